@@ -1,0 +1,44 @@
+#include "engine/core/component.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Lifecycle::refresh(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enableCalled_ && !isDestroying(); }
+
+bool Component::isDestroying() const { return destroying_ || (gameObject_ != nullptr && gameObject_->isDestroying()); }
+
+RoutineHandle Component::startRoutine(Routine routine) {
+    Engine* engine = Engine::instance();
+    if (engine == nullptr || routine.empty()) return {};
+    if (isDestroying() || !gameObject_->activeInHierarchy()) {
+        Log::warning("a routine could not be started because \"" + gameObject_->name() +
+                     "\" is inactive or being destroyed");
+        return {};
+    }
+    return engine->routines().start(*this, std::move(routine));
+}
+
+void Component::stopRoutine(RoutineHandle handle) {
+    if (Engine* engine = Engine::instance()) engine->routines().stop(handle);
+}
+
+void Component::stopAllRoutines() {
+    if (Engine* engine = Engine::instance()) engine->routines().stopAll(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// Base of every behaviour attached to a game object. The engine calls the hooks in the
+// usual order: awake (once the object is active), onEnable, start (before the first
+// update), update and lateUpdate each frame, onDisable, onDestroy.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    // True once destroy() was asked for this component or its object.
+    bool isDestroying() const;
+
+    // Starts a routine owned by this component; its first step runs at once.
+    // Refused (an empty handle) while the component is being destroyed or inactive.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    // Hooks, public so the engine can dispatch them; call them only through the engine.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationFocus(bool /*hasFocus*/) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationQuit() {}
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+
+    // Whether update/lateUpdate are overridden is not knowable in C++; components that
+    // never need a frame step can opt out so the frame loop skips them.
+    virtual bool wantsUpdate() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,264 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "engine/core/game_object.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/type_name.h"
+
+namespace engine {
+namespace {
+
+Engine* g_instance = nullptr;
+constexpr int MaxDestroyPasses = 16;
+
+void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) collectSubtree(child->gameObject(), out);
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    previous_ = g_instance;
+    g_instance = this;
+    if (!(options_.fixedStep > 0.0) || !std::isfinite(options_.fixedStep)) options_.fixedStep = 1.0 / 60.0;
+    if (!options_.dataDir.empty()) Paths::setDataDir(options_.dataDir);
+    const bool haveDataDir = Paths::ensureDataDir();
+    if (options_.openLogFile && haveDataDir) Log::openFile((Paths::dataDir() / "plumwick.log").string());
+    if (options_.seed != 0) Random::seed(options_.seed);
+    prefs_ = std::make_unique<Prefs>(haveDataDir ? Paths::dataDir() / "prefs.sqlite" : std::filesystem::path{});
+    routines_ = std::make_unique<RoutineScheduler>();
+    scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    // Every object gets its last hooks while the systems they may call still exist.
+    for (Scene* scene : scenes_->loadedScenes()) {
+        for (GameObject* root : scene->rootObjects()) markForDestroy(*root);
+    }
+    for (auto& scene : scenes_->allScenes()) {
+        for (GameObject* root : scene->rootObjects()) markForDestroy(*root);
+    }
+    flushDestroyed();
+    scenes_.reset();
+    routines_.reset();
+    systems_.clear();
+    systemIndex_.clear();
+    prefs_->commit();
+    prefs_.reset();
+    if (options_.openLogFile) Log::openFile("");
+    g_instance = previous_;
+}
+
+Engine* Engine::instance() { return g_instance; }
+
+void Engine::reportException(const char* what, const Component* origin, const char* message) {
+    std::string where = "an engine callback";
+    if (origin != nullptr) {
+        where = unqualifiedTypeName(typeid(*origin)) + "." + what + " on \"" + origin->gameObject().name() + "\"";
+    } else {
+        where = what;
+    }
+    Log::error("exception in " + where + ": " + message);
+}
+
+void Engine::step(double deltaSeconds) {
+    if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.0) deltaSeconds = 0.0;
+    time_.unscaledDeltaTime = deltaSeconds;
+    time_.deltaTime = deltaSeconds * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += deltaSeconds;
+    ++time_.frameCount;
+
+    scenes_->processLoads();
+    for (auto& s : systems_) s->beginFrame();
+    runStarts();
+    runUpdates(false);
+    routines_->tick(time_.frameCount, time_.deltaTime, time_.unscaledTime);
+    for (auto& s : systems_) s->afterUpdate();
+    runUpdates(true);
+    for (auto& s : systems_) s->afterLateUpdate();
+    routines_->tickEndOfFrame(time_.frameCount);
+    for (auto& s : systems_) s->endFrame();
+
+    for (auto& [object, when] : timedDestroys_) {
+        if (when <= time_.time && object) markForDestroy(*object);
+    }
+    timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
+                                        [this](const auto& entry) {
+                                            return !entry.first || entry.second <= time_.time;
+                                        }),
+                         timedDestroys_.end());
+    flushDestroyed();
+    routines_->collect();
+    scenes_->dropUnloadedScenes();
+    if (prefs_->hasPendingChanges()) prefs_->commit();
+}
+
+void Engine::runFor(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0) return;
+    const auto frames = static_cast<long long>(std::ceil(seconds / options_.fixedStep - 1e-9));
+    for (long long i = 0; i < frames; ++i) step(options_.fixedStep);
+}
+
+void Engine::runFrames(int frames) {
+    for (int i = 0; i < frames; ++i) step(options_.fixedStep);
+}
+
+void Engine::endWakeBatch() {
+    if (wakeBatchDepth_ > 0) --wakeBatchDepth_;
+    if (wakeBatchDepth_ > 0) return;
+    auto waking = std::move(pendingWake_);
+    pendingWake_.clear();
+    for (const Handle<Component>& handle : waking) {
+        if (Component* c = handle.get()) Lifecycle::refresh(*c);
+    }
+}
+
+void Engine::runStarts() {
+    auto starting = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (const Handle<Component>& handle : starting) {
+        Component* c = handle.get();
+        if (c == nullptr || c->started_ || c->isDestroying()) continue;
+        if (!c->isActiveAndEnabled()) continue;  // queued again when next enabled
+        c->started_ = true;
+        guard("start", c, [c] { c->start(); });
+    }
+}
+
+void Engine::runUpdates(bool late) {
+    for (Scene* scene : scenes_->loadedScenes()) {
+        const auto& objects = scene->objects();
+        const std::size_t objectCount = objects.size();
+        for (std::size_t i = 0; i < objectCount && i < objects.size(); ++i) {
+            GameObject* object = objects[i].get();
+            if (object->isDestroying() || !object->activeInHierarchy()) continue;
+            const auto& components = object->components();
+            const std::size_t componentCount = components.size();
+            for (std::size_t j = 0; j < componentCount && j < components.size(); ++j) {
+                Component* c = components[j].get();
+                if (!c->started_ || !c->enableCalled_ || c->destroying_ || !c->wantsUpdate()) continue;
+                if (late) {
+                    guard("lateUpdate", c, [c] { c->lateUpdate(); });
+                } else {
+                    guard("update", c, [c] { c->update(); });
+                }
+                if (object->isDestroying() || !object->activeInHierarchy()) break;
+            }
+        }
+    }
+}
+
+void Engine::markForDestroy(GameObject& object) {
+    if (object.destroying_) return;
+    std::vector<GameObject*> subtree;
+    collectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->destroying_ = true;
+    destroyObjects_.emplace_back(&object);
+}
+
+void Engine::markForDestroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    destroyComponents_.emplace_back(&component);
+}
+
+void Engine::scheduleDestroy(GameObject& object, double atGameTime) { timedDestroys_.emplace_back(&object, atGameTime); }
+
+void Engine::flushDestroyed() {
+    for (int pass = 0; pass < MaxDestroyPasses; ++pass) {
+        auto objects = std::move(destroyObjects_);
+        auto components = std::move(destroyComponents_);
+        destroyObjects_.clear();
+        destroyComponents_.clear();
+        if (objects.empty() && components.empty()) return;
+
+        for (const Handle<Component>& handle : components) {
+            Component* c = handle.get();
+            if (c == nullptr || c->gameObject().isDestroying()) continue;  // goes with its object
+            Lifecycle::finalize(*c);
+            auto& list = c->gameObject().components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+
+        std::vector<GameObject*> doomed;
+        for (const Handle<GameObject>& handle : objects) {
+            if (GameObject* root = handle.get()) collectSubtree(*root, doomed);
+        }
+        for (GameObject* o : doomed) {
+            for (std::size_t i = 0; i < o->components_.size(); ++i) Lifecycle::finalize(*o->components_[i]);
+        }
+        // Hooks may have parented new objects under doomed ones: they go too.
+        std::vector<GameObject*> all;
+        for (const Handle<GameObject>& handle : objects) {
+            if (GameObject* root = handle.get()) collectSubtree(*root, all);
+        }
+        for (GameObject* o : all) {
+            if (std::find(doomed.begin(), doomed.end(), o) == doomed.end()) {
+                o->destroying_ = true;
+                for (std::size_t i = 0; i < o->components_.size(); ++i) Lifecycle::finalize(*o->components_[i]);
+            }
+        }
+        for (const Handle<GameObject>& handle : objects) {
+            if (GameObject* root = handle.get()) root->transform().detachFromParent();
+        }
+        for (GameObject* o : all) o->finalized_ = true;
+        auto erase = [](Scene& scene) {
+            auto& list = scene.objects_;
+            list.erase(std::remove_if(list.begin(), list.end(), [](const auto& p) { return p->finalized_; }),
+                       list.end());
+        };
+        erase(scenes_->persistentScene());
+        for (auto& scene : scenes_->allScenes()) erase(*scene);
+    }
+    Log::warning("objects still being destroyed after " + std::to_string(MaxDestroyPasses) +
+                 " passes; the rest go next frame");
+}
+
+void Engine::setApplicationFocus(bool hasFocus) {
+    for (auto& s : systems_) s->onApplicationFocus(hasFocus);
+    forEachActiveComponent([hasFocus](Component& c) {
+        guard("onApplicationFocus", &c, [&c, hasFocus] { c.onApplicationFocus(hasFocus); });
+    });
+    if (!hasFocus) prefs_->commit();
+}
+
+void Engine::setApplicationPause(bool paused) {
+    forEachActiveComponent(
+        [paused](Component& c) { guard("onApplicationPause", &c, [&c, paused] { c.onApplicationPause(paused); }); });
+    if (paused) prefs_->commit();
+}
+
+void Engine::quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    forEachActiveComponent([](Component& c) { guard("onApplicationQuit", &c, [&c] { c.onApplicationQuit(); }); });
+    prefs_->commit();
+}
+
+template <class F>
+void Engine::forEachActiveComponent(F&& visit) {
+    for (Scene* scene : scenes_->loadedScenes()) {
+        const auto& objects = scene->objects();
+        const std::size_t count = objects.size();
+        for (std::size_t i = 0; i < count && i < objects.size(); ++i) {
+            GameObject* object = objects[i].get();
+            if (object->isDestroying() || !object->activeInHierarchy()) continue;
+            for (std::size_t j = 0; j < object->components().size(); ++j) {
+                Component* c = object->components()[j].get();
+                if (c->isActiveAndEnabled()) visit(*c);
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/core/handle.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
+#include "engine/routine/routine_scheduler.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+struct EngineOptions {
+    std::filesystem::path dataDir;  // empty: the default data folder
+    double fixedStep = 1.0 / 60.0;
+    bool openLogFile = true;
+    std::uint32_t seed = 0;  // 0: seeded from the system
+};
+
+// The running engine: owns the scenes, the clock, the routines, the preferences and
+// the systems, and runs the frame loop. One exists at a time; game code reaches it
+// through the static services of the engine types.
+class Engine final {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* instance();
+
+    // One frame of `deltaSeconds` real time.
+    void step(double deltaSeconds);
+    void stepFixed() { step(options_.fixedStep); }
+    // Runs fixed steps until `seconds` of real time have passed.
+    void runFor(double seconds);
+    void runFrames(int frames);
+    double fixedStep() const { return options_.fixedStep; }
+
+    SceneManager& scenes() { return *scenes_; }
+    RoutineScheduler& routines() { return *routines_; }
+    const RoutineScheduler& routines() const { return *routines_; }
+    Prefs& prefs() { return *prefs_; }
+    Time::State& timeState() { return time_; }
+
+    template <class T, class... Args>
+    T& addSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        systemIndex_[std::type_index(typeid(T))] = &ref;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* system() const {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it != systemIndex_.end() ? static_cast<T*>(it->second) : nullptr;
+    }
+
+    // Application events, delivered to every active component.
+    void setApplicationFocus(bool hasFocus);
+    void setApplicationPause(bool paused);
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // Runs `call` and, when it throws, logs the origin and abandons only that call.
+    template <class F>
+    static bool guard(const char* what, const Component* origin, F&& call) {
+        try {
+            call();
+            return true;
+        } catch (const std::exception& ex) {
+            reportException(what, origin, ex.what());
+        } catch (...) {
+            reportException(what, origin, "unknown exception");
+        }
+        return false;
+    }
+    static void reportException(const char* what, const Component* origin, const char* message);
+
+    // Engine side: deferred work.
+    void markForDestroy(GameObject& object);
+    void markForDestroy(Component& component);
+    void scheduleDestroy(GameObject& object, double atGameTime);
+    void queueStart(Component& component) { pendingStart_.emplace_back(&component); }
+    void queueWake(Component& component) { pendingWake_.emplace_back(&component); }
+    // While a batch is open, new components wait to wake until it closes, so a scene
+    // or template is complete before any of its awake steps run.
+    void beginWakeBatch() { ++wakeBatchDepth_; }
+    void endWakeBatch();
+    bool inWakeBatch() const { return wakeBatchDepth_ > 0; }
+
+private:
+    void runStarts();
+    void runUpdates(bool late);
+    void flushDestroyed();
+    template <class F>
+    void forEachActiveComponent(F&& visit);
+
+    EngineOptions options_;
+    Time::State time_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<Component>> pendingWake_;
+    std::vector<Handle<GameObject>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+    std::vector<std::pair<Handle<GameObject>, double>> timedDestroys_;
+    int wakeBatchDepth_ = 0;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/core/game_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+namespace {
+
+Engine& requireEngine() {
+    Engine* e = Engine::instance();
+    if (e == nullptr) throw std::logic_error("no engine is running");
+    return *e;
+}
+
+void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) collectSubtree(child->gameObject(), out);
+}
+
+// Moves the object and its children to another scene's ownership.
+void moveSubtree(GameObject& root, Scene& from, Scene& to, std::vector<std::unique_ptr<GameObject>>& fromList,
+                 std::vector<std::unique_ptr<GameObject>>& toList) {
+    if (&from == &to) return;
+    std::vector<GameObject*> subtree;
+    collectSubtree(root, subtree);
+    for (GameObject* object : subtree) {
+        auto it = std::find_if(fromList.begin(), fromList.end(), [object](const auto& p) { return p.get() == object; });
+        if (it == fromList.end()) continue;
+        toList.push_back(std::move(*it));
+        fromList.erase(it);
+    }
+}
+
+}  // namespace
+
+GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+
+GameObject::~GameObject() {
+    // Components go first, newest first, while the object is still whole.
+    while (!components_.empty()) components_.pop_back();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
+        if (!t->gameObject().activeSelf_) return false;
+    }
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Lifecycle::refreshTree(*this, !active);
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    ref.gameObject_ = this;
+    components_.push_back(std::move(component));
+    Engine* engine = Engine::instance();
+    if (engine == nullptr) return;
+    if (engine->inWakeBatch()) {
+        engine->queueWake(ref);
+    } else {
+        Lifecycle::refresh(ref);
+    }
+}
+
+void GameObject::onParentChanged() {
+    Transform* parent = transform_.parent();
+    if (parent != nullptr && &parent->gameObject().scene() != scene_) {
+        Scene& target = parent->gameObject().scene();
+        moveSubtree(*this, *scene_, target, scene_->objects_, target.objects_);
+        std::vector<GameObject*> subtree;
+        collectSubtree(*this, subtree);
+        for (GameObject* object : subtree) object->scene_ = &target;
+    }
+    if (destroying_ || Engine::instance() == nullptr) return;
+    // A new parent may change whether we are active in the hierarchy.
+    Lifecycle::refreshTree(*this, !activeInHierarchy());
+}
+
+GameObject& GameObject::create(std::string name, GameObject* parent) {
+    Engine& engine = requireEngine();
+    Scene& scene = parent != nullptr ? parent->scene() : engine.scenes().sceneForNewObjects();
+    return scene.createObject(std::move(name), parent);
+}
+
+GameObject* GameObject::find(std::string_view name) {
+    Engine* engine = Engine::instance();
+    if (engine == nullptr) return nullptr;
+    for (Scene* scene : engine->scenes().loadedScenes()) {
+        for (const auto& object : scene->objects()) {
+            if (object->name_ == name && !object->destroying_ && object->activeInHierarchy()) return object.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::findWithTag(std::string_view tag) {
+    Engine* engine = Engine::instance();
+    if (engine == nullptr) return nullptr;
+    for (Scene* scene : engine->scenes().loadedScenes()) {
+        for (const auto& object : scene->objects()) {
+            if (object->tag_ == tag && !object->destroying_ && object->activeInHierarchy()) return object.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    Engine* engine = Engine::instance();
+    if (engine == nullptr) return found;
+    for (Scene* scene : engine->scenes().loadedScenes()) {
+        for (const auto& object : scene->objects()) {
+            if (object->tag_ == tag && !object->destroying_ && object->activeInHierarchy()) {
+                found.push_back(object.get());
+            }
+        }
+    }
+    return found;
+}
+
+void GameObject::destroy(GameObject* object, float delaySeconds) {
+    Engine* engine = Engine::instance();
+    if (object == nullptr || engine == nullptr) return;
+    if (delaySeconds > 0.0f && std::isfinite(delaySeconds)) {
+        engine->scheduleDestroy(*object, Time::time() + delaySeconds);
+        return;
+    }
+    engine->markForDestroy(*object);
+}
+
+void GameObject::destroy(Component* component) {
+    Engine* engine = Engine::instance();
+    if (component == nullptr || engine == nullptr) return;
+    engine->markForDestroy(*component);
+}
+
+void GameObject::dontDestroyOnLoad(GameObject& object) {
+    Engine& engine = requireEngine();
+    GameObject& root = object.transform_.root().gameObject();
+    if (&root != &object) {
+        Log::warning("dontDestroyOnLoad works on root objects; keeping \"" + root.name() + "\" with its children");
+    }
+    Scene& target = engine.scenes().persistentScene();
+    if (root.scene_ == &target) return;
+    Scene& from = *root.scene_;
+    moveSubtree(root, from, target, from.objects_, target.objects_);
+    std::vector<GameObject*> subtree;
+    collectSubtree(root, subtree);
+    for (GameObject* o : subtree) o->scene_ = &target;
+}
+
+}  // namespace engine

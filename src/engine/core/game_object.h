@@ -1,0 +1,138 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class Scene;
+
+// A named node of a scene: a transform, a tag, an active flag and its components.
+// Scenes own their objects; everything else refers to them through handles.
+class GameObject final : public Object {
+public:
+    GameObject(std::string name, Scene& scene);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool isDestroying() const { return destroying_; }
+
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_) {
+            if (c->isDestroying()) continue;
+            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (c->isDestroying()) continue;
+            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+        }
+        return found;
+    }
+
+    // This object first, then each parent up to the root.
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
+            if (T* found = t->gameObject().template getComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* found = getComponent<T>()) return found;
+        for (const Transform* child : transform_.children()) {
+            if (T* found = child->gameObject().template getComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        collectInChildren<T>(found, includeInactive);
+        return found;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // --- Scene-wide services --------------------------------------------------------
+    // Creates an empty object in the scene being built, else in the active scene.
+    static GameObject& create(std::string name, GameObject* parent = nullptr);
+    // First active object with exactly this name across the loaded scenes.
+    static GameObject* find(std::string_view name);
+    static GameObject* findWithTag(std::string_view tag);
+    static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
+    // Marks for destruction at the end of this frame (or after `delaySeconds` of game time).
+    static void destroy(GameObject* object, float delaySeconds = 0.0f);
+    static void destroy(Component* component);
+    // Moves a root object (with its children) to the scene that outlives scene loads.
+    static void dontDestroyOnLoad(GameObject& object);
+
+private:
+    friend class Transform;
+    friend class Scene;
+    friend class Lifecycle;
+    friend class Engine;
+
+    void attach(std::unique_ptr<Component> component);
+    void onParentChanged();
+    template <class T>
+    void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (T* c : getComponents<T>()) found.push_back(c);
+        for (const Transform* child : transform_.children()) {
+            child->gameObject().template collectInChildren<T>(found, includeInactive);
+        }
+    }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    bool finalized_ = false;  // last hooks ran; freed at this flush
+    Scene* scene_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/core/prefabs.h"
+
+#include <map>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, Prefabs::Builder>& builders() {
+    static std::map<std::string, Prefabs::Builder> b;
+    return b;
+}
+
+}  // namespace
+
+void Prefabs::registerPrefab(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
+
+bool Prefabs::isRegistered(const std::string& name) { return builders().find(name) != builders().end(); }
+
+namespace {
+
+GameObject* build(const std::string& name, Transform* parent, const Vec3* position, const Quat* rotation) {
+    auto found = builders().find(name);
+    Engine* engine = Engine::instance();
+    if (found == builders().end() || engine == nullptr) {
+        Log::error("object template \"" + name + "\" does not exist");
+        return nullptr;
+    }
+    engine->beginWakeBatch();
+    GameObject& root = GameObject::create(name, parent != nullptr ? &parent->gameObject() : nullptr);
+    if (position != nullptr) root.transform().setPosition(*position);
+    if (rotation != nullptr) root.transform().setRotation(*rotation);
+    const Prefabs::Builder builder = found->second;  // a builder may register templates itself
+    try {
+        builder(root);
+    } catch (const std::exception& ex) {
+        Log::error("exception while building template \"" + name + "\": " + ex.what());
+    }
+    engine->endWakeBatch();
+    return &root;
+}
+
+}  // namespace
+
+GameObject* Prefabs::instantiate(const std::string& name, Transform* parent) {
+    return build(name, parent, nullptr, nullptr);
+}
+
+GameObject* Prefabs::instantiate(const std::string& name, const Vec3& position, const Quat& rotation,
+                                 Transform* parent) {
+    return build(name, parent, &position, &rotation);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Shipped object templates, built in code and registered by name.
+class Prefabs final {
+public:
+    using Builder = std::function<void(GameObject& root)>;
+
+    static void registerPrefab(const std::string& name, Builder builder);
+    static bool isRegistered(const std::string& name);
+    // Builds a copy named after the template; every component exists before any of them
+    // wakes. Unknown names are logged and give nullptr.
+    static GameObject* instantiate(const std::string& name, Transform* parent = nullptr);
+    static GameObject* instantiate(const std::string& name, const Vec3& position, const Quat& rotation,
+                                   Transform* parent = nullptr);
+};
+
+}  // namespace engine

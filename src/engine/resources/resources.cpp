@@ -1,0 +1,45 @@
+#include "engine/resources/resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::filesystem::path> locate(const std::string& path) {
+    const std::filesystem::path relative(path);
+    if (!Paths::isSafeRelative(relative)) {
+        Log::warning("resource path \"" + path + "\" refused: it leaves the assets folder");
+        return std::nullopt;
+    }
+    const std::filesystem::path base = Paths::assetsDir() / relative;
+    std::error_code ec;
+    for (const char* extension : {".csv", ".txt"}) {
+        std::filesystem::path candidate = base;
+        candidate += extension;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::loadText(const std::string& path) {
+    const auto file = locate(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Log::warning("resource \"" + path + "\" cannot be read");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Resources::exists(const std::string& path) { return locate(path).has_value(); }
+
+}  // namespace engine
