@@ -16,10 +16,14 @@ namespace save {
 template <class T>
 class Singleton : public engine::Component {
 public:
-    static T* instance() { return instance_.get(); }
+    // Absent once the holder is destroyed or its scene is being replaced.
+    static T* instance() {
+        T* held = instance_.get();
+        return held != nullptr && held->isPresent() ? held : nullptr;
+    }
 
     void awake() override {
-        if (instance_.get() == nullptr) {
+        if (instance() == nullptr) {
             instance_ = engine::Handle<T>(static_cast<T*>(this));
             singletonAwake();
             return;

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 
@@ -21,6 +22,10 @@ void Component::setEnabled(bool enabled) {
 bool Component::isActiveAndEnabled() const { return enableCalled_ && !isDestroying(); }
 
 bool Component::isDestroying() const { return destroying_ || (gameObject_ != nullptr && gameObject_->isDestroying()); }
+
+bool Component::isPresent() const {
+    return !isDestroying() && gameObject_ != nullptr && gameObject_->scene().isLoaded();
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     Engine* engine = Engine::instance();

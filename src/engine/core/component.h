@@ -27,6 +27,8 @@ public:
     bool isActiveAndEnabled() const;
     // True once destroy() was asked for this component or its object.
     bool isDestroying() const;
+    // Alive, not on its way out, and in a loaded scene: what the game calls "present".
+    bool isPresent() const;
 
     // Starts a routine owned by this component; its first step runs at once.
     // Refused (an empty handle) while the component is being destroyed or inactive.
