@@ -15,11 +15,13 @@ using text::TableLanguage;
 
 class LanguageStateTest : public testing_support::EngineTest {};
 
+constexpr int kAbsent = -1000;
+
 struct ChoiceCase {
     const char* name;
     const char* locale;
-    int defaultLanguage;  // -1: absent
-    int selectedLanguage; // -1: absent
+    int defaultLanguage;  // kAbsent: not stored
+    int selectedLanguage; // kAbsent: not stored
     int expectedCode;
     TableLanguage expectedTables;
 };
@@ -29,8 +31,8 @@ class LanguageChoiceTest : public LanguageStateTest, public ::testing::WithParam
 TEST_P(LanguageChoiceTest, ChoosesTheTablesOfTheLanguage) {
     const auto& c = GetParam();
     SystemLanguage::ScopedOverride device(c.locale);
-    if (c.defaultLanguage >= 0) engine::prefs().setInt("DefaultLanguage", c.defaultLanguage);
-    if (c.selectedLanguage >= 0) engine::prefs().setInt("SelectedLanguage", c.selectedLanguage);
+    if (c.defaultLanguage != kAbsent) engine::prefs().setInt("DefaultLanguage", c.defaultLanguage);
+    if (c.selectedLanguage != kAbsent) engine::prefs().setInt("SelectedLanguage", c.selectedLanguage);
     LanguageState state;
     EXPECT_EQ(state.osLang(), c.expectedCode);
     EXPECT_EQ(state.currentTables(), c.expectedTables);
@@ -40,9 +42,9 @@ TEST_P(LanguageChoiceTest, ChoosesTheTablesOfTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageChoiceTest,
-    ::testing::Values(ChoiceCase{"SpanishDevice", "es_MX.UTF-8", -1, -1, 34, TableLanguage::Spanish},
-                      ChoiceCase{"FrenchDevice", "fr_FR.UTF-8", -1, -1, 10, TableLanguage::English},
-                      ChoiceCase{"PortugueseDevice", "pt_BR.UTF-8", -1, -1, 10, TableLanguage::English},
+    ::testing::Values(ChoiceCase{"SpanishDevice", "es_MX.UTF-8", kAbsent, kAbsent, 34, TableLanguage::Spanish},
+                      ChoiceCase{"FrenchDevice", "fr_FR.UTF-8", kAbsent, kAbsent, 10, TableLanguage::English},
+                      ChoiceCase{"PortugueseDevice", "pt_BR.UTF-8", kAbsent, kAbsent, 10, TableLanguage::English},
                       ChoiceCase{"IndexIgnoredWithoutDefault", "en_US.UTF-8", 0, 1, 10, TableLanguage::English},
                       ChoiceCase{"OutOfRangeIndexKeepsZero", "en_US.UTF-8", 1, 12, 0, TableLanguage::English},
                       ChoiceCase{"NegativeIndexKeepsZero", "es_ES.UTF-8", 1, -5, 0, TableLanguage::English},
@@ -91,15 +93,15 @@ TEST_F(LanguageStateTest, MissingKeyGivesNoTextAndEmptyTextStaysEmpty) {
 TEST_F(LanguageStateTest, LanguageStepSwitchesLookupsButNotTextsAlreadyTaken) {
     SystemLanguage::ScopedOverride device("es_ES.UTF-8");
     LanguageState state;
-    const std::string label = state.inGameTextOrEmpty("pause");
-    const std::string* stored = state.getInGameText("pause");
+    const std::string label = state.inGameTextOrEmpty("status");
+    const std::string* stored = state.getInGameText("status");
     engine::prefs().setInt("DefaultLanguage", 1);
     engine::prefs().setInt("SelectedLanguage", 0);
     EXPECT_EQ(state.languageStep(), 10);
-    EXPECT_EQ(*state.getInGameText("pause"), "Pause");
+    EXPECT_EQ(*state.getInGameText("status"), "Level ");
     EXPECT_EQ(*state.getGUI_Text("regresarMapa"), "go back");
-    EXPECT_NE(label, "Pause");
-    EXPECT_EQ(label, *stored);  // the Spanish table itself is untouched
+    EXPECT_EQ(label, "Nivel ");  // a label filled before the step keeps its text
+    EXPECT_EQ(*stored, "Nivel ");  // and the Spanish table itself is untouched
     // Quips keep the list they held when the language returns to Spanish.
     engine::prefs().setInt("SelectedLanguage", 1);
     state.languageStep();
