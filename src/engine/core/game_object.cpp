@@ -92,39 +92,42 @@ GameObject& GameObject::create(std::string name, GameObject* parent) {
     return scene.createObject(std::move(name), parent);
 }
 
-GameObject* GameObject::find(std::string_view name) {
+namespace {
+
+// Visits the objects a search may return: active, not on their way out, in a loaded
+// scene; stops when `visit` returns true.
+template <class Visit>
+void forEachFindable(Visit&& visit) {
     Engine* engine = Engine::instance();
-    if (engine == nullptr) return nullptr;
+    if (engine == nullptr) return;
     for (Scene* scene : engine->scenes().loadedScenes()) {
         for (const auto& object : scene->objects()) {
-            if (object->name_ == name && !object->destroying_ && object->activeInHierarchy()) return object.get();
+            if (object->isDestroying() || !object->activeInHierarchy()) continue;
+            if (visit(*object)) return;
         }
     }
-    return nullptr;
+}
+
+}  // namespace
+
+GameObject* GameObject::find(std::string_view name) {
+    GameObject* found = nullptr;
+    forEachFindable([&](GameObject& o) { return o.name_ == name ? (found = &o, true) : false; });
+    return found;
 }
 
 GameObject* GameObject::findWithTag(std::string_view tag) {
-    Engine* engine = Engine::instance();
-    if (engine == nullptr) return nullptr;
-    for (Scene* scene : engine->scenes().loadedScenes()) {
-        for (const auto& object : scene->objects()) {
-            if (object->tag_ == tag && !object->destroying_ && object->activeInHierarchy()) return object.get();
-        }
-    }
-    return nullptr;
+    GameObject* found = nullptr;
+    forEachFindable([&](GameObject& o) { return o.tag_ == tag ? (found = &o, true) : false; });
+    return found;
 }
 
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
-    Engine* engine = Engine::instance();
-    if (engine == nullptr) return found;
-    for (Scene* scene : engine->scenes().loadedScenes()) {
-        for (const auto& object : scene->objects()) {
-            if (object->tag_ == tag && !object->destroying_ && object->activeInHierarchy()) {
-                found.push_back(object.get());
-            }
-        }
-    }
+    forEachFindable([&](GameObject& o) {
+        if (o.tag_ == tag) found.push_back(&o);
+        return false;
+    });
     return found;
 }
 
