@@ -1,7 +1,7 @@
 # Plumwick: `make play` builds and starts the game, `make test` builds and runs every test.
 
 DEB_PACKAGES := cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev \
-                libbenchmark-dev libglm-dev nlohmann-json3-dev python3
+                libbenchmark-dev libglm-dev nlohmann-json3-dev python3 locales-all
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 SANITIZE ?= 1
