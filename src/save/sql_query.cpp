@@ -131,7 +131,7 @@ std::map<int, int> SqlQuery::getAvailableLevels() {
 std::vector<int> SqlQuery::getAllLevels() {
     std::vector<int> levels;
     SaveFile::run(SaveFileId::Main, conn_db, [&](SqlConnection& c) {
-        SqlStatement s(c, "SELECT Number FROM Level");
+        SqlStatement s(c, "SELECT Number FROM Level ORDER BY rowid");
         levels = SqlReads::plainIntColumn(s);
     });
     return levels;

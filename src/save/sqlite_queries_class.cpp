@@ -100,7 +100,7 @@ int SQLiteQueriesClass::getStars(int level) {
 std::vector<int> SQLiteQueriesClass::getAllLevels() {
     std::vector<int> levels;
     run([&](SqlConnection& c) {
-        SqlStatement s(c, "SELECT level FROM level");
+        SqlStatement s(c, "SELECT level FROM level ORDER BY rowid");
         levels = SqlReads::plainIntColumn(s);
     });
     return levels;

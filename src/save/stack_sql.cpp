@@ -207,7 +207,7 @@ std::map<std::string, std::string> StackSQL::newCheckDates() {
 }
 
 std::vector<std::string> StackSQL::getTagsWithLvlAndDates() {
-    return rowsOf("SELECT Tag FROM WindowStack WHERE Lvl <> '0' OR Time <> '0'", 1, {});
+    return rowsOf("SELECT Tag FROM WindowStack WHERE Lvl <> '0' OR Time <> '0' ORDER BY rowid", 1, {});
 }
 
 std::string StackSQL::getLevels(const std::string& tagName) {
