@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Writes the shipped level files and star-threshold files from the tables below.
+
+    python3 tools/levelgen/generate_levels.py [ASSETS_DIR]
+
+ASSETS_DIR defaults to the repository's assets/ folder; files go to its TowerTemplates/
+subfolder. The output depends only on these tables, so running it again reproduces the
+committed files byte for byte; edit a table and rerun to change a level.
+
+Level files are 30 comma-separated integers a line, line feeds only:
+  line 0      min group size, colours, ornament spacing, rows, characters (0), waves (0),
+              tower health (1), moves, goals of colours 1-5 (0 = no goal), other goals (0)
+  line 1      stored thresholds (unused, 0), arcade mode, the rest 0
+  line 2      alternate-layout plays (alternate files only), goals of colours 6 and 7 in
+              columns 8 and 9, the rest 0
+  lines 3-4   0 (no obstacle meta values, no character spawn columns)
+  lines 5...  the tower from the top down: rows + 1 lines, the first being the hidden
+              spare row; codes 1-7 are pillow colours, 0 a random pillow.
+
+Star lines: one per level of the map (line = level - 1): one-, two- and three-star
+thresholds, an empty field, and "1" in the fifth field when the map should mark the level
+as difficult (main map only).
+
+Provisional star thresholds, until the autoplay bot measures real scores:
+  G  = min group + 12 / colours           typical group a player taps
+  P  = G * 8.3 + (G - 1) * 24             points of one such group (the move's formula)
+  B  = moves * P / 2                      half the moves at that group size; the win show
+                                          adds about as much again for moves left over
+  thresholds = 0.6 B, 1.1 B, 1.7 B, each rounded to a multiple of 50 and kept ascending.
+"""
+
+import os
+import sys
+
+COLUMNS = 30
+# Larger than any tower's cell count, so no static ornament is placed.
+NO_ORNAMENTS = 9999
+
+
+class Level:
+    def __init__(self, colours, min_group, rows, moves, goals, layout, hard=False, arcade=0):
+        self.colours = colours
+        self.min_group = min_group
+        self.rows = rows
+        self.moves = moves
+        self.goals = parse_goals(goals)
+        self.layout = layout
+        self.hard = hard
+        self.arcade = arcade
+
+
+def parse_goals(text):
+    goals = {}
+    for item in text.split():
+        colour, count = item.split(":")
+        goals[int(colour.lstrip("c"))] = int(count)
+    return goals
+
+
+def L(colours, min_group, rows, moves, goals, layout, hard=False):
+    return Level(colours, min_group, rows, moves, goals, layout, hard)
+
+
+def E(colours, min_group, rows, moves, layout):
+    # Endless variants are score runs: arcade mode 2 keeps the file's move limit and has
+    # no goals, so a run ends when the moves are spent. (Mode 1 would give unlimited moves,
+    # and a tower of plain pillows would then never end.)
+    return Level(colours, min_group, rows, moves, "", layout, arcade=2)
+
+
+# Main map, two worlds of 25 levels. Columns: colours, min group, rows, moves, goals, layout.
+MAIN = [
+    # World 1: three colours to learn the tap, then four; goals grow from one colour to four.
+    L(3, 2, 6, 30, "c1:15", "columns:3"),
+    L(3, 2, 6, 28, "c2:20", "columns:5"),
+    L(3, 2, 7, 28, "c1:15 c3:15", "diagonal:3"),
+    L(3, 2, 7, 26, "c2:30", "blocks:5x2"),
+    L(4, 2, 7, 30, "c1:15 c2:15", "stripes:2"),
+    L(4, 2, 7, 28, "c3:20", "patches:60"),
+    L(4, 2, 8, 28, "c4:25", "columns:4"),
+    L(4, 2, 8, 27, "c1:20 c3:20", "diagonal:4"),
+    L(4, 2, 8, 26, "c2:15 c3:15 c4:15", "blocks:3x3"),
+    L(4, 2, 8, 24, "c1:40", "patches:50", hard=True),
+    L(4, 2, 8, 26, "c2:25 c4:25", "twist:4"),
+    L(4, 2, 8, 26, "c1:20 c2:20 c3:10", "stripes:1"),
+    L(4, 2, 9, 26, "c3:35", "scatter"),
+    L(4, 2, 9, 25, "c1:25 c4:25", "columns:3"),
+    L(4, 2, 9, 25, "c1:15 c2:15 c3:15 c4:15", "patches:55"),
+    L(4, 2, 9, 25, "c2:45", "diagonal:2"),
+    L(4, 2, 9, 24, "c3:25 c4:25", "blocks:4x2 holes"),
+    L(4, 2, 9, 24, "c1:30 c2:20", "twist:3"),
+    L(4, 2, 9, 24, "c1:20 c3:20 c4:20", "patches:50"),
+    L(4, 3, 9, 22, "c2:30 c4:30", "scatter", hard=True),
+    L(4, 2, 10, 25, "c1:50", "stripes:2 holes"),
+    L(4, 2, 10, 24, "c2:25 c3:25", "columns:2"),
+    L(4, 2, 10, 24, "c1:20 c2:20 c4:20", "diagonal:3"),
+    L(4, 2, 10, 23, "c3:30 c4:30", "patches:50"),
+    L(4, 3, 10, 23, "c1:20 c2:20 c3:20 c4:20", "blocks:3x2", hard=True),
+    # World 2: five colours, taller towers, then groups of at least three.
+    L(5, 2, 8, 28, "c5:20", "stripes:2"),
+    L(5, 2, 8, 28, "c1:20 c2:15", "columns:6"),
+    L(5, 2, 8, 27, "c3:30", "diagonal:5"),
+    L(5, 2, 9, 27, "c4:20 c5:20", "patches:60"),
+    L(5, 2, 9, 26, "c1:15 c2:15 c3:15", "blocks:6x3", hard=True),
+    L(5, 2, 9, 27, "c2:35", "twist:5"),
+    L(5, 2, 9, 26, "c1:20 c5:20", "scatter"),
+    L(5, 2, 9, 26, "c3:20 c4:20", "stripes:1 holes"),
+    L(5, 2, 9, 26, "c1:15 c2:15 c4:15 c5:15", "patches:55"),
+    L(5, 3, 9, 25, "c2:25 c3:25", "columns:3"),
+    L(5, 2, 10, 27, "c5:45", "diagonal:2"),
+    L(5, 2, 10, 26, "c1:25 c4:25", "blocks:5x2"),
+    L(5, 3, 10, 26, "c2:20 c3:20 c5:20", "patches:50"),
+    L(5, 3, 10, 25, "c1:30 c3:30", "twist:3"),
+    L(5, 3, 10, 24, "c1:20 c2:20 c4:20 c5:20", "scatter", hard=True),
+    L(5, 3, 10, 26, "c4:50", "stripes:2 holes"),
+    L(5, 3, 10, 26, "c2:30 c5:30", "columns:2"),
+    L(5, 3, 10, 25, "c1:25 c3:25 c4:15", "diagonal:4"),
+    L(5, 3, 10, 25, "c2:20 c3:20 c4:20 c5:20", "patches:55"),
+    L(5, 3, 10, 24, "c1:40 c5:30", "blocks:3x3"),
+    L(5, 3, 10, 25, "c3:60", "twist:4"),
+    L(5, 3, 10, 24, "c1:25 c2:25 c4:25", "scatter"),
+    L(5, 3, 10, 24, "c2:30 c3:30", "patches:50 holes"),
+    L(5, 3, 10, 24, "c1:25 c3:25 c4:25 c5:25", "diagonal:3"),
+    L(5, 3, 10, 22, "c1:25 c2:25 c3:25 c5:25", "patches:45", hard=True),
+]
+
+# Alternate layouts of main levels: level -> (plays, layout). They keep the main file's
+# header (colours, moves, goals), which the map previews, and change only the tower; the
+# first `plays` starts of the level use them.
+ALTERNATE = {
+    5: (2, "stripes:3"),
+    12: (1, "blocks:5x3"),
+}
+
+SPECIAL_EVENT = [
+    L(4, 2, 8, 25, "c1:25 c2:25", "diagonal:2"),
+    L(4, 2, 9, 25, "c3:30 c4:20", "blocks:5x3"),
+    L(5, 2, 9, 26, "c1:20 c2:20 c5:20", "twist:5"),
+    L(5, 3, 10, 25, "c2:25 c3:25 c4:25", "patches:50"),
+    L(5, 3, 10, 24, "c1:20 c2:20 c3:20 c4:20", "columns:5"),
+]
+
+BONUS = [
+    L(4, 2, 7, 26, "c1:25", "stripes:3"),
+    L(4, 2, 8, 26, "c2:20 c3:20", "columns:5"),
+    L(4, 2, 8, 25, "c4:35", "diagonal:3"),
+    L(4, 2, 8, 25, "c1:20 c3:20", "patches:55"),
+    L(4, 2, 9, 25, "c1:15 c2:15 c4:15", "blocks:5x2"),
+    L(5, 2, 9, 27, "c5:30", "twist:3"),
+    L(5, 2, 9, 26, "c1:20 c2:20", "scatter"),
+    L(5, 2, 9, 26, "c3:20 c4:20 c5:10", "stripes:1"),
+    L(5, 2, 10, 26, "c2:40", "patches:50"),
+    L(5, 3, 10, 25, "c1:20 c3:20 c5:20", "columns:3"),
+    L(5, 2, 10, 25, "c2:25 c4:25", "diagonal:2"),
+    L(5, 3, 10, 25, "c1:15 c2:15 c3:15 c4:15", "blocks:6x2"),
+    L(5, 3, 10, 24, "c5:50", "twist:5"),
+    L(5, 3, 10, 24, "c1:30 c2:25", "patches:50 holes"),
+    L(5, 3, 10, 24, "c3:25 c4:25 c5:25", "scatter"),
+    L(6, 2, 9, 28, "c6:25", "stripes:2"),
+    L(6, 2, 9, 27, "c1:20 c6:20", "columns:5"),
+    L(6, 2, 10, 27, "c2:20 c3:20 c4:10", "diagonal:3"),
+    L(6, 2, 10, 26, "c5:40", "patches:60"),
+    L(6, 3, 10, 26, "c1:20 c2:20 c6:20", "blocks:5x3"),
+    L(6, 2, 10, 26, "c3:25 c4:25", "twist:6"),
+    L(6, 3, 10, 25, "c1:15 c2:15 c5:15 c6:15", "patches:55"),
+    L(6, 3, 10, 25, "c2:30 c4:30", "scatter holes"),
+    L(6, 3, 10, 25, "c1:20 c3:20 c5:20 c6:20", "diagonal:2"),
+    L(6, 3, 10, 24, "c1:25 c2:25 c3:25 c4:25", "patches:50"),
+]
+
+# Endless level 10000 and its variants "a" to "f", drawn more often the further the player is.
+ENDLESS = [
+    ("", E(4, 2, 8, 30, "patches:60")),
+    ("a", E(4, 2, 9, 30, "diagonal:3")),
+    ("b", E(5, 2, 9, 32, "twist:4")),
+    ("c", E(5, 2, 10, 32, "blocks:4x2")),
+    ("d", E(5, 3, 10, 34, "scatter")),
+    ("e", E(6, 2, 10, 34, "patches:55")),
+    ("f", E(6, 3, 10, 36, "stripes:1 holes")),
+]
+ENDLESS_LEVEL = 10000
+
+
+class Rng:
+    """Small xorshift generator, so the layouts never depend on a library's algorithm."""
+
+    def __init__(self, seed):
+        self.state = (seed * 2654435761 + 0x9E3779B9) & 0xFFFFFFFF or 1
+
+    def next(self):
+        x = self.state
+        x ^= (x << 13) & 0xFFFFFFFF
+        x ^= x >> 17
+        x ^= (x << 5) & 0xFFFFFFFF
+        self.state = x
+        return x
+
+    def below(self, n):
+        return self.next() % n
+
+
+def layout_rows(level, seed):
+    """The tower's cell codes, top (spare) row first: rows + 1 lines of 30 codes."""
+    words = level.layout.split()
+    kind, _, arg = words[0].partition(":")
+    holes = "holes" in words[1:]
+    height = level.rows + 1
+    c = level.colours
+    rng = Rng(seed)
+    grid = [[0] * COLUMNS for _ in range(height)]
+    for r in range(height):
+        for col in range(COLUMNS):
+            if kind == "stripes":
+                v = r // int(arg)
+            elif kind == "columns":
+                v = col // int(arg)
+            elif kind == "diagonal":
+                v = (r + col) // int(arg)
+            elif kind == "twist":
+                v = (col + 2 * r) // int(arg)
+            elif kind == "blocks":
+                w, h = (int(x) for x in arg.split("x"))
+                v = col // w + r // h
+            elif kind == "scatter":
+                v = rng.below(c)
+            elif kind == "patches":
+                # Each cell copies its left or upper neighbour with the given chance in
+                # percent, so groups come in patches of varied size.
+                if col > 0 and rng.below(100) < int(arg):
+                    grid[r][col] = grid[r][col - 1] if (r == 0 or rng.below(2) == 0) else grid[r - 1][col]
+                    continue
+                v = rng.below(c)
+            else:
+                raise ValueError("unknown layout " + level.layout)
+            grid[r][col] = v % c + 1
+    if holes:
+        for r in range(height):
+            for col in range(COLUMNS):
+                if rng.below(100) < 15:
+                    grid[r][col] = 0
+    return grid
+
+
+def header_rows(level, alternate_plays=0):
+    rows = [[0] * COLUMNS for _ in range(5)]
+    top = rows[0]
+    top[0] = level.min_group
+    top[1] = level.colours
+    top[2] = NO_ORNAMENTS
+    top[3] = level.rows
+    top[6] = 1  # tower health: no characters, but 0 would lose the level at once
+    top[7] = level.moves
+    for colour, count in level.goals.items():
+        if colour <= 5:
+            top[7 + colour] = count
+        else:
+            rows[2][8 + colour - 6] = count
+    rows[1][3] = level.arcade
+    rows[2][0] = alternate_plays
+    return rows
+
+
+def level_text(level, seed, alternate_plays=0):
+    lines = header_rows(level, alternate_plays) + layout_rows(level, seed)
+    return "".join(",".join(str(v) for v in line) + "\n" for line in lines)
+
+
+def round50(x):
+    return int(x / 50 + 0.5) * 50
+
+
+def star_thresholds(level):
+    group = level.min_group + 12 / level.colours
+    points = group * 8.3 + (group - 1) * 24
+    base = level.moves * points / 2
+    s1 = max(100, round50(0.6 * base))
+    s2 = max(s1 + 50, round50(1.1 * base))
+    s3 = max(s2 + 50, round50(1.7 * base))
+    return s1, s2, s3
+
+
+def star_text(levels, marks_difficulty):
+    out = []
+    for level in levels:
+        s1, s2, s3 = star_thresholds(level)
+        line = "%d,%d,%d" % (s1, s2, s3)
+        if marks_difficulty and level.hard:
+            line += ",,1"
+        out.append(line + "\n")
+    return "".join(out)
+
+
+def write(folder, name, text):
+    with open(os.path.join(folder, name + ".csv"), "w", newline="\n") as f:
+        f.write(text)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets")
+    folder = os.path.join(assets, "TowerTemplates")
+    os.makedirs(folder, exist_ok=True)
+    count = 0
+    for n, level in enumerate(MAIN, 1):
+        write(folder, "td1 - %d" % n, level_text(level, 1000 + n))
+        count += 1
+    for n, (plays, layout) in ALTERNATE.items():
+        base = MAIN[n - 1]
+        alt = Level(base.colours, base.min_group, base.rows, base.moves, "", layout, base.hard, base.arcade)
+        alt.goals = dict(base.goals)
+        write(folder, "td1 - %db" % n, level_text(alt, 5000 + n, plays))
+        count += 1
+    for n, level in enumerate(SPECIAL_EVENT, 1):
+        write(folder, "tdse1 - %d" % n, level_text(level, 2000 + n))
+        count += 1
+    for n, level in enumerate(BONUS, 1):
+        write(folder, "tddlc1 - %d" % n, level_text(level, 3000 + n))
+        count += 1
+    for i, (suffix, level) in enumerate(ENDLESS):
+        write(folder, "td1 - %d%s" % (ENDLESS_LEVEL, suffix), level_text(level, 4000 + i))
+        count += 1
+    write(folder, "stars", star_text(MAIN, True))
+    write(folder, "starsse", star_text(SPECIAL_EVENT, False))
+    write(folder, "starsdlc", star_text(BONUS, False))
+    print("wrote %d level files and 3 star files to %s" % (count, folder))
+
+
+if __name__ == "__main__":
+    main()
