@@ -109,10 +109,13 @@ def prose_pairs(sec, texts):
     for m in pat.finditer(body):
         key = m.group(1) or m.group(2)
         texts.put(key, m.group(3), m.group(4))
-    pat2 = re.compile(r'(?:`([A-Za-z0-9_]+)`|"([A-Za-z0-9_]+)")\s+' + QUOTE)
+    pat2 = re.compile(r'(?:`([A-Za-z0-9_]+)`|"([A-Za-z0-9_]+)")\s+' + QUOTE + r'(?: \(Spanish ' + QUOTE + r'\))?')
     for m in pat2.finditer(body):
         key = m.group(1) or m.group(2)
-        texts.put(key, m.group(3))
+        texts.put(key, m.group(3), m.group(4))
+    # Spanish texts quoted on their own: the Spanish `key` is "text".
+    for m in re.finditer(r'the Spanish `([A-Za-z0-9_]+)` is ' + QUOTE, body):
+        texts.es.setdefault(m.group(1), m.group(2))
     # Both-form rows: `class` and `rank` (both "Ranking"; Spanish "Clasificación").
     for m in re.finditer(r'`([A-Za-z0-9_]+)` and `([A-Za-z0-9_]+)` \(both ' + QUOTE + r'; Spanish ' + QUOTE, body):
         for k in (m.group(1), m.group(2)):
@@ -319,7 +322,7 @@ def spanish_achievements(sec):
         es['Achivement_%s' % m.group(1)] = es['Achivement_%s_t' % m.group(1)] = m.group(2)
     for m in re.finditer(r'the description of (\d+) is ' + QUOTE, body):
         es['Achivement_%s' % m.group(1)] = m.group(2)
-    for m in re.finditer(r'the (?:Spanish )?title of (\d+) is ' + QUOTE, body):
+    for m in re.finditer(r'[Tt]he (?:Spanish )?title of (\d+) is ' + QUOTE, body):
         es['Achivement_%s_t' % m.group(1)] = m.group(2)
     for m in re.finditer(r'the Spanish description of (\d+) reads ' + QUOTE, body):
         es['Achivement_%s' % m.group(1)] = m.group(2)
