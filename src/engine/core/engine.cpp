@@ -78,15 +78,15 @@ void Engine::step(double deltaSeconds) {
     ++time_.frameCount;
 
     scenes_->processLoads();
-    for (auto& s : systems_) s->beginFrame();
+    forEachSystem([](EngineSystem& s) { s.beginFrame(); });
     runStarts();
     runUpdates(false);
     routines_->tick(time_.frameCount, time_.deltaTime, time_.unscaledTime);
-    for (auto& s : systems_) s->afterUpdate();
+    forEachSystem([](EngineSystem& s) { s.afterUpdate(); });
     runUpdates(true);
-    for (auto& s : systems_) s->afterLateUpdate();
+    forEachSystem([](EngineSystem& s) { s.afterLateUpdate(); });
     routines_->tickEndOfFrame(time_.frameCount);
-    for (auto& s : systems_) s->endFrame();
+    forEachSystem([](EngineSystem& s) { s.endFrame(); });
 
     for (auto& [object, when] : timedDestroys_) {
         if (when <= time_.time && object) markForDestroy(*object);
@@ -225,7 +225,7 @@ void Engine::flushDestroyed() {
 }
 
 void Engine::setApplicationFocus(bool hasFocus) {
-    for (auto& s : systems_) s->onApplicationFocus(hasFocus);
+    forEachSystem([hasFocus](EngineSystem& s) { s.onApplicationFocus(hasFocus); });
     forEachActiveComponent([hasFocus](Component& c) {
         guard("onApplicationFocus", &c, [&c, hasFocus] { c.onApplicationFocus(hasFocus); });
     });

@@ -107,6 +107,13 @@ private:
     void flushDestroyed();
     template <class F>
     void forEachActiveComponent(F&& visit);
+    // By index: a hook may add a system (one added on first use), which must not
+    // invalidate the loop; a system added during a hook joins at the next hook.
+    template <class F>
+    void forEachSystem(F&& visit) {
+        const std::size_t count = systems_.size();
+        for (std::size_t i = 0; i < count && i < systems_.size(); ++i) visit(*systems_[i]);
+    }
 
     EngineOptions options_;
     Time::State time_;

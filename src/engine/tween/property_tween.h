@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "engine/core/math.h"
+#include "engine/tween/tween_core.h"
+
+namespace engine {
+
+namespace tween_values {
+inline float interpolate(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec3 interpolate(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+inline Color interpolate(const Color& a, const Color& b, float t) { return lerp(a, b, t); }
+// The short way round; eases that overshoot carry on past the end rotation.
+inline Quat interpolate(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, t); }
+
+inline float offset(float start, float by) { return start + by; }
+inline Vec3 offset(const Vec3& start, const Vec3& by) { return start + by; }
+inline Color offset(const Color& s, const Color& by) { return {s.r + by.r, s.g + by.g, s.b + by.b, s.a + by.a}; }
+inline Quat offset(const Quat& start, const Quat& by) { return start * by; }
+}  // namespace tween_values
+
+// Drives one value of type V from its start to an end value through a getter and a
+// setter. Position, scale, rotation, colour, fade and plain value tweens are all this.
+template <class V>
+class PropertyTween final : public TweenCore {
+public:
+    using Getter = std::function<V(Object*)>;
+    using Setter = std::function<void(Object*, const V&)>;
+
+    PropertyTween(const char* kind, Getter getter, Setter setter, V end)
+        : kind_(kind), get_(std::move(getter)), set_(std::move(setter)), end_(std::move(end)) {}
+
+    // A tween whose start value is given rather than read (plain value tweens).
+    void setStart(const V& start) {
+        start_ = start;
+        haveStart_ = true;
+    }
+
+    // Runs from `value` to the current value instead, writing `value` at once.
+    void setFrom(Object* target, const V& value) {
+        if (get_) end_ = get_(target);
+        relative = false;
+        setStart(value);
+        if (set_) set_(target, value);
+    }
+
+    void begin(Object* target) override {
+        if (!haveStart_) {
+            if (get_) start_ = get_(target);
+            haveStart_ = true;
+        }
+        if (relative) {
+            end_ = tween_values::offset(start_, end_);
+            relative = false;
+        }
+    }
+
+    void apply(Object* target, float eased, float) override {
+        if (set_) set_(target, tween_values::interpolate(start_, end_, eased));
+    }
+
+    const char* kind() const override { return kind_; }
+    const V& startValue() const { return start_; }
+    const V& endValue() const { return end_; }
+
+private:
+    const char* kind_;
+    Getter get_;
+    Setter set_;
+    V start_{};
+    V end_;
+    bool haveStart_ = false;
+};
+
+}  // namespace engine

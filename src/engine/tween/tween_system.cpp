@@ -1,0 +1,244 @@
+#include "engine/tween/tween_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// Deadlines are met within this much, so float steps that add up to a hair below the
+// duration still finish on the frame a player expects.
+constexpr double Epsilon = 1e-6;
+// A tween of tiny duration with many loops plays at most this many loops per frame.
+constexpr int MaxLoopsPerStep = 1000;
+
+std::uint32_t g_nextEpoch = 1;
+
+}  // namespace
+
+TweenSystem::TweenSystem() : epoch_(g_nextEpoch++) {}
+TweenSystem::~TweenSystem() = default;
+
+TweenSystem* TweenSystem::current() {
+    Engine* engine = Engine::instance();
+    if (engine == nullptr) return nullptr;
+    return &install(*engine);
+}
+
+TweenSystem* TweenSystem::existing() {
+    Engine* engine = Engine::instance();
+    return engine != nullptr ? engine->system<TweenSystem>() : nullptr;
+}
+
+TweenSystem& TweenSystem::install(Engine& engine) {
+    if (TweenSystem* existing = engine.system<TweenSystem>()) return *existing;
+    return engine.addSystem<TweenSystem>();
+}
+
+TweenId TweenSystem::add(std::unique_ptr<TweenCore> core) {
+    if (!core) return {};
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    core->delayLeft = core->delay;
+    slots_[slot].core = std::move(core);
+    pending_.push_back(slot);
+    return TweenId{epoch_, slot, slots_[slot].generation};
+}
+
+TweenCore* TweenSystem::find(TweenId id) const {
+    if (id.epoch != epoch_ || id.generation == 0 || id.slot >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.slot];
+    if (slot.generation != id.generation || !slot.core || slot.core->dead) return nullptr;
+    return slot.core.get();
+}
+
+void TweenSystem::afterUpdate() {
+    Engine* engine = Engine::instance();
+    if (engine == nullptr) return;
+    const Time::State& time = engine->timeState();
+    step(time.deltaTime, time.unscaledDeltaTime);
+}
+
+void TweenSystem::step(double scaledDelta, double unscaledDelta) {
+    if (!std::isfinite(scaledDelta) || scaledDelta < 0.0) scaledDelta = 0.0;
+    if (!std::isfinite(unscaledDelta) || unscaledDelta < 0.0) unscaledDelta = 0.0;
+    running_.insert(running_.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+    // Tweens made by callbacks during this loop wait in pending_ for the next step.
+    const std::size_t count = running_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenCore& core = *slots_[running_[i]].core;
+        if (core.dead || core.paused) continue;
+        Object* target = nullptr;
+        if (core.linked) {
+            target = core.link.get();
+            if (target == nullptr) {
+                core.dead = true;  // the target is gone: end quietly
+                continue;
+            }
+        }
+        advance(core, target, core.unscaled ? unscaledDelta : scaledDelta);
+    }
+    collect();
+}
+
+void TweenSystem::advance(TweenCore& core, Object* target, double delta) {
+    if (core.delayLeft > 0.0) {
+        core.delayLeft -= delta;
+        if (core.delayLeft > Epsilon) return;
+        delta = std::max(0.0, -core.delayLeft);
+        core.delayLeft = 0.0;
+    }
+    if (!core.begun) {
+        core.begun = true;
+        core.begin(target);
+        if (core.onStart && !fire(core, core.onStart, "tween onStart")) return;
+    }
+    core.position += delta;
+    const double duration = core.duration;
+    int loopsThisStep = 0;
+    while (!(duration > Epsilon) || core.position >= duration - Epsilon) {
+        ++core.completedLoops;
+        if (core.loops >= 0 && core.completedLoops >= std::max(core.loops, 1)) {
+            finish(core, target);
+            return;
+        }
+        // Another loop follows: show this loop's end, then turn or restart.
+        const float end = core.forward ? 1.0f : 0.0f;
+        core.apply(target, core.easedAt(end), end);
+        core.position = duration > Epsilon ? std::max(0.0, core.position - duration) : 0.0;
+        if (core.loopType == LoopType::Yoyo) core.forward = !core.forward;
+        if (core.onStepComplete && !fire(core, core.onStepComplete, "tween onStepComplete")) return;
+        if (core.delayEveryLoop && core.delay > 0.0f) {
+            core.delayLeft = core.delay;
+            core.position = 0.0;
+            return;
+        }
+        if (!(duration > Epsilon) || ++loopsThisStep >= MaxLoopsPerStep) return;
+    }
+    const float raw = static_cast<float>(core.position / duration);
+    const float t = core.forward ? raw : 1.0f - raw;
+    core.apply(target, core.easedAt(t), t);
+    if (core.onUpdate) fire(core, core.onUpdate, "tween onUpdate");
+}
+
+void TweenSystem::finish(TweenCore& core, Object* target) {
+    const float end = core.forward ? 1.0f : 0.0f;
+    core.apply(target, core.easedAt(end), end);
+    core.dead = true;
+    if (core.onUpdate) fire(core, core.onUpdate, "tween onUpdate");
+    if (core.onStepComplete) fire(core, core.onStepComplete, "tween onStepComplete");
+    if (core.onComplete) {
+        const std::string what = std::string("onComplete of a ") + core.kind() + " tween";
+        auto callback = core.onComplete;  // the callback may replace its own tween's callbacks
+        Engine::guard(what.c_str(), nullptr, callback);
+    }
+}
+
+bool TweenSystem::fire(TweenCore& core, const std::function<void()>& callback, const char* what) {
+    Engine::guard(what, nullptr, callback);
+    return !core.dead;
+}
+
+void TweenSystem::killCore(TweenCore& core, bool complete) {
+    if (core.dead) return;
+    Object* target = nullptr;
+    if (core.linked) {
+        target = core.link.get();
+        if (target == nullptr) {
+            core.dead = true;
+            return;
+        }
+    }
+    if (!complete) {
+        core.dead = true;
+        return;
+    }
+    if (!core.begun) {
+        core.begun = true;
+        core.begin(target);
+    }
+    finish(core, target);
+}
+
+bool TweenSystem::kill(TweenId id, bool complete) {
+    TweenCore* core = find(id);
+    if (core == nullptr) return false;
+    killCore(*core, complete);
+    return true;
+}
+
+template <class F>
+void TweenSystem::forEachLive(F&& visit) const {
+    for (const auto* list : {&running_, &pending_}) {
+        const std::size_t count = list->size();
+        for (std::size_t i = 0; i < count && i < list->size(); ++i) {
+            TweenCore* core = slots_[(*list)[i]].core.get();
+            if (core != nullptr && !core->dead) visit(*core);
+        }
+    }
+}
+
+int TweenSystem::killTarget(ObjectId target, bool complete) {
+    if (!target.valid()) return 0;
+    std::vector<TweenCore*> matches;
+    forEachLive([&](TweenCore& core) {
+        if (core.linked && core.link.id() == target) matches.push_back(&core);
+    });
+    for (TweenCore* core : matches) killCore(*core, complete);
+    return static_cast<int>(matches.size());
+}
+
+int TweenSystem::killAll(bool complete) {
+    std::vector<TweenCore*> all;
+    forEachLive([&](TweenCore& core) { all.push_back(&core); });
+    for (TweenCore* core : all) killCore(*core, complete);
+    return static_cast<int>(all.size());
+}
+
+bool TweenSystem::isTweening(ObjectId target) const { return tweeningCount(target) > 0; }
+
+int TweenSystem::tweeningCount(ObjectId target) const {
+    int n = 0;
+    if (!target.valid()) return 0;
+    forEachLive([&](TweenCore& core) {
+        if (core.linked && core.link.id() == target && core.link.get() != nullptr) ++n;
+    });
+    return n;
+}
+
+int TweenSystem::activeCount() const {
+    int n = 0;
+    forEachLive([&](TweenCore&) { ++n; });
+    return n;
+}
+
+void TweenSystem::collect() {
+    auto isDead = [this](std::uint32_t slot) { return slots_[slot].core->dead; };
+    auto firstDead = std::find_if(running_.begin(), running_.end(), isDead);
+    if (firstDead == running_.end()) return;
+    std::vector<std::uint32_t> kept;
+    kept.reserve(running_.size());
+    for (std::uint32_t slot : running_) {
+        if (!slots_[slot].core->dead) {
+            kept.push_back(slot);
+            continue;
+        }
+        slots_[slot].core.reset();
+        if (++slots_[slot].generation == 0) slots_[slot].generation = 1;
+        freeSlots_.push_back(slot);
+    }
+    running_.swap(kept);
+}
+
+}  // namespace engine
