@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "save/prefs_x.h"
 #include "text/builtin_tables_data.h"
 
 namespace text {
@@ -30,6 +31,10 @@ bool padAchievementArray(std::vector<int>& values) {
     if (values.size() >= static_cast<std::size_t>(achivementAvailable)) return false;
     values.resize(static_cast<std::size_t>(achivementAvailable), 0);
     return true;
+}
+
+std::vector<int> loadAchievementArray(const std::string& key) {
+    return save::PrefsX::getIntArrayPadded(key, static_cast<std::size_t>(achivementAvailable));
 }
 
 }  // namespace text

@@ -24,4 +24,12 @@ std::string achievementTitleKey(int n);
 // back.
 bool padAchievementArray(std::vector<int>& values);
 
+// The stored achievement arrays ("Achivements" progress, "AchivementsClaim" claims),
+// read through the integer-array layer of the preferences and brought to length: a
+// missing or shorter array is padded with zeros and written back at once; a longer one
+// is returned whole and left as stored.
+inline constexpr const char* kAchievementProgressKey = "Achivements";
+inline constexpr const char* kAchievementClaimKey = "AchivementsClaim";
+std::vector<int> loadAchievementArray(const std::string& key);
+
 }  // namespace text
