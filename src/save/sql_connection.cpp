@@ -22,6 +22,8 @@ SqlConnection::SqlConnection(const std::filesystem::path& path, std::string file
         throw SqlError(fileName_, "open", rc, "cannot open: " + message);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // Another reader of the file (a developer tool, say) delays a statement instead of failing it.
+    sqlite3_busy_timeout(db_, 1000);
     ++g_openConnections;
 }
 
