@@ -32,20 +32,22 @@ void Reset::resetAll() {
 }
 
 SpecialEventTimerControl* Reset::findSpecialEventClock() {
+    // Look for the clock first: in a scene without one the operation changes nothing.
+    engine::GameObject* director = engine::GameObject::findWithTag("TimerDirector");
+    SpecialEventTimerControl* clock =
+        director != nullptr ? director->getComponent<SpecialEventTimerControl>() : nullptr;
+    if (clock == nullptr) {
+        engine::Log::warning(director == nullptr
+                                 ? "Reset: no object tagged \"TimerDirector\" in the scene; nothing was reset"
+                                 : "Reset: the \"TimerDirector\" object has no special-event clock; nothing was reset");
+        return nullptr;
+    }
     engine::Log::info("Reseted Prefs");
     keys::EventEnded.set(0);
     keys::segundospauseSE.set("0");
     keys::segundosRelojSE.set(0);
     engine::Log::info("Reseted StartTimer");
-    engine::GameObject* director = engine::GameObject::findWithTag("TimerDirector");
     timerSE = engine::Handle<engine::GameObject>(director);
-    SpecialEventTimerControl* clock =
-        director != nullptr ? director->getComponent<SpecialEventTimerControl>() : nullptr;
-    if (clock == nullptr) {
-        engine::Log::warning(director == nullptr
-                                 ? "Reset: no object tagged \"TimerDirector\" in the scene; the special-event clock was not touched"
-                                 : "Reset: the \"TimerDirector\" object has no special-event clock; nothing was changed on it");
-    }
     return clock;
 }
 

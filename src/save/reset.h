@@ -29,7 +29,8 @@ public:
     void resetPromos();
 
 private:
-    // Resets the special-event keys and finds the clock; nullptr (logged) without one.
+    // Finds the clock and resets the special-event keys; nullptr (logged, nothing changed)
+    // without one.
     class SpecialEventTimerControl* findSpecialEventClock();
 };
 

@@ -115,10 +115,16 @@ TEST_F(ResetToolTest, SpecialEventOperationsDriveTheClock) {
 
 TEST_F(ResetToolTest, WithoutATimerDirectorItLogsAndDoesNothingMore) {
     save::Reset& tool = makeTool();
+    keys::EventEnded.set(1);
+    keys::segundosRelojSE.set(300);
     tool.runSE(30);
     tool.hideSE();
-    EXPECT_EQ(log_.count("no object tagged \"TimerDirector\""), 2);
+    tool.resetSE();
+    EXPECT_EQ(log_.count("no object tagged \"TimerDirector\""), 3);
     EXPECT_EQ(tool.timerSE.get(), nullptr);
+    EXPECT_EQ(keys::EventEnded.get(), 1);
+    EXPECT_EQ(keys::segundosRelojSE.get(), 300);
+    EXPECT_FALSE(log_.contains("Reseted StartTimer"));
 }
 
 TEST_F(ResetToolTest, ResetPromosDropsOnlyTheOfferKeys) {
