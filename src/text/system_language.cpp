@@ -29,6 +29,11 @@ std::string SystemLanguage::locale() {
 
 bool SystemLanguage::isSpanish() { return isSpanishLocale(locale()); }
 
+bool SystemLanguage::isJapaneseOrKorean() {
+    const std::string value = locale();
+    return value.rfind("ja", 0) == 0 || value.rfind("ko", 0) == 0;
+}
+
 int SystemLanguage::code() { return isSpanish() ? lang::Spanish : lang::English; }
 
 void SystemLanguage::setOverride(std::optional<std::string> locale) { overrideSlot() = std::move(locale); }

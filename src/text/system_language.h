@@ -17,6 +17,9 @@ public:
     static bool isSpanish();
     // 34 for Spanish, 10 for every other language.
     static int code();
+    // Japanese or Korean devices ("ja…", "ko…") put a number before its word in a few
+    // labels; no other language is told apart.
+    static bool isJapaneseOrKorean();
 
     // The rule on any environment, for tests and tools.
     static std::string localeFrom(const EnvReader& getenv);

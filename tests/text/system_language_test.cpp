@@ -48,6 +48,17 @@ TEST(SystemLanguageTest, OverrideReplacesTheDeviceLanguage) {
     }
     SystemLanguage::ScopedOverride device("");
     EXPECT_EQ(SystemLanguage::code(), 10);
+    EXPECT_FALSE(SystemLanguage::isJapaneseOrKorean());
+}
+
+TEST(SystemLanguageTest, JapaneseAndKoreanDevicesAreToldApartForNumberOrder) {
+    for (const char* locale : {"ja_JP.UTF-8", "ko_KR.UTF-8"}) {
+        SystemLanguage::ScopedOverride device(locale);
+        EXPECT_TRUE(SystemLanguage::isJapaneseOrKorean()) << locale;
+        EXPECT_EQ(SystemLanguage::code(), 10) << locale;  // the tables still follow the Spanish/English rule
+    }
+    SystemLanguage::ScopedOverride device("es_ES.UTF-8");
+    EXPECT_FALSE(SystemLanguage::isJapaneseOrKorean());
 }
 
 }  // namespace
