@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 #include <typeinfo>
 
@@ -202,8 +203,9 @@ void Engine::flushDestroyed() {
         for (const Handle<GameObject>& handle : objects) {
             if (GameObject* root = handle.get()) collectSubtree(*root, all);
         }
+        const std::unordered_set<GameObject*> finalizedAlready(doomed.begin(), doomed.end());
         for (GameObject* o : all) {
-            if (std::find(doomed.begin(), doomed.end(), o) == doomed.end()) {
+            if (finalizedAlready.count(o) == 0) {
                 o->destroying_ = true;
                 for (std::size_t i = 0; i < o->components_.size(); ++i) Lifecycle::finalize(*o->components_[i]);
             }

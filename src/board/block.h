@@ -1,0 +1,248 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace obstacles {
+class WinCondition;
+}
+
+namespace board {
+
+class TowerControll;
+
+// One pillow of the tower. The level scene holds a fixed stock of pillow objects; the
+// tower moves them between its stocks and its grid, and a pillow that leaves the tower
+// resets itself and goes back to its stock (no pillow is created during a level).
+//
+// Colour values: 0 .. avalibleMaterials - 1 playable; higher values the scene's other
+// colours; 98 hidden under an obstacle; 99 carries a power-up; -1 static empty block.
+class Block final : public engine::Component {
+public:
+    // --- Anchors and looks set on the pillow's template --------------------------------
+    engine::Handle<engine::GameObject> blockMesh;
+    engine::Handle<engine::GameObject> walkPoint;
+    engine::Handle<engine::GameObject> jumpPoint;
+    engine::Handle<engine::GameObject> climbPointL;
+    engine::Handle<engine::GameObject> climbPointR;
+    engine::Handle<engine::GameObject> climbPointC;
+    engine::Handle<engine::GameObject> jumpPointC;
+    engine::Handle<engine::GameObject> winPoint;
+    engine::Handle<engine::GameObject> decalPoint;
+    engine::Handle<engine::GameObject> spawnPoint;
+    engine::Handle<engine::GameObject> particleSpawnPoint;
+
+    bool staticBlock = false;
+    bool avoidUndone = false;
+    std::vector<std::string> ornaments;  // ornament templates
+    engine::Handle<engine::GameObject> ornamentInstance;
+    int ornamentSize = 0;
+    bool isDetachable = false;
+    float weight = 2.0f;
+    int hitPower = 1;
+    float timeToDetach = 0.1f;
+    float tmpTimeToDetach = 0.0f;
+    float baseDelayToOpen = 0.01f;
+    float tmpBaseDelayToOpen = 0.0f;
+    bool isDetached = false;
+    int rowsToGetDown = 0;
+    float blockHeight = 0.0f;
+    bool isBussyFalling = true;
+    int ren = 0;
+    int col = 0;
+    bool alreadySelected = false;
+    int color = 0;
+    int originalColor = 0;
+    bool open = false;
+    float originalScale = 1.0f;
+    float timeToOpen = 0.1f;
+    float tmpTimeToOpen = 0.0f;
+    float maxDelayToOpen = 0.1f;
+    float actualDelayToOpen = 0.1f;
+    int pathValue = 0;
+    bool visited = false;
+    std::vector<std::string> gemPrefab;  // entry 1 is the one used
+    int gemValue = 0;
+    engine::Handle<engine::GameObject> gemInstance;
+    std::string actionToTriger;
+    std::string directionToTriger;
+    float timeForSwap = 1.0f;
+    bool allowDecals = false;
+    std::vector<std::string> decalPrefabOptions;
+    std::string decalMat;
+    engine::Handle<engine::GameObject> decalMesh;
+    std::vector<engine::Handle<engine::GameObject>> comboDecals;
+    int comboDecalIndex = 0;
+    engine::Handle<engine::GameObject> capturedNPC;
+    bool alreadyBlinking = false;
+    bool webReady = false;
+    engine::Handle<engine::GameObject> selectionMarker;
+    engine::Handle<engine::GameObject> powerUpInstance;
+    bool isDetachableDummy = false;
+    engine::Handle<engine::GameObject> winConditionInstance;
+    bool playSound = false;
+    bool enableFireParticle = false;
+    bool animateBlock = true;
+    bool ocluded = false;
+    bool prisonerReleased = false;
+    bool powHit = false;
+    char colateralHit = 'n';
+    engine::Handle<engine::GameObject> firePowerUpStage;
+    int generatorColor = 0;
+    engine::Vec3 swapPositionOrigin{0, 0, 0};
+    engine::Vec3 swapRotationOrigin{0, 0, 0};
+    engine::Vec3 swapPositionDestiny{0, 0, 0};
+    engine::Vec3 swapRotationDestiny{0, 0, 0};
+    int swapRenOrigin = 0;
+    int swapColOrigin = 0;
+
+    // --- Engine hooks -------------------------------------------------------------------
+    void awake() override;
+    void start() override;
+    // Another collider entered the pillow's (a falling-out pillow's collider is a trigger):
+    // characters tagged "NPC" are hit, objects tagged "Ornament" stop the pillow.
+    void triggerEntered(engine::GameObject& other);
+    bool wantsUpdate() const override { return false; }
+
+    // --- Pillow component ---------------------------------------------------------------
+    void tutorialScale();
+    void tutorialPUScale();
+    void setStatic(bool openBlock, bool ornament, bool staticMaterial);
+    void resetStaticOnOpenBlock();
+    void resetScale();
+    void disableBlock();
+    void enableBlock();
+    void showBlock();
+    void hideBlock();
+    bool isOcluded() const { return ocluded; }
+    void setMaterial(int matNum);
+    void changeMaterial();
+    void swapMaterial();
+    void swapMaterial(int matOrigin, int matDestiny);
+    void OpenClose();
+    void OpenCloseDelayed(int delay, int maxDelay);
+    void setTimeToOpen(float newTimeToOpen, float newTimeToDetach, float delayToOpen);
+    void detachBlock();
+    void releaseBlock();
+    void inmediateReleaseBlock();
+    void selectBlock();
+    void deselectBlock();
+    void deselectBlockWithSound();
+    void addMarker(engine::GameObject* marker);
+    void fixWinPoint();
+    void SimulateDestroy(engine::GameObject& self);
+
+    // --- Motion and stock ---------------------------------------------------------------
+    void onDetach();
+    void getDown();
+    void getUp();
+    void forceGetDown();
+    bool validPosition() const;
+    void forceBlockPosition();
+    void forceToPoolDelayed();
+    void destroyBlock();
+    void hitBack();
+    void startSwap(engine::GameObject& swapDestiny, int dRen, int dCol);
+    void cancelSwap();
+    void punchBlockScale();
+    void downCompressScale();
+    void upCompressScale();
+    void resetAnimation() { animateBlock = true; }
+    void playSoundOnOpenClose();
+    void spawnParticleOnOpenClose();
+    void playSoundOnDestroy();
+    void spawnParticleOnDerstroy();
+    void spawnEatParticles();
+    void playStar();
+    void playPower();
+    void explode();
+    void swap();
+
+    // --- Obstacle and power-up hooks the board itself needs -----------------------------
+    obstacles::WinCondition* winCondition() const;
+    int conditionKind() const;  // -1 without an obstacle
+    bool isJail() const;
+    bool isRandBlock() const;
+    bool isRandObject() const;
+    bool isRandBObject() const;
+    bool isVoodieJail() const;
+    bool isMatcher() const;
+    bool isPrisoner() const;
+    bool isPool8() const;
+    bool isBallon() const;
+    bool isVoodieBallon() const;
+    bool isMoneyBox() const;
+    bool isSecuencerRed() const;
+    bool isSecuencerGreen() const;
+    bool isRandomSecuencerRed() const;
+    bool isRandomSecuencerGreen() const;
+    bool isPlayableCondition() const;
+    bool hasGravityOff() const;
+    void freeWinCondition();
+    void inmediateFreeWinCondition();
+    void freePowerUp();
+    void postReleaseActions(int kind, int randObject);
+    void countPrisoner();
+    void releasePrisoner(int posRen);
+    void releasePool8(int posRen);
+    void releaseBallon(int posRen);
+    void releaseVoodieBallon(int posRen);
+    void captureNPC();
+    void releaseNPC();
+    void spawnUpdateConditionParticle();
+
+    // --- Board bookkeeping --------------------------------------------------------------
+    // Raised by every return to the stock; routines and tween callbacks started in an
+    // earlier life end quietly, so a reused pillow is never driven by its old motion.
+    int life() const { return life_; }
+    // Where the pillow's current motion is heading (for tests and tools).
+    enum class Motion { None, FallingOut, Falling, Rising, Destroying, Swapping };
+    Motion motion() const { return motion_; }
+    // The collider on the pillow's root object (kept here until the physics layer owns it).
+    bool colliderEnabled() const { return colliderEnabled_; }
+    bool colliderIsTrigger() const { return colliderTrigger_; }
+    void setColliderEnabled(bool enabled);
+    void setColliderTrigger(bool trigger);
+    int materialIndex() const { return materialIndex_; }
+
+    TowerControll* tower() const;
+
+private:
+    engine::Routine OpenCloseCorutine(int life);
+    engine::Routine detachCountDownCorutine(int life);
+    engine::Routine spawnPropsCorutine(int life);
+    engine::Routine getDownCoroutine(int life);
+    engine::Routine getUpCoroutine(int life);
+    engine::Routine forceToPoolCoroutine(int life);
+    engine::Routine destroyBlockCorutine(int life, float waitTime);
+    engine::Routine fallOutCoroutine(int life, float duration);
+    engine::Routine hitBackCoroutine(int life, float duration);
+    engine::Routine playStarCoroutine(int life);
+    engine::Routine playPowerCoroutine(int life);
+    engine::Routine cascadeCoroutine(int life, int kind);
+    engine::Routine releaseCascade(int kind);
+    engine::Routine punchCoroutine(int life, float duration);
+
+    void startRowStep();
+    void finishRowMove();
+    void setMeshActive(engine::GameObject* object, bool active);
+    float timeForBlockFall() const;
+    int gridRows() const;
+    int gridCols() const;
+    bool conquerLevel() const;
+    void killMotionTweens();
+
+    int life_ = 0;
+    float bounceHeight_ = 0.0f;
+    Motion motion_ = Motion::None;
+    bool colliderEnabled_ = true;
+    bool colliderTrigger_ = false;
+    int materialIndex_ = -1;
+};
+
+}  // namespace board

@@ -1,0 +1,295 @@
+// What the pillow does for the obstacle, power-up or character that rides on it, as far
+// as its own life needs: kind tests, releases at the bottom and the top, captures.
+#include "board/block.h"
+#include "board/block_feedback.h"
+#include "board/tower_controll.h"
+#include "characters/npc.h"
+#include "engine/core/transform.h"
+#include "obstacles/tower_obstacles.h"
+#include "obstacles/win_condition.h"
+
+namespace board {
+
+using WC = obstacles::WinCondition;
+
+obstacles::WinCondition* Block::winCondition() const {
+    engine::GameObject* w = winConditionInstance.get();
+    return w != nullptr ? w->getComponent<obstacles::WinCondition>() : nullptr;
+}
+
+int Block::conditionKind() const {
+    const WC* w = winCondition();
+    return w != nullptr ? static_cast<int>(w->typeCondition) : -1;
+}
+
+bool Block::isJail() const { return conditionKind() == WC::jail; }
+bool Block::isRandBlock() const { return conditionKind() == WC::randBlock; }
+bool Block::isRandObject() const { return conditionKind() == WC::randObject; }
+bool Block::isRandBObject() const { return conditionKind() == WC::randBObject; }
+bool Block::isVoodieJail() const { return conditionKind() == WC::voodieJail; }
+bool Block::isMatcher() const { return conditionKind() == WC::matcher; }
+bool Block::isPrisoner() const { return conditionKind() == WC::prisoner; }
+bool Block::isPool8() const { return conditionKind() == WC::pool8; }
+bool Block::isBallon() const { return conditionKind() == WC::ballon; }
+bool Block::isVoodieBallon() const { return conditionKind() == WC::voodieBallon; }
+bool Block::isMoneyBox() const { return conditionKind() == WC::moneyBox; }
+
+bool Block::isSecuencerRed() const {
+    const WC* w = winCondition();
+    return w != nullptr && w->isSecuencerRed();
+}
+bool Block::isSecuencerGreen() const {
+    const WC* w = winCondition();
+    return w != nullptr && w->isSecuencerGreen();
+}
+bool Block::isRandomSecuencerRed() const {
+    const WC* w = winCondition();
+    return w != nullptr && w->isRandomSecuencerRed();
+}
+bool Block::isRandomSecuencerGreen() const {
+    const WC* w = winCondition();
+    return w != nullptr && w->isRandomSecuencerGreen();
+}
+
+bool Block::isPlayableCondition() const {
+    const int kind = conditionKind();
+    return kind < 0 || kind == WC::jail || kind == WC::bbomb || kind == WC::bchameleon;
+}
+
+bool Block::hasGravityOff() const {
+    const WC* w = winCondition();
+    return w != nullptr && w->gravityOff;
+}
+
+void Block::freeWinCondition() {
+    if (WC* w = winCondition()) w->deleteCondition();
+    if (winConditionInstance.get() == nullptr && color != 98) return;
+    winConditionInstance.reset();
+    color = originalColor;
+}
+
+void Block::inmediateFreeWinCondition() {
+    if (WC* w = winCondition()) w->inmediateDeleteCondition();
+    winConditionInstance.reset();
+    color = originalColor;
+}
+
+void Block::freePowerUp() {
+    if (engine::GameObject* p = powerUpInstance.get()) engine::GameObject::destroy(p);
+    powerUpInstance.reset();
+}
+
+void Block::postReleaseActions(int /*kind*/, int /*randObject*/) {
+    if (TowerControll* t = tower()) t->startDecalReplasement();
+}
+
+void Block::countPrisoner() {
+    if (prisonerReleased || ren - rowsToGetDown >= 1 || !isPrisoner()) return;
+    winCondition()->prisonerStartFall();
+    prisonerReleased = true;
+}
+
+void Block::releasePrisoner(int posRen) {
+    const bool released = posRen >= ren - rowsToGetDown;
+    if (released && isPrisoner()) {
+        winCondition()->releasePrisoner();
+        spawnUpdateConditionParticle();
+        releaseBlock();
+        startRoutine(releaseCascade(WC::prisoner));
+    } else if (released && isPool8()) {
+        releasePool8(posRen);
+    } else if (isPrisoner()) {
+        winCondition()->prisonerGoDown();
+    }
+}
+
+void Block::releasePool8(int posRen) {
+    const bool released = posRen >= ren - rowsToGetDown;
+    if (released && isPool8()) {
+        winCondition()->releasePool8();
+        releaseBlock();
+        startRoutine(releaseCascade(WC::pool8));
+    } else if (released && isPrisoner()) {
+        releasePrisoner(posRen);
+    }
+}
+
+void Block::releaseBallon(int posRen) {
+    const bool released = ren + rowsToGetDown >= posRen;
+    TowerControll* t = tower();
+    if (released && isBallon()) {
+        spawnUpdateConditionParticle();
+        releaseBlock();
+        startRoutine(releaseCascade(WC::ballon));
+    } else if (released && isVoodieBallon()) {
+        releaseVoodieBallon(posRen);
+    } else if (t != nullptr && posRen < t->getRen() - 2) {
+        t->detachColumn(t->getRen() - 2, col, 0);
+    }
+}
+
+void Block::releaseVoodieBallon(int posRen) {
+    const bool released = ren + rowsToGetDown >= posRen;
+    TowerControll* t = tower();
+    if (released && isVoodieBallon()) {
+        spawnUpdateConditionParticle();
+        releaseBlock();
+        startRoutine(releaseCascade(WC::voodieBallon));
+    } else if (t != nullptr && posRen < t->getRen() - 2) {
+        t->detachColumn(t->getRen() - 2, col, 0);
+    }
+}
+
+engine::Routine Block::releaseCascade(int kind) {
+    const int life = life_;
+    co_await engine::waitSeconds(0.1);
+    if (life != life_) co_return;
+    TowerControll* t = tower();
+    if (t == nullptr) co_return;
+    const bool upwards = kind == WC::prisoner || kind == WC::pool8;
+    const int row = upwards ? t->upBlock(ren) : t->downBlock(ren);
+    Block* next = t->blockAt(row, col);
+    if (next == nullptr || next == this || next == t->placeholder()) co_return;
+    next->col = col;
+    switch (kind) {
+        case WC::prisoner: next->releasePrisoner(row); break;
+        case WC::pool8: next->releasePool8(row); break;
+        case WC::ballon: next->releaseBallon(row); break;
+        default: next->releaseVoodieBallon(row); break;
+    }
+}
+
+void Block::captureNPC() {
+    if (capturedNPC.get() != nullptr) return;
+    TowerControll* t = tower();
+    engine::GameObject* npc = t != nullptr ? t->getAnyNPC(ren, col) : nullptr;
+    if (npc == nullptr) return;
+    capturedNPC = npc;
+    npc->transform().setParent(&transform(), true);
+    if (auto* n = npc->getComponent<characters::NPC>()) n->pauseMovement();
+}
+
+void Block::releaseNPC() {
+    engine::GameObject* npc = capturedNPC.get();
+    if (npc == nullptr) return;
+    npc->transform().setParent(nullptr, true);
+    if (auto* n = npc->getComponent<characters::NPC>()) {
+        n->ren = ren;
+        n->col = col;
+    }
+    npc->transform().setLocalScale(engine::Vec3(1.0f));
+    capturedNPC.reset();
+    if (TowerControll* t = tower()) t->recalculateNPCPaths();
+}
+
+void Block::triggerEntered(engine::GameObject& other) {
+    if (other.compareTag("NPC")) {
+        auto takeGem = [this] {
+            if (gemInstance.get() != nullptr) engine::GameObject::destroy(gemInstance.get());
+            gemValue = -1;
+        };
+        if (auto* flying = other.getComponent<characters::FliyingNPC>()) {
+            flying->getHit(hitPower);
+            takeGem();
+        } else if (engine::Transform* parent = other.transform().parent()) {
+            if (auto* npc = parent->gameObject().getComponent<characters::NPC>()) {
+                npc->getHit(hitPower);
+                takeGem();
+                destroyBlock();
+            }
+        }
+    }
+    if (other.compareTag("Ornament")) {
+        gemValue = -1;
+        destroyBlock();
+    }
+}
+
+void Block::spawnUpdateConditionParticle() {
+    if (TowerControll* t = tower()) t->spawnEffect(EffectCue{"updateConditionParticle"}, *this);
+}
+
+// --- Sounds and effects --------------------------------------------------------------------
+
+void Block::playSoundOnOpenClose() {
+    if (TowerControll* t = tower()) t->playSound(openingSoundFor(conditionKind()));
+    playSound = false;
+}
+
+void Block::spawnParticleOnOpenClose() {
+    TowerControll* t = tower();
+    const int kind = conditionKind();
+    const bool fire = enableFireParticle && kind < 0 && !ocluded;
+    const bool pow = powHit && kind < 0 && !ocluded && !fire;
+    const std::vector<EffectCue> cues = openingEffectsFor(kind, ocluded, enableFireParticle, powHit);
+    if (fire) enableFireParticle = false;
+    if (pow) powHit = false;
+    if (t != nullptr) {
+        for (const EffectCue& cue : cues) t->spawnEffect(cue, *this);
+    }
+    if (kind == WC::ballon || kind == WC::voodieBallon) {
+        WC* w = winCondition();
+        if (w->spawnCoolDown) {
+            w->gameObject().setActive(false);
+        } else {
+            w->spawnCoolDown = true;
+        }
+    }
+}
+
+void Block::playSoundOnDestroy() {
+    if (TowerControll* t = tower()) t->playSound(destroySoundFor(conditionKind()));
+}
+
+void Block::spawnParticleOnDerstroy() {
+    TowerControll* t = tower();
+    if (t == nullptr) return;
+    const std::vector<EffectCue> cues =
+        destroyEffectsFor(conditionKind(), powerUpInstance.get() != nullptr, color, t->colourEffectCount());
+    for (const EffectCue& cue : cues) t->spawnEffect(cue, *this);
+}
+
+void Block::spawnEatParticles() {
+    TowerControll* t = tower();
+    if (t == nullptr || color < 0 || color > 5) return;
+    if (color < t->colourEffectCount()) {
+        t->spawnEffect({"particleOnDestroyBlockByColor", EffectAnchor::DecalPoint, true, color}, *this);
+    } else {
+        t->spawnEffect({"particleOnDestroyBlock", EffectAnchor::DecalPoint, true}, *this);
+    }
+}
+
+void Block::playStar() { startRoutine(playStarCoroutine(life_)); }
+
+engine::Routine Block::playStarCoroutine(int life) {
+    co_await engine::waitSeconds(timeToOpen);
+    if (life != life_) co_return;
+    if (TowerControll* t = tower()) {
+        t->spawnEffect({"achiveStarPrefab", EffectAnchor::JumpPoint, true}, *this);
+        t->playSound({SoundRoute::Direct, "achiveStar"}, 0.7f);
+    }
+}
+
+void Block::playPower() { startRoutine(playPowerCoroutine(life_)); }
+
+engine::Routine Block::playPowerCoroutine(int life) {
+    co_await engine::waitSeconds(timeToOpen + 2.0f * timeToDetach);
+    if (life != life_) co_return;
+    if (TowerControll* t = tower()) {
+        t->spawnEffect({"achiveComboPrefab", EffectAnchor::DecalPoint, true}, *this);
+        t->playSound({SoundRoute::Direct, "achiveCombo"}, 0.8f);
+    }
+}
+
+void Block::explode() {
+    if (TowerControll* t = tower()) {
+        t->playSound({SoundRoute::Direct, "bbombExplode"});
+        t->spawnEffect({"particleOpenBbomb"}, *this);
+    }
+}
+
+void Block::swap() {
+    if (TowerControll* t = tower()) t->playSound({SoundRoute::Direct, "swapSound"});
+}
+
+}  // namespace board

@@ -1,0 +1,135 @@
+#include "board/level_tower_builder.h"
+
+#include <string>
+
+#include "board/block.h"
+#include "board/block_eater.h"
+#include "board/ornament_size.h"
+#include "board/tower_controll.h"
+#include "board/tower_oclusion_culling.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/prefabs.h"
+#include "engine/core/transform.h"
+#include "obstacles/tower_obstacles.h"
+
+namespace board {
+
+namespace {
+
+const PillowMaterial kColours[] = {
+    {"pillowRed", {0.86f, 0.22f, 0.25f, 1.0f}},    {"pillowBlue", {0.22f, 0.45f, 0.88f, 1.0f}},
+    {"pillowGreen", {0.30f, 0.74f, 0.32f, 1.0f}},  {"pillowYellow", {0.97f, 0.82f, 0.22f, 1.0f}},
+    {"pillowPurple", {0.62f, 0.34f, 0.80f, 1.0f}}, {"pillowOrange", {0.98f, 0.55f, 0.18f, 1.0f}},
+    {"pillowPink", {0.96f, 0.52f, 0.74f, 1.0f}},
+};
+
+engine::GameObject& child(engine::GameObject& parent, const char* name, const engine::Vec3& local) {
+    engine::GameObject& c = engine::GameObject::create(name, &parent);
+    c.transform().setLocalPosition(local);
+    return c;
+}
+
+// The pillow's body sits on the cylinder's surface, turned so that the pillow of the
+// front column faces the camera of a rig at yaw 0 (which looks along +Z).
+engine::Quat bodyTurn() {
+    return engine::quatFromEuler(engine::Vec3(0.0f, -static_cast<float>(kFrontColumnAtYawZero * 12), 0.0f));
+}
+
+void registerOnce(const std::string& name, engine::Prefabs::Builder builder) {
+    if (!engine::Prefabs::isRegistered(name)) engine::Prefabs::registerPrefab(name, std::move(builder));
+}
+
+}  // namespace
+
+void registerTowerTemplates() {
+    registerOnce("EmptyBlock", [](engine::GameObject& root) { root.setName("EmptyBlock"); });
+    registerOnce("Ornaments/Lantern", [](engine::GameObject& root) {
+        auto& size = root.addComponent<OrnamentSize>();
+        size.sx = 1;
+        size.sy = 1;
+    });
+    registerOnce("Ornaments/Banner", [](engine::GameObject& root) {
+        auto& size = root.addComponent<OrnamentSize>();
+        size.sx = 2;
+        size.sy = 2;
+        size.freeRow = 1;
+        size.block = true;
+    });
+    registerOnce("Gems/Gem", [](engine::GameObject&) {});
+    auto eaterPiece = [](bool head) {
+        return [head](engine::GameObject& root) {
+            auto& piece = root.addComponent<BlockEater>();
+            piece.isHead = head;
+            piece.model = &engine::GameObject::create("model", &root);
+        };
+    };
+    registerOnce("Conditions/BlockEater", eaterPiece(true));
+    registerOnce("Conditions/BlockEaterBodyA", eaterPiece(false));
+    registerOnce("Conditions/BlockEaterBodyB", eaterPiece(false));
+    registerOnce("Conditions/BlockEaterBodyC", eaterPiece(false));
+    registerOnce("Conditions/BlockEaterBodyD", eaterPiece(false));
+    registerOnce("Conditions/RingSwapMarkerRight", [](engine::GameObject&) {});
+    registerOnce("Conditions/RingSwapMarkerLeft", [](engine::GameObject&) {});
+}
+
+engine::GameObject& createStockPillow(engine::GameObject& parent, int colour) {
+    engine::GameObject& root = engine::GameObject::create("onPool", &parent);
+    root.setTag("Block");
+    const engine::Quat turn = bodyTurn();
+    const engine::Vec3 surface = turn * engine::Vec3(0.0f, 0.0f, -kTowerRadius);
+    const engine::Vec3 outward = turn * engine::Vec3(0.0f, 0.0f, -1.0f);
+    const engine::Vec3 side = turn * engine::Vec3(1.0f, 0.0f, 0.0f);
+    const engine::Vec3 face = surface + outward * 0.06f;
+
+    engine::GameObject& mesh = child(root, "blockMesh", surface);
+    mesh.transform().setLocalRotation(turn);
+    auto& b = root.addComponent<Block>();
+    b.blockMesh = &mesh;
+    b.walkPoint = &child(root, "walkPoint", face + engine::Vec3(0.0f, 0.105f, 0.0f));
+    b.jumpPoint = &child(root, "jumpPoint", face);
+    b.climbPointL = &child(root, "climbPointL", face - side * 0.1f);
+    b.climbPointR = &child(root, "climbPointR", face + side * 0.1f);
+    b.climbPointC = &child(root, "climbPointC", face + engine::Vec3(0.0f, 0.1f, 0.0f));
+    b.jumpPointC = &child(root, "jumpPointC", face + engine::Vec3(0.0f, 0.05f, 0.0f));
+    b.winPoint = &child(root, "winPoint", face + engine::Vec3(0.0f, 0.1f, 0.0f));
+    b.decalPoint = &child(root, "decalPoint", face);
+    b.spawnPoint = &child(root, "spawnPoint", face + outward * 0.05f);
+    b.particleSpawnPoint = &child(root, "particleSpawnPoint", face);
+    b.color = colour;
+    b.ornaments = {"Ornaments/Lantern", "Ornaments/Banner"};
+    b.gemPrefab = {"Gems/Gem", "Gems/Gem"};
+    root.transform().setPosition(engine::Vec3(0.0f, -100.0f, 0.0f));
+    return root;
+}
+
+TowerControll& buildTowerObjects(const TowerSceneOptions& options) {
+    registerTowerTemplates();
+    // Every pillow is complete (its colour set) before any of them wakes.
+    engine::Engine* running = engine::Engine::instance();
+    if (running != nullptr) running->beginWakeBatch();
+    engine::GameObject& towerObject = engine::GameObject::create("TowerControll");
+    auto& tower = towerObject.addComponent<TowerControll>();
+    towerObject.addComponent<obstacles::TowerObstacles>();
+    towerObject.addComponent<TowerOclusionCulling>();
+    const int colours = std::min<int>(options.colours, static_cast<int>(std::size(kColours)));
+    for (int i = 0; i < colours; ++i) tower.materials.push_back(kColours[i]);
+    tower.emptyBlocks = {"EmptyBlock"};
+    tower.selectionAudioScale = {"selectNote1", "selectNote2", "selectNote3", "selectNote4", "selectNote5"};
+    tower.crownInstance = &engine::GameObject::create("Crown", &towerObject);
+
+    // Colour by colour, so the first pillow (the placeholder) is of colour 0.
+    for (int c = 0; c < colours; ++c) {
+        for (int i = 0; i < options.pillowsPerColour; ++i) createStockPillow(towerObject, c);
+    }
+    if (running != nullptr) running->endWakeBatch();
+    const int needed = 2 * kTallestTowerRows * kTowerColumns;
+    if (options.pillowsPerColour < needed) {
+        engine::Log::warning("TowerControll: " + std::to_string(options.pillowsPerColour) +
+                             " pillows per colour, a full tower with the pillows in flight needs " +
+                             std::to_string(needed));
+    }
+    return tower;
+}
+
+}  // namespace board

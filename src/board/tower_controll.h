@@ -1,0 +1,154 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/block_feedback.h"
+#include "board/pillow_material.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+
+namespace obstacles {
+class TowerObstacles;
+}
+
+namespace board {
+
+class Block;
+class TowerLayout;
+
+// The tower's grid of pillow objects, [row, column], row 0 at the bottom. Every cell
+// holds a pillow once the tower is built (the placeholder pillow while a cell is free).
+class BlockGrid {
+public:
+    void resize(int rows, int cols);
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    bool inside(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
+    Block* at(int r, int c) const;
+    void set(int r, int c, Block* block);
+
+private:
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<engine::Handle<Block>> cells_;
+};
+
+// The level's tower: a cylinder of `col` columns and `ren` rows (the top one a hidden
+// spare row once built) of pillows taken from the scene's two stocks.
+class TowerControll : public engine::Component {
+public:
+    // Game modes, as the controller numbers them.
+    enum GameplayType { Conquer = 0, Defend = 1, Match = 2 };
+
+    // --- Grid, geometry and stocks ------------------------------------------------------
+    BlockGrid blockGrid;
+    int ren = 20;
+    int col = 30;
+    float colHeight = 0.21f;
+    bool avoidUndone = true;
+    int avalibleMaterials = 4;
+    std::vector<PillowMaterial> materials;
+    std::vector<std::string> emptyBlocks;  // empty-block templates of static pillows
+    std::vector<engine::Handle<Block>> initialBlockList;
+    std::vector<engine::Handle<Block>> remanentBlockList;
+    int colorCoolDown = -1;
+    engine::Handle<engine::GameObject> crownInstance;
+    int ornamentFrecuency = 0;
+    std::vector<engine::Handle<engine::GameObject>> NpcChars;
+    int minimunNumBlockSelection = 3;
+    // True while the tower accepts touches; a move closes it while it plays out.
+    bool touchCoolDown = true;
+    bool getTouchCoolDown() const { return touchCoolDown; }
+    // The current selection, first selected pillow first.
+    std::vector<engine::Handle<Block>> selectedBlocks;
+    // The star effect on the first selected pillow; nothing with an empty selection.
+    void playStar();
+
+    // --- Gravity ------------------------------------------------------------------------
+    int totalBlocksDestroyed = 0;
+    int emptyBlocksCoolDownCounter = 0;
+
+    // --- Selection sound scale ----------------------------------------------------------
+    std::vector<std::string> selectionAudioScale;
+    int audioScaleIndex = 0;
+    int audioScaleIncrement = 1;
+
+    // --- Build --------------------------------------------------------------------------
+    // Splits the tower's direct children tagged "Block" into the two stocks by colour.
+    void splitStock();
+    // Builds the grid from the layout (the level's database unless one was given).
+    void CreateCilinder();
+    void setLayout(const TowerLayout* layout) { layout_ = layout; }
+    const TowerLayout* layout() const { return layout_; }
+    bool built() const { return built_; }
+
+    Block* spawnBlock(int nRen, int nCol);
+    Block* spawnBlock(int nRen, int nCol, int color);
+    Block* placeholder() const;
+
+    int leftBlock(int c) const { return c < 1 ? col - 1 : c - 1; }
+    int rightBlock(int c) const { return c >= col - 1 ? 0 : c + 1; }
+    int upBlock(int r) const { return r < ren - 2 ? r + 1 : r; }
+    int downBlock(int r) const { return r < 1 ? 0 : r - 1; }
+
+    void reduceFragmentation();
+    bool hasEqualNeighbor(int r, int c) const;
+    int getRandNeighborColor(int r, int c) const;
+    void CreateStaticOrnaments();
+
+    // --- Column gravity and refill ------------------------------------------------------
+    void detachColumn(int renD, int colD, int extraDisplacement);
+    int getDisplacementForBlock(std::vector<int>& columnInfo, int indexBlock) const;
+    int getDisplacementUpForBlock(std::vector<int>& columnInfo, int indexBlock) const;
+    int getFirstEmptySpace(const std::vector<int>& columnInfo, int indexBlock) const;
+    int getLastEmptySpace(const std::vector<int>& columnInfo, int indexBlock) const;
+    int getEmptyCount(const std::vector<int>& columnInfo) const;
+    Block* spawnBlockForcePosition(int nRen, int nCol, int iRen);
+    void clearBlockPosition(int newRen, int newCol, Block* blockToClear);
+    void updateBlockPosition(int newRen, int newCol, Block* blockToUpdate);
+    int getRen() const { return ren; }
+    int getCol() const { return col; }
+    bool isPlayOnThisColumn(int r, int c) const;
+    bool isDetachOnThisColumn(int c) const;
+
+    // --- Services the pillows call --------------------------------------------------------
+    Block* blockAt(int r, int c) const { return blockGrid.at(r, c); }
+    std::string nextScaleClip();
+    void startDecalReplasement() { ++decalRequests; }
+    int decalRequests = 0;
+    engine::GameObject* getAnyNPC(int r, int c) const;
+    bool isThereAnyNPC(int r, int c) const { return getAnyNPC(r, c) != nullptr; }
+    void killNPC(int r, int c);
+    void recalculateNPCPaths() {}
+    obstacles::TowerObstacles* obstacles() const;
+    void addCondition(int cond, int color, int ro, int co);
+    // The controller's play mode and row fall time (defaults while no controller runs).
+    int gameplayType() const;
+    float timeForBlockFall() const;
+    int gameplayOverride = -1;  // a tool or test may fix the mode; -1 asks the controller
+
+    // Sounds and effects of the pillows, through the level's sound player and effects.
+    void playSound(const SoundCue& cue, float volume = 1.0f);
+    void spawnEffect(const EffectCue& cue, Block& on);
+    int colourEffectCount() const { return static_cast<int>(materials.size()); }
+    std::vector<SoundCue> playedSounds;
+    std::vector<EffectCue> spawnedEffects;
+
+    // Every pillow the scene holds for this tower (stock, grid and in flight).
+    std::vector<Block*> scenePillows() const;
+
+    bool wantsUpdate() const override { return false; }
+
+private:
+    engine::Routine initTowerCoroutine();
+    Block* takeFromStock(std::vector<engine::Handle<Block>>& stock, int index, int nRen, int nCol);
+    void place(Block& pillow, int r, int c);
+    int randomStockIndex(const std::vector<engine::Handle<Block>>& stock) const;
+
+    const TowerLayout* layout_ = nullptr;
+    bool built_ = false;
+};
+
+}  // namespace board
