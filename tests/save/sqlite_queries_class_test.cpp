@@ -1,6 +1,8 @@
 #include "save/sqlite_queries_class.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/paths.h"
+#include "save/stack_sql.h"
 #include "engine/prefs/prefs.h"
 #include "save/save_file.h"
 #include "save/version_db.h"
@@ -38,6 +40,20 @@ TEST_F(LegacyStoreTest, DeleteBDCreatesOrReplacesTheSave) {
     EXPECT_TRUE(SQLiteQueriesClass::DeleteBD2());
     EXPECT_EQ(SQLiteQueriesClass::getPower("Swap"), 99);
     EXPECT_EQ(SQLiteQueriesClass::getFinishedLevel(10), 1);
+}
+
+TEST_F(LegacyStoreTest, ReplaceWithoutATemplateKeepsTheOldFileAndLogs) {
+    SQLiteQueriesClass::insertPower(6, "Swap");
+    save::StackSQL::YesAvailable("LifeWindow");
+    testing_support::TempDir emptyAssets;
+    engine::Paths::setAssetsDir(emptyAssets.path());
+    EXPECT_FALSE(SQLiteQueriesClass::DeleteBD());
+    EXPECT_FALSE(SQLiteQueriesClass::DeleteBD2());
+    save::StackSQL::rewriteBD();
+    engine::Paths::setAssetsDir({});
+    EXPECT_EQ(log_.count("was not replaced"), 3);
+    EXPECT_EQ(SQLiteQueriesClass::getPower("Swap"), 6);
+    EXPECT_EQ(save::StackSQL::getWindowInfo()[0], "LifeWindow");
 }
 
 TEST_F(LegacyStoreTest, PowerUpCounters) {
