@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace characters {
+
+// The HUD's mascot. Records the reactions asked of it until its own subsystem plays them.
+class TigerControl : public engine::Component {
+public:
+    // Plays the star reaction (the star number does not change the animation).
+    void playStar(int star) {
+        ++starReactions;
+        lastStar = star;
+    }
+    // The worried reaction at the last moves: once per level by its own flag.
+    void playLastMoves() {
+        lastMovesReached = true;
+        if (lastMovesPlayed) return;
+        lastMovesPlayed = true;
+        ++lastMovesReactions;
+    }
+    bool wantsUpdate() const override { return false; }
+
+    int starReactions = 0;
+    int lastStar = 0;
+    bool lastMovesPlayed = false;
+    bool lastMovesReached = false;
+    int lastMovesReactions = 0;
+};
+
+}  // namespace characters

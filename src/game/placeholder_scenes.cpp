@@ -1,0 +1,99 @@
+#include "game/placeholder_scenes.h"
+
+#include <string>
+
+#include "board/tower_controll.h"
+#include "characters/tiger_control.h"
+#include "effects/vfx_controll.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "game/camera_controll.h"
+#include "game/data_base.h"
+#include "game/game_controll.h"
+#include "hud/game_huds.h"
+#include "rewards/screen_shoot.h"
+#include "shell/exit_script.h"
+#include "shell/loading_game_controll.h"
+#include "shell/sound_control.h"
+#include "tutorial/game_tutorial.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+hud::HintsManager& goalPanel(const std::string& name, GameObject& parent) {
+    GameObject& panel = GameObject::create(name, &parent);
+    auto& manager = panel.addComponent<hud::HintsManager>();
+    for (int i = 0; i < 4; ++i) {
+        GameObject& slot = GameObject::create(name + "Slot" + std::to_string(i), &panel);
+        manager.m_hintsArray.emplace_back(&slot.addComponent<hud::Hint>());
+    }
+    return manager;
+}
+
+void registerIfMissing(const std::string& name, engine::SceneManager::Builder builder) {
+    if (!engine::SceneManager::isRegistered(name)) engine::SceneManager::registerScene(name, std::move(builder));
+}
+
+}  // namespace
+
+GameObject& buildControllerObject() {
+    GameObject& object = GameObject::create("GameControll");
+    object.addComponent<GameControll>();
+    object.addComponent<DataBase>();
+    return object;
+}
+
+void buildLevelObjects(const std::function<void()>& towerBuilder) {
+    GameObject& hudObject = GameObject::create("GameHuds");
+    auto& huds = hudObject.addComponent<hud::GameHuds>();
+    huds.mainContionManager = &goalPanel("MainConditions", hudObject);
+    huds.pauseContionManager = &goalPanel("PauseConditions", hudObject);
+    huds.starSlider1 = &GameObject::create("StarSlider1", &hudObject);
+    huds.starSlider2 = &GameObject::create("StarSlider2", &hudObject);
+    huds.tigerControl = &GameObject::create("TigerControl", &hudObject).addComponent<characters::TigerControl>();
+
+    GameObject& rigObject = GameObject::create("CameraControll");
+    auto& rig = rigObject.addComponent<CameraControll>();
+    rig.gameHuds = &huds;
+    rig.mainScreenShoot = &rigObject.addComponent<rewards::ScreenShoot>();
+
+    GameObject::create("SoundControll").addComponent<shell::SoundControl>();
+    GameObject::create("VFXControll").addComponent<effects::VFXControll>();
+    GameObject::create("TutorialControll");
+    huds.gameTutorial = &GameObject::create("GameTutorial").addComponent<tutorial::GameTutorial>();
+    GameObject::create("ExitScript").addComponent<shell::ExitScript>();
+    if (towerBuilder) {
+        towerBuilder();
+    } else {
+        GameObject::create("TowerControll").addComponent<board::TowerControll>();
+    }
+}
+
+void registerPlaceholderScenes(const std::function<void()>& towerBuilder) {
+    auto levelScene = [towerBuilder](engine::Scene&) {
+        buildLevelObjects(towerBuilder);
+        buildControllerObject();
+    };
+    registerIfMissing("Conquer1", levelScene);
+    registerIfMissing("ConquerSpecialEvent", levelScene);
+    auto loadingScene = [](bool loadsMap) {
+        return [loadsMap](engine::Scene&) {
+            auto& loader = GameObject::create("LoadingGameControll").addComponent<shell::LoadingGameControll>();
+            loader.loadsMap = loadsMap;
+            buildControllerObject();
+        };
+    };
+    registerIfMissing("LoadingGame", loadingScene(false));
+    registerIfMissing("IntroGame", loadingScene(true));
+    auto mapScene = [](engine::Scene&) {
+        GameObject::create("ExitScript").addComponent<shell::ExitScript>();
+        buildControllerObject();
+    };
+    registerIfMissing("Map", mapScene);
+    registerIfMissing("MapSpecialEvent", mapScene);
+    registerIfMissing("Map_SpecialLevels", mapScene);
+}
+
+}  // namespace game

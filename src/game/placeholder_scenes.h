@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+namespace engine { class GameObject; }
+
+namespace game {
+
+// The objects every scene that needs the controller carries: "GameControll" with the
+// controller and its DataBase.
+engine::GameObject& buildControllerObject();
+
+// The objects a level scene holds for the controller to bind: "CameraControll" with the
+// HUD ("GameHuds", two goal panels of four slots, the star bar marks, the mascot),
+// "SoundControll", "VFXControll", "TutorialControll" and "GameTutorial", and the tower
+// made by `towerBuilder` (a bare "TowerControll" object when none is given).
+void buildLevelObjects(const std::function<void()>& towerBuilder = {});
+
+// Registers a builder for each scene the controller loads ("LoadingGame", "IntroGame",
+// "Conquer1", "ConquerSpecialEvent", "Map", "MapSpecialEvent", "Map_SpecialLevels")
+// that no subsystem has registered yet. The level scenes use `towerBuilder` for their
+// tower.
+void registerPlaceholderScenes(const std::function<void()>& towerBuilder = {});
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace tutorial {
+
+// The level's tutorial (object "GameTutorial"). Its step counter is 0 until it has
+// started; it carries the main tutorial's dialog table of each language, by the
+// language's system code.
+class GameTutorial : public engine::Component {
+public:
+    using DialogTable = std::map<std::string, std::string, std::less<>>;
+
+    int tutorialIndex = 0;
+    bool disableTutorial = false;
+    std::map<int, DialogTable> dialogTables;
+
+    // The dialog table of a language code; English (code 10) for a code without one,
+    // nullptr when neither exists.
+    const DialogTable* dialogTableFor(int code) const {
+        auto it = dialogTables.find(code);
+        if (it == dialogTables.end()) it = dialogTables.find(10);
+        return it != dialogTables.end() ? &it->second : nullptr;
+    }
+
+    void start() override { tutorialIndex = 1; }
+    bool wantsUpdate() const override { return false; }
+};
+
+}  // namespace tutorial
