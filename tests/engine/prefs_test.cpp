@@ -14,6 +14,13 @@
 
 namespace {
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "k" + std::to_string(n) in Release.
+std::string keyName(int n) {
+    std::string key = "k";
+    key += std::to_string(n);
+    return key;
+}
+
 using testing_support::LogCapture;
 using testing_support::TempDir;
 
@@ -98,7 +105,7 @@ TEST(PrefsTest, KilledCommitLeavesOldOrNewValues) {
         const auto file = dir.path() / "prefs.sqlite";
         {
             engine::Prefs p(file);
-            for (int k = 0; k < keyCount; ++k) p.setInt("k" + std::to_string(k), 0);
+            for (int k = 0; k < keyCount; ++k) p.setInt(keyName(k), 0);
             ASSERT_TRUE(p.commit());
         }
         const pid_t child = fork();
@@ -107,7 +114,7 @@ TEST(PrefsTest, KilledCommitLeavesOldOrNewValues) {
             engine::Log::setEchoToStderr(false);
             engine::Prefs writer(file);
             for (int generation = 1;; ++generation) {
-                for (int k = 0; k < keyCount; ++k) writer.setInt("k" + std::to_string(k), generation);
+                for (int k = 0; k < keyCount; ++k) writer.setInt(keyName(k), generation);
                 writer.commit();
             }
         }
@@ -121,7 +128,7 @@ TEST(PrefsTest, KilledCommitLeavesOldOrNewValues) {
         ASSERT_EQ(reader.size(), static_cast<std::size_t>(keyCount));
         const int first = reader.getInt("k0", -1);
         for (int k = 1; k < keyCount; ++k) {
-            ASSERT_EQ(reader.getInt("k" + std::to_string(k), -1), first) << "key " << k << " is from another commit";
+            ASSERT_EQ(reader.getInt(keyName(k), -1), first) << "key " << k << " is from another commit";
         }
     }
 }
