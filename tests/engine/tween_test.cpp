@@ -488,3 +488,31 @@ TEST_F(TweenTest, CustomCurveShapesTheTweenAndMayOvershoot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stands for an interface rectangle: a 2D position of its own.
+class Rect final : public engine::Component {
+public:
+    engine::Vec2 anchoredPosition{0, 0};
+};
+
+TEST_F(TweenTest, AccessorTweenDrivesAnyValueAndEndsWithItsOwner) {
+    GameObject& go = GameObject::create("panel");
+    engine::Handle<Rect> rect(go.addComponent<Rect>());
+    Tween::to<engine::Vec2>(
+        rect.get(), [rect] { return rect ? rect->anchoredPosition : engine::Vec2{}; },
+        [rect](const engine::Vec2& p) { if (rect) rect->anchoredPosition = p; }, engine::Vec2(0, 300), 0.4f)
+        .setEase(Ease::OutCubic);
+    step(24);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 300.0f);
+    Tween::to<engine::Vec2>(
+        rect.get(), [rect] { return rect->anchoredPosition; },
+        [rect](const engine::Vec2& p) { rect->anchoredPosition = p; }, engine::Vec2(0, -300), 1.0f);
+    step(1);
+    GameObject::destroy(&go);
+    step(5);  // the setter would touch a destroyed widget if the tween went on
+    EXPECT_EQ(Tween::activeCount(), 0);
+}
+
+}  // namespace

@@ -10,18 +10,20 @@ namespace engine {
 
 namespace tween_values {
 inline float interpolate(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec2 interpolate(const Vec2& a, const Vec2& b, float t) { return a + (b - a) * t; }
 inline Vec3 interpolate(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 inline Color interpolate(const Color& a, const Color& b, float t) { return lerp(a, b, t); }
 // The short way round; eases that overshoot carry on past the end rotation.
 inline Quat interpolate(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, t); }
 
 inline float offset(float start, float by) { return start + by; }
+inline Vec2 offset(const Vec2& start, const Vec2& by) { return start + by; }
 inline Vec3 offset(const Vec3& start, const Vec3& by) { return start + by; }
 inline Color offset(const Color& s, const Color& by) { return {s.r + by.r, s.g + by.g, s.b + by.b, s.a + by.a}; }
 inline Quat offset(const Quat& start, const Quat& by) { return start * by; }
 }  // namespace tween_values
 
-// Drives one value of type V from its start to an end value through a getter and a
+// Drives one value of type V (float, Vec2, Vec3, Color or Quat) from its start to an end value through a getter and a
 // setter. Position, scale, rotation, colour, fade and plain value tweens are all this.
 template <class V>
 class PropertyTween final : public TweenCore {

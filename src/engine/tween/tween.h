@@ -42,7 +42,7 @@ concept AlphaTarget = std::derived_from<T, Object> && requires(T& t, float a) {
 //
 // A tween holds its target by handle and ends quietly, without callbacks, once the
 // target is destroyed. A handle to a finished or killed tween is inert.
-class Tween {
+class Tween final {
 public:
     Tween() = default;
     explicit Tween(TweenId id) : id_(id) {}
@@ -113,7 +113,7 @@ public:
     // `link` is the object the tween belongs to: it ends when that object goes.
     static Tween color(Object* link, std::function<Color()> get, std::function<void(const Color&)> set,
                        const Color& to, float duration);
-    // Any float, vector or colour through accessors.
+    // Any float, vector or colour through accessors (a widget's anchored position, say).
     template <class V>
     static Tween to(Object* link, std::function<V()> get, std::function<void(const V&)> set, const V& end,
                     float duration, const char* kind = "value") {
