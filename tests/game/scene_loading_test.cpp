@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controller_fixture.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/prefs.h"
+#include "save/sql_query.h"
+#include "effects/vfx_controll.h"
+#include "shell/exit_script.h"
+#include "shell/loading_game_controll.h"
+#include "shell/sound_control.h"
+#include "tutorial/game_tutorial.h"
+
+namespace game_tests {
+namespace {
+
+using Rules = game::GameControll::gamplayType;
+
+class SceneLoading : public ControllerTest {
+protected:
+    std::string activeScene() {
+        engine::Scene* scene = engine().scenes().activeScene();
+        return scene != nullptr ? scene->name() : "";
+    }
+    int controllerObjects() {
+        int n = 0;
+        for (engine::Scene* scene : engine().scenes().loadedScenes()) {
+            for (const auto& object : scene->objects()) {
+                if (!object->isDestroying() && object->getComponent<game::GameControll>() != nullptr) ++n;
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(SceneLoading, FirstControllerIsKeptAndStartsOnce) {
+    game::GameControll& kept = boot();
+    EXPECT_EQ(game::GameControll::instance(), &kept);
+    EXPECT_EQ(kept.blockPUCounter, 3);
+    EXPECT_EQ(kept.maxLevel, 0);  // the rules start as Conquer: no stored result is read
+    runFor(2.1);
+    EXPECT_TRUE(kept.gameStarted);
+    EXPECT_TRUE(kept.statusRoutineRunning());
+
+    kept.gameStarted = false;  // would be set again if start-up ran twice
+    load("Map");
+    EXPECT_EQ(game::GameControll::instance(), &kept);
+    step(1);
+    EXPECT_EQ(controllerObjects(), 1);  // the map's copy removed itself
+    runFor(2.5);
+    EXPECT_FALSE(kept.gameStarted);
+    EXPECT_TRUE(kept.statusRoutineRunning());
+    EXPECT_NE(kept.gameObject().scene().name(), "Map");  // outlives the scene change
+}
+
+TEST_F(SceneLoading, LevelSceneIsBoundAndLeavingItForTheMapReadsNoFile) {
+    writeLevel("td1 - 2", {{0, 3, 10}, {0, 7, 18}});
+    game::GameControll& kept = boot();
+    kept.level = 2;
+    kept.typeGameplay = Rules::Defend;
+    load("Conquer1");
+    EXPECT_TRUE(kept.levelOn());
+    EXPECT_TRUE(kept.towerControll);
+    EXPECT_TRUE(kept.soundControll);
+    EXPECT_TRUE(kept.vfxControll);
+    EXPECT_TRUE(kept.gameTutorial);
+    EXPECT_TRUE(kept.exitScript);
+    EXPECT_TRUE(kept.levelFileReady);
+    EXPECT_EQ(db().towerTemplateName, "TowerTemplates/td1 - 2");
+    EXPECT_EQ(kept.maxLevel, 1);  // nothing stored yet: highest finished 0, plus one
+
+    const std::string lastAsked = db().lastRequestedTemplate;
+    load("Map");
+    EXPECT_FALSE(kept.levelOn());
+    EXPECT_FALSE(kept.towerControll);
+    EXPECT_FALSE(kept.gameTutorial);  // a scene without a tutorial keeps the old (gone) one
+    EXPECT_EQ(db().lastRequestedTemplate, lastAsked);
+}
+
+TEST_F(SceneLoading, MissingLevelFileGoesHomeWithoutCostingALife) {
+    game::GameControll& kept = boot();
+    engine::prefs().setInt("Lifes", 4);
+    kept.level = 321;
+    kept.typeGameplay = Rules::Defend;
+    load("Conquer1");
+    EXPECT_FALSE(kept.levelFileReady);
+    EXPECT_EQ(kept.missingLevelFile, "TowerTemplates/td1 - 321");
+    EXPECT_TRUE(kept.stop);  // no move is taken
+    EXPECT_TRUE(log_.contains("its level file \"TowerTemplates/td1 - 321\" is missing"));
+    step(3);
+    EXPECT_EQ(activeScene(), "IntroGame");
+    EXPECT_EQ(engine::prefs().getInt("Lifes", 0), 4);
+    EXPECT_EQ(save::SqlQuery::getMaxLevel(), 0);
+}
+
+TEST_F(SceneLoading, ALevelAfterALostOneStartsFromCleanTables) {
+    writeLevel("td1 - 3", {{0, 7, 10}});
+    writeLevel("td1 - 4", {{0, 7, 10}});
+    game::GameControll& kept = boot();
+    kept.level = 3;
+    kept.typeGameplay = Rules::Defend;
+    load("Conquer1");
+    db().setWinCondition("color2", 7);
+    db().setWinCondition("voodieBallons", 2);
+    db().setLooseCondition("moves", 0);
+    db().setLooseCondition("pool8s", 0);
+    kept.stop = true;  // lost
+
+    kept.loadLevel(4, "Defend");
+    step(1);
+    EXPECT_TRUE(kept.levelFileReady);
+    EXPECT_EQ(db().winConditions.at("color2"), -1);
+    EXPECT_EQ(db().winConditions.count("voodieBallons"), 0u);
+    EXPECT_EQ(db().looseConditions.count("pool8s"), 0u);
+    EXPECT_EQ(db().looseConditions.at("moves"), -1);
+    EXPECT_FALSE(kept.stop);
+    EXPECT_FALSE(db().looseConditionsAchived() && kept.towerHealt > 0);
+}
+
+TEST_F(SceneLoading, StoredResultsOfTheLevelAreRead) {
+    writeLevel("td1 - 2", {{0, 4, 10}, {0, 5, 2}, {0, 6, 3}, {1, 5, 4}});
+    save::SqlQuery::insertLevel(1, 3, 1, 0, 900);
+    save::SqlQuery::insertLevel(2, 2, 1, 0, 4200);
+    game::GameControll& kept = boot();
+    kept.level = 2;
+    kept.typeGameplay = Rules::Defend;
+    load("Conquer1");
+    EXPECT_EQ(kept.lastActualPoints, 4200);
+    EXPECT_EQ(kept.lastPlayStars, 2);
+    EXPECT_EQ(kept.totalStars, 5);
+    EXPECT_EQ(kept.maxLevel, 3);
+    EXPECT_EQ(kept.numChars, 10);
+    EXPECT_EQ(kept.waves, 2);
+    EXPECT_EQ(kept.leftWaves, 2);
+    EXPECT_EQ(kept.towerHealt, 3);
+    EXPECT_EQ(kept.ironclad, 4);
+    EXPECT_EQ(db().achievementRequests.syncedStars, 5);
+    kept.updateWaves(3);
+    EXPECT_EQ(kept.waves, 3);
+    EXPECT_EQ(kept.leftWaves, 3);
+}
+
+TEST_F(SceneLoading, RulesOfALevel) {
+    struct Case {
+        bool specialEvent;
+        bool dlcMap;
+        const char* type;
+        Rules rules;
+    };
+    const Case cases[] = {
+        {false, false, "Conquer", Rules::Conquer}, {true, false, "Conquer", Rules::Defend},
+        {false, true, "Conquer", Rules::Defend},   {false, false, "conquer", Rules::Defend},
+        {false, false, "", Rules::Defend},         {false, false, "Defend", Rules::Defend},
+    };
+    game::GameControll& kept = boot();
+    for (const Case& c : cases) {
+        kept.specialEvent = c.specialEvent;
+        kept.dlcMap = c.dlcMap;
+        kept.loadLevelAsync(7, std::string(c.type));
+        EXPECT_EQ(kept.typeGameplay, c.rules) << c.type << " se " << c.specialEvent << " dlc " << c.dlcMap;
+        EXPECT_EQ(kept.level, 7);
+    }
+}
+
+TEST_F(SceneLoading, EndlessModeEntersLevelTenThousandThroughTheLoadingScreen) {
+    game::GameControll& kept = boot();
+    kept.typeGameplay = Rules::Conquer;
+    kept.loadEndlessMode();
+    step(1);
+    EXPECT_EQ(kept.level, 10000);
+    EXPECT_EQ(kept.typeGameplay, Rules::Defend);
+    EXPECT_EQ(activeScene(), "LoadingGame");
+}
+
+TEST_F(SceneLoading, ArmedPowerUpsComeBackWhenALevelIsLoaded) {
+    game::GameControll& kept = boot();
+    kept.allowOnePush = true;
+    kept.executeAllTiles = true;
+    kept.actualChainCounter = 2;
+    const int push = kept.oneTileCount, swap = kept.allTilesCount, chain = kept.chainSelectionCounter;
+    kept.stars = 2;
+    kept.coinsCount = 9;
+    kept.loadLevel(5, "Defend");
+    EXPECT_EQ(kept.oneTileCount, push + 1);
+    EXPECT_EQ(kept.allTilesCount, swap + 1);
+    EXPECT_EQ(kept.chainSelectionCounter, chain + 1);
+    EXPECT_FALSE(kept.allowOnePush);
+    EXPECT_FALSE(kept.executeAllTiles);
+    EXPECT_EQ(kept.actualChainCounter, 0);
+    EXPECT_EQ(kept.stars, 0);
+    EXPECT_EQ(kept.coinsCount, 0);
+}
+
+TEST_F(SceneLoading, TheLevelIsLetInOnlyWhenTheLoadingScreenAllowsIt) {
+    writeLevel("td1 - 2", {{0, 7, 18}});
+    game::GameControll& kept = boot();
+    kept.loadLevelAsync(2, std::string("Defend"));
+    step(1);
+    ASSERT_EQ(activeScene(), "LoadingGame");
+    runFor(1.0);
+    // The loading screen asked for the level; it waits at its hold point.
+    EXPECT_TRUE(kept.sceneReady);
+    EXPECT_EQ(kept.typeGameplay, Rules::Defend);
+    EXPECT_EQ(activeScene(), "LoadingGame");
+    runFor(2.0);
+    EXPECT_EQ(activeScene(), "LoadingGame");
+    runFor(0.3);
+    EXPECT_EQ(activeScene(), "Conquer1");
+    EXPECT_TRUE(kept.levelOn());
+    EXPECT_TRUE(kept.levelFileReady);
+}
+
+TEST_F(SceneLoading, BannerGoesOnceBothReadyAndAllowed) {
+    game::GameControll& kept = boot();
+    engine::GameObject& screen = engine::GameObject::create("Loader");
+    auto& loader = screen.addComponent<shell::LoadingGameControll>();
+    loader.setEnabled(false);
+    // A map asked right after a level load, with the scene still marked ready, and let in
+    // at once: the banner goes before the map is ready.
+    kept.sceneReady = true;
+    kept.loadMap();
+    kept.activeAsyncLoadedScene(&loader);
+    EXPECT_FALSE(loader.bannerUp);
+    EXPECT_EQ(loader.hideBannerCalls, 1);
+}
+
+TEST_F(SceneLoading, ActivationBeforeTheHoldPointRemovesTheBannerAtIt) {
+    game::GameControll& kept = boot();
+    kept.sceneReady = false;
+    engine::GameObject& screen = engine::GameObject::create("Loader");
+    engine::GameObject::dontDestroyOnLoad(screen);  // outlives the level coming in
+    auto& loader = screen.addComponent<shell::LoadingGameControll>();
+    loader.setEnabled(false);
+    kept.loadLevelAsync(2, 1);
+    kept.activeAsyncLoadedScene(&loader);
+    EXPECT_TRUE(loader.bannerUp);
+    step(3);
+    EXPECT_FALSE(loader.bannerUp);
+}
+
+TEST_F(SceneLoading, ActivationWithoutALoadLogsAndDoesNothing) {
+    game::GameControll& kept = boot();
+    kept.activeAsyncLoadedScene(nullptr);
+    EXPECT_TRUE(log_.contains("activeAsyncLoadedScene: no background load in flight"));
+    EXPECT_EQ(activeScene(), "Boot");
+}
+
+TEST_F(SceneLoading, TheNumberFormNeverChangesTheRules) {
+    game::GameControll& kept = boot();
+    kept.loadLevelAsync(8, std::string("Conquer"));
+    kept.loadLevelAsync(8, static_cast<int>(Rules::Defend));
+    EXPECT_EQ(kept.typeGameplay, Rules::Conquer);
+    EXPECT_FALSE(kept.sceneReady);
+}
+
+TEST_F(SceneLoading, MapOfTheCurrentMapMode) {
+    struct Case {
+        bool specialEvent;
+        bool dlcMap;
+        const char* scene;
+    };
+    const Case cases[] = {{false, false, "Map"}, {true, false, "MapSpecialEvent"}, {true, true, "MapSpecialEvent"},
+                          {false, true, "Map_SpecialLevels"}};
+    for (const Case& c : cases) {
+        game::GameControll& kept = boot();
+        kept.specialEvent = c.specialEvent;
+        kept.dlcMap = c.dlcMap;
+        kept.loadMap();
+        kept.activeAsyncLoadedScene(nullptr);
+        step(3);
+        EXPECT_EQ(activeScene(), c.scene);
+    }
+}
+
+}  // namespace
+}  // namespace game_tests
