@@ -8,6 +8,7 @@
 #include "engine/core/prefabs.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/tween/tween.h"
 #include "obstacles/win_condition.h"
 
 namespace board {
@@ -241,11 +242,13 @@ void Block::OpenClose() {
     }
     const float y = transform().localScale().y;
     if (open) {
-        transform().setLocalScale(engine::Vec3(originalScale, y, originalScale));
+        engine::Tween::scale(transform(), engine::Vec3(originalScale, y, originalScale), timeToOpen)
+            .setEase(engine::Ease::OutQuad);
         open = false;
         if (TowerControll* t = tower()) t->killNPC(ren + 1, col);
     } else {
-        transform().setLocalScale(engine::Vec3(originalScale + 0.15f, y, originalScale + 0.15f));
+        engine::Tween::scale(transform(), engine::Vec3(originalScale + 0.15f, y, originalScale + 0.15f), timeToOpen)
+            .setEase(engine::Ease::OutQuad);
         open = true;
         if (avoidUndone && !isDetachable) setStatic(true, false, false);
     }

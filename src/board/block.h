@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,9 @@ public:
     void hitBack();
     void startSwap(engine::GameObject& swapDestiny, int dRen, int dCol);
     void cancelSwap();
+    void swapArrived() {
+        if (motion_ == Motion::Swapping) motion_ = Motion::None;
+    }
     void punchBlockScale();
     void downCompressScale();
     void upCompressScale();
@@ -220,13 +224,11 @@ private:
     engine::Routine getUpCoroutine(int life);
     engine::Routine forceToPoolCoroutine(int life);
     engine::Routine destroyBlockCorutine(int life, float waitTime);
-    engine::Routine fallOutCoroutine(int life, float duration);
-    engine::Routine hitBackCoroutine(int life, float duration);
     engine::Routine playStarCoroutine(int life);
     engine::Routine playPowerCoroutine(int life);
     engine::Routine cascadeCoroutine(int life, int kind);
     engine::Routine releaseCascade(int kind);
-    engine::Routine punchCoroutine(int life, float duration);
+    void punch(const engine::Vec3& amount, float duration, int vibrato, float elasticity);
 
     void startRowStep();
     void finishRowMove();
@@ -238,7 +240,6 @@ private:
     void killMotionTweens();
 
     int life_ = 0;
-    float bounceHeight_ = 0.0f;
     Motion motion_ = Motion::None;
     bool colliderEnabled_ = true;
     bool colliderTrigger_ = false;

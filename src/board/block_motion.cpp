@@ -1,17 +1,30 @@
 // Pillow motion: the fall-out of an opened pillow, the row-by-row fall and rise that
 // column gravity orders, the routes back to the stock, the gem bounce, swaps and punches.
 #include <algorithm>
+#include <functional>
 
 #include "board/block.h"
 #include "board/tower_controll.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/tween/tween.h"
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
 
 namespace board {
 
-void Block::killMotionTweens() {}
+namespace {
+// Runs `call` on the pillow only while it lives the life it had when the call was made.
+template <class F>
+std::function<void()> inLife(Block& b, F call) {
+    return [h = engine::Handle<Block>(&b), life = b.life(), call] {
+        Block* self = h.get();
+        if (self != nullptr && self->life() == life) call(*self);
+    };
+}
+}  // namespace
+
+void Block::killMotionTweens() { engine::Tween::kill(gameObject()); }
 
 // --- Fall-out ------------------------------------------------------------------------------
 
@@ -30,16 +43,13 @@ void Block::onDetach() {
         destroyBlock();  // row 0 is on the floor already
         return;
     }
-    startRoutine(fallOutCoroutine(life, duration));
-}
-
-engine::Routine Block::fallOutCoroutine(int life, float duration) {
-    co_await engine::waitSeconds(duration);
-    if (life != life_ || motion_ != Motion::FallingOut) co_return;
-    engine::Vec3 p = transform().position();
-    p.y = 0.0f;
-    transform().setPosition(p);
-    destroyBlock();
+    engine::Tween::moveY(transform(), 0.0f, duration)
+        .setEase(engine::Ease::InQuart)
+        .onComplete(inLife(*this, [](Block& b) {
+            if (b.motion() == Motion::FallingOut) b.destroyBlock();
+        }));
+    engine::Tween::scale(transform(), engine::Vec3(originalScale + 0.15f, 1.2f, originalScale / 1.3f), duration)
+        .setEase(engine::Ease::InQuart);
 }
 
 // --- Fall and rise -------------------------------------------------------------------------
@@ -89,6 +99,7 @@ engine::Routine Block::getDownCoroutine(int life) {
         }
         isBussyFalling = true;
         captureNPC();
+        engine::Tween::moveY(transform(), transform().position().y - blockHeight, step);
         co_await engine::waitSeconds(step + 0.01);
         if (life != life_) co_return;
         --ren;
@@ -117,6 +128,7 @@ engine::Routine Block::getUpCoroutine(int life) {
     while (rowsToGetDown < 0) {
         isBussyFalling = true;
         captureNPC();
+        engine::Tween::moveY(transform(), transform().position().y + blockHeight, step);
         co_await engine::waitSeconds(step + 0.01);
         if (life != life_) co_return;
         ++ren;
@@ -207,17 +219,11 @@ void Block::hitBack() {
     const float h = blockHeight * static_cast<float>(ren);
     const float duration = weight > 0.0f ? (h / weight) / r : 0.0f;
     motion_ = Motion::FallingOut;
-    bounceHeight_ = h / r;
-    startRoutine(hitBackCoroutine(life_, duration));
-}
-
-engine::Routine Block::hitBackCoroutine(int life, float duration) {
-    co_await engine::waitSeconds(duration);
-    if (life != life_) co_return;
-    engine::Vec3 p = transform().position();
-    p.y = bounceHeight_;
-    transform().setPosition(p);
-    destroyBlock();
+    engine::Tween::moveY(transform(), h / r, duration)
+        .setEase(engine::Ease::OutQuad)
+        .onComplete(inLife(*this, [](Block& b) { b.destroyBlock(); }));
+    engine::Tween::scale(transform(), engine::Vec3(originalScale + 0.15f, originalScale, originalScale), duration)
+        .setEase(engine::Ease::InOutBack, 1.0f);
 }
 
 // --- Swaps -----------------------------------------------------------------------------------
@@ -232,45 +238,42 @@ void Block::startSwap(engine::GameObject& swapDestiny, int dRen, int dCol) {
     ren = dRen;
     col = dCol;
     motion_ = Motion::Swapping;
-    transform().setPosition(swapPositionDestiny);
-    transform().setEulerAngles(swapRotationDestiny);
+    engine::Tween::move(transform(), swapPositionDestiny, 0.33f)
+        .onComplete(inLife(*this, [](Block& b) { b.swapArrived(); }));
+    engine::Tween::rotate(transform(), swapRotationDestiny, 0.33f, engine::RotateMode::Shortest);
     deselectBlock();
 }
 
 void Block::cancelSwap() {
     killMotionTweens();
-    transform().setPosition(swapPositionOrigin);
-    transform().setEulerAngles(swapRotationOrigin);
+    motion_ = Motion::Swapping;
+    engine::Tween::move(transform(), swapPositionOrigin, 0.33f)
+        .onComplete(inLife(*this, [](Block& b) { b.swapArrived(); }));
+    engine::Tween::rotate(transform(), swapRotationOrigin, 0.33f, engine::RotateMode::Shortest);
     ren = swapRenOrigin;
     col = swapColOrigin;
-    motion_ = Motion::None;
     deselectBlock();
 }
 
 // --- Punches ---------------------------------------------------------------------------------
 
-void Block::punchBlockScale() {
-    if (!animateBlock) return;
+void Block::punch(const engine::Vec3& amount, float duration, int vibrato, float elasticity) {
+    if (!animateBlock) return;  // one punch at a time; one asked for meanwhile is dropped
     animateBlock = false;
-    startRoutine(punchCoroutine(life_, 0.5f));
+    engine::Tween::punchScale(transform(), amount, duration, vibrato, elasticity)
+        .onComplete(inLife(*this, [](Block& b) { b.resetAnimation(); }));
 }
 
+void Block::punchBlockScale() { punch(engine::Vec3(originalScale / 30.0f, 0.05f, 0.05f), 0.5f, 4, 0.3f); }
+
 void Block::downCompressScale() {
-    if (!animateBlock) return;
-    animateBlock = false;
-    startRoutine(punchCoroutine(life_, 0.225f));
+    const float k = 0.02f * static_cast<float>(gridRows() - ren);
+    punch(engine::Vec3(0.0f, -0.05f - k, 0.05f + k), 0.225f, 5, 1.0f);
 }
 
 void Block::upCompressScale() {
-    if (!animateBlock) return;
-    animateBlock = false;
-    startRoutine(punchCoroutine(life_, 0.225f));
-}
-
-engine::Routine Block::punchCoroutine(int life, float duration) {
-    co_await engine::waitSeconds(duration);
-    if (life != life_) co_return;
-    resetAnimation();
+    const float k = 0.02f * static_cast<float>(ren);
+    punch(engine::Vec3(0.0f, -0.05f - k, 0.05f + k), 0.225f, 5, 1.0f);
 }
 
 }  // namespace board

@@ -27,7 +27,13 @@ CullingBounds cullingBoundsFor(float angle, int columns, float degreesUnit) {
 }
 
 float TowerOclusionCulling::rigYaw() {
-    engine::GameObject* rig = engine::GameObject::find("CameraControll");
+    engine::GameObject* rig = rig_.get();
+    if (rig == nullptr && rigSearchCountdown_-- <= 0) {
+        // Looked up by name, and again now and then while the scene has none.
+        rig = engine::GameObject::find("CameraControll");
+        rig_ = rig;
+        rigSearchCountdown_ = 30;
+    }
     if (rig == nullptr) return 0.0f;
     return engine::normalizeAngle(rig->transform().eulerAngles().y);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 
 namespace board {
@@ -37,13 +38,15 @@ public:
     bool isSetUp() const { return setUp_; }
 
     // The rig's yaw in [0, 360): the object "CameraControll", else 0.
-    static float rigYaw();
+    float rigYaw();
 
 private:
     engine::Routine lateStart();
     TowerControll* tower() const;
 
     bool setUp_ = false;
+    engine::Handle<engine::GameObject> rig_;
+    int rigSearchCountdown_ = 0;
 };
 
 }  // namespace board

@@ -45,7 +45,7 @@ protected:
     MemoryLayout layout;
 
     // Creates the tower objects and its stock; `build` runs the grid build too.
-    void makeTower(int playableRows = 9, int playableColours = 4, int pillowsPerColour = 300, bool build = true,
+    void makeTower(int playableRows = 9, int playableColours = 4, int pillowsPerColour = 150, bool build = true,
                    int sceneColours = 7) {
         board::TowerSceneOptions options;
         options.pillowsPerColour = pillowsPerColour;
@@ -73,6 +73,7 @@ protected:
         return atRest();
     }
 
+    // No pillow moves and every cell but the free ones the rules leave holds a resting pillow.
     bool atRest() const {
         for (board::Block* b : tower->scenePillows()) {
             if (b->motion() != board::Block::Motion::None) return false;
@@ -80,10 +81,26 @@ protected:
         for (int r = 0; r < tower->getRen(); ++r) {
             for (int c = 0; c < tower->getCol(); ++c) {
                 const board::Block* b = tower->blockAt(r, c);
-                if (b == nullptr || b->isBussyFalling || b->isDetached) return false;
+                if (b == nullptr) return false;
+                if (b == tower->placeholder()) continue;
+                if (b->isBussyFalling || b->isDetached || b->open) return false;
             }
         }
         return true;
+    }
+
+    // Takes a pillow out of its cell and back to the stock, as its fall-out ends.
+    void removeCell(int r, int c) {
+        board::Block* b = tower->blockAt(r, c);
+        ASSERT_NE(b, nullptr);
+        tower->clearBlockPosition(r, c, b);
+        b->SimulateDestroy(b->gameObject());
+    }
+
+    std::vector<board::Block*> column(int c) const {
+        std::vector<board::Block*> v;
+        for (int r = 0; r < tower->getRen(); ++r) v.push_back(tower->blockAt(r, c));
+        return v;
     }
 
     // Opens a pillow as a move does and lets it fall out.

@@ -141,6 +141,8 @@ void Engine::runUpdates(bool late) {
         const std::size_t objectCount = objects.size();
         for (std::size_t i = 0; i < objectCount && i < objects.size(); ++i) {
             GameObject* object = objects[i].get();
+            // Objects without components (anchors, plain nodes) need no walk up the tree.
+            if (object->components().empty()) continue;
             if (object->isDestroying() || !object->activeInHierarchy()) continue;
             const auto& components = object->components();
             const std::size_t componentCount = components.size();
