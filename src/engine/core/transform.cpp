@@ -31,6 +31,7 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(const Vec3& world) {
+    ++changeCount_;
     if (parent_ == nullptr) {
         localPosition_ = world;
         return;
@@ -39,6 +40,7 @@ void Transform::setPosition(const Vec3& world) {
 }
 
 void Transform::setRotation(const Quat& world) {
+    ++changeCount_;
     localRotation_ = parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
 }
 
@@ -61,6 +63,7 @@ void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
 }
 
 void Transform::rotate(const Vec3& eulerDegrees) {
+    ++changeCount_;
     localRotation_ = glm::normalize(localRotation_ * quatFromEuler(eulerDegrees));
 }
 
@@ -78,6 +81,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();
     detachFromParent();
+    ++changeCount_;
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     if (keepWorldPose) {
@@ -94,6 +98,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
 
 void Transform::detachFromParent() {
     if (parent_ == nullptr) return;
+    ++changeCount_;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,23 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        ++changeCount_;
+    }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        ++changeCount_;
+    }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        ++changeCount_;
+    }
     Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-    void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = quatFromEuler(degrees); }
+    void setLocalEulerAngles(const Vec3& degrees) {
+        localRotation_ = quatFromEuler(degrees);
+        ++changeCount_;
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -62,11 +75,16 @@ public:
     Transform& root();
     bool isChildOf(const Transform& other) const;  // true for itself too
 
+    // Counts every change of any transform's pose or parent, so caches of world poses
+    // (the physics world's) know when to refresh.
+    static std::uint64_t changeCount() { return changeCount_; }
+
 private:
     friend class GameObject;
     friend class Engine;
     void detachFromParent();
 
+    inline static std::uint64_t changeCount_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

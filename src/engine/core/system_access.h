@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+// The running engine's instance of system T, created on first use, so the input,
+// physics, audio and UI services cost nothing in scenes that never touch them.
+// With no engine running a process-wide spare is returned, so a stray call from a
+// destructor or a tool never crashes (it just talks to nothing).
+template <class T>
+T& systemInstance() {
+    if (Engine* e = Engine::instance()) {
+        if (T* existing = e->system<T>()) return *existing;
+        return e->addSystem<T>();
+    }
+    static T spare;
+    return spare;
+}
+
+// The running engine's instance if it exists, without creating one.
+template <class T>
+T* existingSystem() {
+    Engine* e = Engine::instance();
+    return e != nullptr ? e->system<T>() : nullptr;
+}
+
+}  // namespace engine

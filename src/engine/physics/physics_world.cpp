@@ -1,0 +1,299 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/system_access.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+namespace {
+
+constexpr int LeafSize = 4;
+constexpr int MaxDepth = 40;
+
+Bounds merge(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+// Entry distance of the ray into the box, or a negative value when it misses.
+float enterDistance(const Bounds& b, const Vec3& origin, const Vec3& invDir, float maxDistance) {
+    float tMin = 0.0f;
+    float tMax = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        float t0 = (b.min[axis] - origin[axis]) * invDir[axis];
+        float t1 = (b.max[axis] - origin[axis]) * invDir[axis];
+        if (std::isnan(t0) || std::isnan(t1)) {  // parallel and on a face plane
+            if (origin[axis] < b.min[axis] || origin[axis] > b.max[axis]) return -1.0f;
+            continue;
+        }
+        if (t0 > t1) std::swap(t0, t1);
+        tMin = std::max(tMin, t0);
+        tMax = std::min(tMax, t1);
+        if (tMin > tMax) return -1.0f;
+    }
+    return tMin;
+}
+
+std::uint64_t keyOf(const Collider& c) {
+    const ObjectId id = c.objectId();
+    return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+}
+
+bool accepts(const Collider& c, int layerMask, bool hitTriggers) {
+    if (!hitTriggers && c.isTrigger()) return false;
+    const int layer = c.layer();
+    if (layer < 0 || layer > 31) return layerMask == AllLayers;
+    return (layerMask & (1 << layer)) != 0;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::current() { return systemInstance<PhysicsWorld>(); }
+
+void PhysicsWorld::add(Collider& c) {
+    const Handle<Collider> h(&c);
+    if (std::find(colliders_.begin(), colliders_.end(), h) == colliders_.end()) colliders_.push_back(h);
+    c.invalidateShape();
+    markChanged();
+}
+
+void PhysicsWorld::remove(Collider& c) {
+    const Handle<Collider> h(&c);
+    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(),
+                                    [&h](const Handle<Collider>& x) { return x == h || !x; }),
+                     colliders_.end());
+    markChanged();
+}
+
+std::uint64_t PhysicsWorld::shapeVersion() const { return version_ ^ (Transform::changeCount() << 20); }
+
+void PhysicsWorld::refresh() {
+    if (builtVersion_ == version_ && builtTransformVersion_ == Transform::changeCount()) return;
+    builtVersion_ = version_;
+    builtTransformVersion_ = Transform::changeCount();
+    live_.clear();
+    for (const Handle<Collider>& h : colliders_) {
+        Collider* c = h.get();
+        if (c != nullptr && c->isActiveAndEnabled() && !c->isDestroying()) live_.push_back(c);
+    }
+    order_.resize(live_.size());
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        order_[i] = static_cast<int>(i);
+        live_[i]->shape();  // resolve the world pose once per change
+    }
+    nodes_.clear();
+    if (!live_.empty()) build(0, static_cast<int>(live_.size()), 0);
+}
+
+int PhysicsWorld::build(int first, int count, int depth) {
+    Node node;
+    node.bounds = live_[order_[first]]->shape().bounds;
+    for (int i = 1; i < count; ++i) node.bounds = merge(node.bounds, live_[order_[first + i]]->shape().bounds);
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back(node);
+    if (count <= LeafSize || depth >= MaxDepth) {
+        nodes_[index].first = first;
+        nodes_[index].count = count;
+        return index;
+    }
+    // Split at the median of the longest axis of the centres.
+    Bounds centres{live_[order_[first]]->shape().bounds.center(), live_[order_[first]]->shape().bounds.center()};
+    for (int i = 1; i < count; ++i) {
+        const Vec3 c = live_[order_[first + i]]->shape().bounds.center();
+        centres = {glm::min(centres.min, c), glm::max(centres.max, c)};
+    }
+    const Vec3 extent = centres.size();
+    const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
+    const int half = count / 2;
+    std::nth_element(order_.begin() + first, order_.begin() + first + half, order_.begin() + first + count,
+                     [this, axis](int a, int b) {
+                         return live_[a]->shape().bounds.center()[axis] < live_[b]->shape().bounds.center()[axis];
+                     });
+    const int left = build(first, half, depth + 1);
+    const int right = build(first + half, count - half, depth + 1);
+    nodes_[index].left = left;
+    nodes_[index].right = right;
+    return index;
+}
+
+template <class Visit>
+void PhysicsWorld::traverse(const Ray& ray, float maxDistance, Visit&& visit) const {
+    if (nodes_.empty()) return;
+    const Vec3 invDir(1.0f / ray.direction.x, 1.0f / ray.direction.y, 1.0f / ray.direction.z);
+    int stack[2 * MaxDepth + 8];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[stack[--top]];
+        const float enter = enterDistance(node.bounds, ray.origin, invDir, maxDistance);
+        if (enter < 0.0f) continue;
+        if (!visit.wantsNode(enter)) continue;
+        if (node.left < 0) {
+            for (int i = 0; i < node.count; ++i) visit.leaf(*live_[order_[node.first + i]]);
+            continue;
+        }
+        // Nearer child last, so it is visited first.
+        const float dl = enterDistance(nodes_[node.left].bounds, ray.origin, invDir, maxDistance);
+        const float dr = enterDistance(nodes_[node.right].bounds, ray.origin, invDir, maxDistance);
+        if (dl >= 0.0f && dr >= 0.0f) {
+            if (dl < dr) {
+                stack[top++] = node.right;
+                stack[top++] = node.left;
+            } else {
+                stack[top++] = node.left;
+                stack[top++] = node.right;
+            }
+        } else if (dl >= 0.0f) {
+            stack[top++] = node.left;
+        } else if (dr >= 0.0f) {
+            stack[top++] = node.right;
+        }
+    }
+}
+
+bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& r_hit, float maxDistance, int layerMask, bool hitTriggers) {
+    if (!(maxDistance >= 0.0f)) return false;
+    refresh();
+    struct Nearest {
+        const Ray& ray;
+        int mask;
+        bool triggers;
+        float best;
+        Collider* found = nullptr;
+        Vec3 normal{0};
+        bool wantsNode(float enter) const { return enter <= best; }
+        void leaf(Collider& c) {
+            if (!accepts(c, mask, triggers)) return;
+            float d = 0.0f;
+            Vec3 n(0);
+            if (c.intersectRay(ray, best, d, n) && (found == nullptr || d < best)) {
+                best = d;
+                found = &c;
+                normal = n;
+            }
+        }
+    } visit{ray, layerMask, hitTriggers, maxDistance};
+    traverse(ray, maxDistance, visit);
+    if (visit.found == nullptr) return false;
+    r_hit.collider = Handle<Collider>(visit.found);
+    r_hit.distance = visit.best;
+    r_hit.point = ray.getPoint(visit.best);
+    r_hit.normal = visit.normal;
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers) {
+    std::vector<RaycastHit> hits;
+    if (!(maxDistance >= 0.0f)) return hits;
+    refresh();
+    struct All {
+        const Ray& ray;
+        int mask;
+        bool triggers;
+        float maxDistance;
+        std::vector<RaycastHit>& hits;
+        bool wantsNode(float) const { return true; }
+        void leaf(Collider& c) {
+            if (!accepts(c, mask, triggers)) return;
+            float d = 0.0f;
+            Vec3 n(0);
+            if (c.intersectRay(ray, maxDistance, d, n)) {
+                RaycastHit h;
+                h.collider = Handle<Collider>(&c);
+                h.distance = d;
+                h.point = ray.getPoint(d);
+                h.normal = n;
+                hits.push_back(h);
+            }
+        }
+    } visit{ray, layerMask, hitTriggers, maxDistance, hits};
+    traverse(ray, maxDistance, visit);
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& center, float radius, int layerMask) {
+    std::vector<Collider*> found;
+    if (!std::isfinite(radius) || radius < 0.0f) return found;
+    refresh();
+    for (Collider* c : live_) {
+        if (!accepts(*c, layerMask, true)) continue;
+        if (glm::length(c->closestPoint(center) - center) <= radius) found.push_back(c);
+    }
+    return found;
+}
+
+void PhysicsWorld::updateTriggers() {
+    refresh();
+    // Sweep along x over the world boxes; only pairs with a trigger count.
+    std::vector<Collider*> sorted = live_;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Collider* a, const Collider* b) { return a->shape().bounds.min.x < b->shape().bounds.min.x; });
+    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> current;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        Collider* a = sorted[i];
+        const Bounds& ba = a->shape().bounds;
+        for (std::size_t j = i + 1; j < sorted.size(); ++j) {
+            Collider* b = sorted[j];
+            if (b->shape().bounds.min.x >= ba.max.x) break;
+            if (!a->isTrigger() && !b->isTrigger()) continue;
+            if (&a->gameObject() == &b->gameObject()) continue;
+            if (!a->overlaps(*b)) continue;
+            std::uint64_t ka = keyOf(*a);
+            std::uint64_t kb = keyOf(*b);
+            if (ka > kb) std::swap(ka, kb);
+            if (now.insert({ka, kb}).second) current.emplace_back(Handle<Collider>(a), Handle<Collider>(b));
+        }
+    }
+
+    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> entered;
+    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> exited;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> before;
+    for (const auto& [a, b] : contacts_) {
+        if (!a || !b) continue;  // a side was destroyed: nothing left to tell about the pair
+        std::uint64_t ka = keyOf(*a);
+        std::uint64_t kb = keyOf(*b);
+        if (ka > kb) std::swap(ka, kb);
+        before.insert({ka, kb});
+        if (now.find({ka, kb}) == now.end()) exited.emplace_back(a, b);
+    }
+    for (const auto& [a, b] : current) {
+        std::uint64_t ka = keyOf(*a);
+        std::uint64_t kb = keyOf(*b);
+        if (ka > kb) std::swap(ka, kb);
+        if (before.find({ka, kb}) == before.end()) entered.emplace_back(a, b);
+    }
+    contacts_ = std::move(current);
+
+    auto tell = [](const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
+        Collider* s = self.get();
+        Collider* o = other.get();
+        if (s == nullptr || o == nullptr || s->isDestroying()) return;
+        GameObject& object = s->gameObject();
+        for (std::size_t i = 0; i < object.components().size(); ++i) {
+            Component* c = object.components()[i].get();
+            if (c->isDestroying() || o->isDestroying()) continue;
+            if (enter) {
+                Engine::guard("onTriggerEnter", c, [c, o] { c->onTriggerEnter(*o); });
+            } else {
+                Engine::guard("onTriggerExit", c, [c, o] { c->onTriggerExit(*o); });
+            }
+        }
+    };
+    for (const auto& [a, b] : exited) {
+        tell(a, b, false);
+        tell(b, a, false);
+    }
+    for (const auto& [a, b] : entered) {
+        tell(a, b, true);
+        tell(b, a, true);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/render_world.h"
+
+#include <algorithm>
+
+#include "engine/core/system_access.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void addOnce(std::vector<Handle<T>>& list, T& item) {
+    const Handle<T> h(&item);
+    if (std::find(list.begin(), list.end(), h) == list.end()) list.push_back(h);
+}
+
+template <class T>
+void removeItem(std::vector<Handle<T>>& list, T& item) {
+    const Handle<T> h(&item);
+    list.erase(std::remove_if(list.begin(), list.end(), [&h](const Handle<T>& x) { return x == h || !x; }),
+               list.end());
+}
+
+}  // namespace
+
+RenderWorld& RenderWorld::current() { return systemInstance<RenderWorld>(); }
+
+template <class T>
+std::vector<T*> RenderWorld::live(const std::vector<Handle<T>>& list) {
+    std::vector<T*> out;
+    out.reserve(list.size());
+    for (const Handle<T>& h : list) {
+        T* item = h.get();
+        if (item != nullptr && item->isActiveAndEnabled() && !item->isDestroying()) out.push_back(item);
+    }
+    return out;
+}
+
+std::vector<Camera*> RenderWorld::cameras() const {
+    auto list = live(cameras_);
+    std::stable_sort(list.begin(), list.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    return list;
+}
+std::vector<Renderer*> RenderWorld::renderers() const { return live(renderers_); }
+std::vector<TextMesh*> RenderWorld::textMeshes() const { return live(textMeshes_); }
+
+void RenderWorld::add(Camera& c) { addOnce(cameras_, c); }
+void RenderWorld::remove(Camera& c) { removeItem(cameras_, c); }
+void RenderWorld::add(Renderer& r) { addOnce(renderers_, r); }
+void RenderWorld::remove(Renderer& r) { removeItem(renderers_, r); }
+void RenderWorld::add(TextMesh& t) { addOnce(textMeshes_, t); }
+void RenderWorld::remove(TextMesh& t) { removeItem(textMeshes_, t); }
+
+}  // namespace engine

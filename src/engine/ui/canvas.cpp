@@ -1,0 +1,65 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/system_access.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+Canvas::~Canvas() {
+    if (UiSystem* ui = existingSystem<UiSystem>()) ui->remove(*this);
+}
+
+void Canvas::setScaleFactor(float factor) { scaleFactor_ = (std::isfinite(factor) && factor > 0.0f) ? factor : 1.0f; }
+
+Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+void Canvas::setWorldCamera(Camera* camera) { worldCamera_ = Handle<Camera>(camera); }
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+        if (t->gameObject().getComponent<Canvas>() != nullptr) return false;
+    }
+    return true;
+}
+
+int Canvas::effectiveSortingOrder() const {
+    if (overrideSorting_) return sortingOrder_;
+    const Canvas* root = this;
+    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+        if (const Canvas* c = t->gameObject().getComponent<Canvas>()) {
+            root = c;
+            if (c->overrideSorting_) break;
+        }
+    }
+    return root->sortingOrder_;
+}
+
+void Canvas::fitToScreen() {
+    if (!isRootCanvas() || renderMode_ == CanvasRenderMode::WorldSpace) return;
+    Transform& t = transform();
+    const Vec3 centre(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0.0f);
+    if (t.position() != centre) t.setPosition(centre);
+    if (t.localRotation() != Quat(1, 0, 0, 0)) t.setLocalRotation(Quat(1, 0, 0, 0));
+    if (t.localScale() != Vec3(scaleFactor_)) t.setLocalScale(Vec3(scaleFactor_));
+}
+
+void Canvas::awake() {
+    rectTransformOf(gameObject());
+    fitToScreen();
+}
+
+void Canvas::onEnable() {
+    fitToScreen();
+    UiSystem::current().add(*this);
+}
+
+void Canvas::onDisable() {
+    if (UiSystem* ui = existingSystem<UiSystem>()) ui->remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+
+class Camera;
+
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// Root of a UI tree. Screen canvases cover the screen: their object sits at the screen's
+// centre in pixels, so world x and y of the widgets below are screen pixels (divided by
+// the scale factor inside the canvas). Canvases draw and take pointers by sorting
+// order, higher on top; a nested canvas follows its parent's order unless it overrides it.
+class Canvas final : public Component {
+public:
+    ~Canvas() override;
+
+    CanvasRenderMode renderMode() const { return renderMode_; }
+    void setRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void setOverrideSorting(bool value) { overrideSorting_ = value; }
+    const std::string& sortingLayerName() const { return sortingLayer_; }
+    void setSortingLayerName(std::string name) { sortingLayer_ = std::move(name); }
+    float scaleFactor() const { return scaleFactor_; }
+    void setScaleFactor(float factor);  // positive and finite, else 1
+    // Screen-space camera canvases: the camera and the distance of the plane in front of it.
+    float planeDistance() const { return planeDistance_; }
+    void setPlaneDistance(float d) { planeDistance_ = d; }
+    Camera* worldCamera() const;
+    void setWorldCamera(Camera* camera);
+
+    bool isRootCanvas() const;
+    // The order this canvas draws in: its own when root or overriding, else its root's.
+    int effectiveSortingOrder() const;
+    // Places the canvas object over the screen (screen canvases).
+    void fitToScreen();
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    bool wantsUpdate() const override { return false; }
+
+private:
+    CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    std::string sortingLayer_ = "Default";
+    float scaleFactor_ = 1.0f;
+    float planeDistance_ = 100.0f;
+    Handle<Camera> worldCamera_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+// A value between minValue and maxValue (whole numbers if asked), set by code or by
+// pressing and dragging along its rectangle (left to right). The value is always kept
+// inside the range; onValueChanged fires when it changes, whoever changed it.
+class Slider final : public Selectable {
+public:
+    float minValue() const { return min_; }
+    float maxValue() const { return max_; }
+    void setMinValue(float v);
+    void setMaxValue(float v);
+    bool wholeNumbers() const { return wholeNumbers_; }
+    void setWholeNumbers(bool value);
+    float value() const { return value_; }
+    void setValue(float v);
+    void setValueWithoutNotify(float v);
+    float normalizedValue() const;
+    void setNormalizedValue(float t);
+    Event<float>& onValueChanged() { return onValueChanged_; }
+
+    bool handlesDrag() const override { return true; }
+    void onPointerDown(PointerEventData& data) override;
+    void onDrag(PointerEventData& data) override;
+
+private:
+    float clampValue(float v) const;
+    void set(float v, bool notify);
+    void setFromPointer(const Vec2& pixels);
+
+    float min_ = 0.0f;
+    float max_ = 1.0f;
+    bool wholeNumbers_ = false;
+    float value_ = 0.0f;
+    Event<float> onValueChanged_;
+};
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/system_access.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_target.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+// A separately sorted canvas: a root canvas or one that overrides its sorting.
+bool sortsOnItsOwn(const Canvas& c) { return c.isRootCanvas() || c.overrideSorting(); }
+
+bool insideMasks(const Graphic& g, const Vec2& pixels) {
+    for (const Transform* t = &g.transform(); t != nullptr; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        if (const RectMask* mask = o.getComponent<RectMask>()) {
+            if (mask->enabled()) {
+                const RectTransform* rt = o.getComponent<RectTransform>();
+                if (rt != nullptr && !rt->containsWorldPoint(pixels)) return false;
+            }
+        }
+        if (const Canvas* c = o.getComponent<Canvas>(); c != nullptr && sortsOnItsOwn(*c)) break;
+    }
+    return true;
+}
+
+void refreshTree(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    if (RectTransform* rt = object.getComponent<RectTransform>()) rt->refreshLayout();
+    for (Transform* child : object.transform().children()) refreshTree(child->gameObject());
+}
+
+}  // namespace
+
+UiSystem::UiSystem() { TouchInput::current().addLayer(*this); }
+// Systems go down together with the engine: no other system is touched here.
+UiSystem::~UiSystem() = default;
+
+UiSystem& UiSystem::current() { return systemInstance<UiSystem>(); }
+
+void UiSystem::add(Canvas& canvas) {
+    const Handle<Canvas> h(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), h) == canvases_.end()) canvases_.push_back(h);
+}
+
+void UiSystem::remove(Canvas& canvas) {
+    const Handle<Canvas> h(&canvas);
+    canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
+                                   [&h](const Handle<Canvas>& x) { return x == h || !x; }),
+                    canvases_.end());
+}
+
+std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
+    std::vector<Canvas*> list;
+    for (const Handle<Canvas>& h : canvases_) {
+        Canvas* c = h.get();
+        if (c != nullptr && c->isActiveAndEnabled() && !c->isDestroying() && sortsOnItsOwn(*c)) list.push_back(c);
+    }
+    std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
+        return a->effectiveSortingOrder() < b->effectiveSortingOrder();
+    });
+    return list;
+}
+
+void UiSystem::collect(const Canvas& canvas, std::vector<Graphic*>& r_drawOrder) const {
+    // Depth first, parents before children, as drawn; nested canvases that sort on their
+    // own are left to their own turn.
+    std::vector<const Transform*> stack{&canvas.transform()};
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        const GameObject& o = t->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        if (t != &canvas.transform()) {
+            if (const Canvas* nested = o.getComponent<Canvas>(); nested != nullptr && nested->overrideSorting()) continue;
+        }
+        for (Graphic* g : o.getComponents<Graphic>()) r_drawOrder.push_back(g);
+        const auto& children = t->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    }
+}
+
+std::vector<Graphic*> UiSystem::raycastAll(const Vec2& pixels) const {
+    std::vector<Graphic*> hits;
+    const std::vector<Canvas*> canvases = canvasesInDrawOrder();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        if ((*c)->renderMode() == CanvasRenderMode::WorldSpace) continue;
+        std::vector<Graphic*> drawn;
+        collect(**c, drawn);
+        for (auto g = drawn.rbegin(); g != drawn.rend(); ++g) {
+            Graphic* graphic = *g;
+            if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget()) continue;
+            if (!CanvasGroup::effectOn(graphic->gameObject()).blocksRaycasts) continue;
+            if (!graphic->rectTransform().containsWorldPoint(pixels)) continue;
+            if (!insideMasks(*graphic, pixels)) continue;
+            hits.push_back(graphic);
+        }
+    }
+    return hits;
+}
+
+Graphic* UiSystem::raycast(const Vec2& pixels) const {
+    const auto hits = raycastAll(pixels);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+PointerTarget* UiSystem::findTarget(Graphic& hit, bool forDrag) {
+    for (const Transform* t = &hit.transform(); t != nullptr; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        for (const auto& component : o.components()) {
+            auto* target = dynamic_cast<PointerTarget*>(component.get());
+            if (target == nullptr || target->isDestroying() || !target->enabled()) continue;
+            if (forDrag ? target->handlesDrag() : target->handlesPress()) return target;
+        }
+        if (const Canvas* c = o.getComponent<Canvas>(); c != nullptr && sortsOnItsOwn(*c)) break;
+    }
+    return nullptr;
+}
+
+bool UiSystem::isOver(const Vec2& pixels) const { return raycast(pixels) != nullptr; }
+
+bool UiSystem::pointerDown(const Vec2& pixels) {
+    press_.reset();
+    drag_.reset();
+    dragStarted_ = false;
+    Graphic* hit = raycast(pixels);
+    if (hit == nullptr) return false;
+    PointerTarget* press = findTarget(*hit, false);
+    PointerTarget* drag = findTarget(*hit, true);
+    if (press != nullptr && !press->acceptsPointer()) press = nullptr;
+    if (drag != nullptr && !drag->acceptsPointer()) drag = nullptr;
+    if (press == nullptr && drag == nullptr) return false;  // nothing here takes pointers: the scene's
+
+    data_ = PointerEventData{};
+    data_.position = pixels;
+    data_.pressPosition = pixels;
+    press_ = Handle<PointerTarget>(press);
+    drag_ = Handle<PointerTarget>(drag);
+    if (press != nullptr) {
+        data_.pointerPress = Handle<GameObject>(&press->gameObject());
+        Engine::guard("onPointerDown", press, [&] { press->onPointerDown(data_); });
+    }
+    return true;
+}
+
+void UiSystem::pointerMove(const Vec2& pixels) {
+    data_.delta = pixels - data_.position;
+    data_.position = pixels;
+    PointerTarget* drag = drag_.get();
+    if (drag == nullptr) return;
+    if (!dragStarted_) {
+        if (glm::length(pixels - data_.pressPosition) < dragThreshold_) return;
+        dragStarted_ = true;
+        data_.dragging = true;
+        data_.eligibleForClick = false;
+        // The first drag covers the whole move since the press.
+        data_.delta = pixels - data_.pressPosition;
+        Engine::guard("onBeginDrag", drag, [&] { drag->onBeginDrag(data_); });
+    }
+    if (PointerTarget* d = drag_.get()) Engine::guard("onDrag", d, [&] { d->onDrag(data_); });
+}
+
+void UiSystem::pointerUp(const Vec2& pixels) {
+    if (pixels != data_.position) pointerMove(pixels);
+    data_.delta = Vec2(0);
+    PointerTarget* press = press_.get();
+    PointerTarget* upTarget = nullptr;
+    if (Graphic* hit = raycast(pixels)) upTarget = findTarget(*hit, false);
+    if (press != nullptr) {
+        Engine::guard("onPointerUp", press, [&] { press->onPointerUp(data_); });
+        if (data_.eligibleForClick && upTarget == press && press->acceptsPointer()) {
+            Engine::guard("onPointerClick", press, [&] { press->onPointerClick(data_); });
+        }
+    }
+    if (dragStarted_) {
+        if (PointerTarget* drag = drag_.get()) Engine::guard("onEndDrag", drag, [&] { drag->onEndDrag(data_); });
+    }
+    press_.reset();
+    drag_.reset();
+    dragStarted_ = false;
+}
+
+void UiSystem::beginFrame() {
+    for (Canvas* c : canvasesInDrawOrder()) {
+        c->fitToScreen();
+        refreshTree(c->gameObject());
+    }
+}
+
+void UiSystem::endFrame() { beginFrame(); }
+
+}  // namespace engine

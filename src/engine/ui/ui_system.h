@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/core/handle.h"
+#include "engine/input/touch_input.h"
+#include "engine/ui/pointer_event_data.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class PointerTarget;
+
+// The UI of the running engine: its canvases, the pointer hit test and the dispatch of
+// presses, drags and clicks to widgets. It sits in front of the 3D scene in the touch
+// input: a press whose topmost graphic belongs to a widget that takes pointers goes to
+// the widget, and the scene's touch events are not raised for that pointer.
+class UiSystem final : public EngineSystem, public PointerLayer {
+public:
+    UiSystem();
+    ~UiSystem() override;
+
+    static UiSystem& current();
+
+    // Canvases in drawing order (lowest sorting order first), the root canvases only;
+    // the front end draws each one's tree depth first.
+    std::vector<Canvas*> canvasesInDrawOrder() const;
+    // The topmost graphic that takes pointers at `pixels`, or nullptr.
+    Graphic* raycast(const Vec2& pixels) const;
+    // Every such graphic at `pixels`, topmost first.
+    std::vector<Graphic*> raycastAll(const Vec2& pixels) const;
+
+    // PointerLayer.
+    bool pointerDown(const Vec2& pixels) override;
+    void pointerMove(const Vec2& pixels) override;
+    void pointerUp(const Vec2& pixels) override;
+    bool isOver(const Vec2& pixels) const override;
+
+    void add(Canvas& canvas);
+    void remove(Canvas& canvas);
+    float dragThreshold() const { return dragThreshold_; }
+
+    // Lays the canvases out again (screen size, anchors) before input and before drawing.
+    void beginFrame() override;
+    void endFrame() override;
+
+private:
+    void collect(const Canvas& canvas, std::vector<Graphic*>& r_drawOrder) const;
+    static PointerTarget* findTarget(Graphic& hit, bool forDrag);
+
+    std::vector<Handle<Canvas>> canvases_;
+    bool registered_ = false;
+    PointerEventData data_;
+    Handle<PointerTarget> press_;
+    Handle<PointerTarget> drag_;
+    bool dragStarted_ = false;
+    float dragThreshold_ = 8.0f;
+};
+
+}  // namespace engine
