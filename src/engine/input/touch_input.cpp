@@ -218,12 +218,12 @@ void TouchInput::release(const Vec2& p) {
         if (owner != nullptr) owner->pointerUp(p);
         return;
     }
-    sceneGesture_ = false;
     if (p != gesture_.position) {
         // The last stretch (which may start a drag), so the drag deltas add up to the
         // whole path.
         move(p);
     }
+    sceneGesture_ = false;
     gesture_.position = p;
     gesture_.swipeVector = p - gesture_.startPosition;
     gesture_.swipeLength = glm::length(gesture_.swipeVector);
