@@ -516,3 +516,38 @@ TEST_F(TweenTest, AccessorTweenDrivesAnyValueAndEndsWithItsOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stands for an interface rectangle and a filled image.
+class Panel final : public engine::Component {
+public:
+    engine::Vec2 anchoredPosition() const { return position_; }
+    void setAnchoredPosition(const engine::Vec2& p) { position_ = p; }
+    engine::Vec2 sizeDelta() const { return size_; }
+    void setSizeDelta(const engine::Vec2& s) { size_ = s; }
+    float fillAmount() const { return fill_; }
+    void setFillAmount(float f) { fill_ = f; }
+
+private:
+    engine::Vec2 position_{0, 0};
+    engine::Vec2 size_{100, 100};
+    float fill_ = 0.0f;
+};
+
+TEST_F(TweenTest, InterfaceRectanglesAndFilledImagesTweenThroughTheirOwnProperties) {
+    Panel& panel = GameObject::create("window").addComponent<Panel>();
+    Tween::anchorMove(panel, engine::Vec2(0, -40), 0.5f).setEase(Ease::Linear);
+    Tween::sizeDelta(panel, engine::Vec2(100, 380), 0.5f).setEase(Ease::Linear);
+    Tween::fillAmount(panel, 1.0f, 0.5f).setEase(Ease::Linear);
+    step(FramesPerSecond / 4);
+    EXPECT_NEAR(panel.anchoredPosition().y, -20.0f, 1e-3f);
+    EXPECT_NEAR(panel.sizeDelta().y, 240.0f, 1e-3f);
+    EXPECT_NEAR(panel.fillAmount(), 0.5f, 1e-4f);
+    step(FramesPerSecond / 4);
+    EXPECT_EQ(panel.anchoredPosition(), engine::Vec2(0, -40));
+    EXPECT_FLOAT_EQ(panel.fillAmount(), 1.0f);
+    EXPECT_EQ(Tween::tweeningCount(panel), 0);
+}
+
+}  // namespace

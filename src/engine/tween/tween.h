@@ -34,6 +34,24 @@ concept AlphaTarget = std::derived_from<T, Object> && requires(T& t, float a) {
     t.setAlpha(a);
 };
 
+// Interface rectangles: an anchored position and a size of their own.
+template <class T>
+concept AnchoredTarget = std::derived_from<T, Object> && requires(T& t, const Vec2& v) {
+    { t.anchoredPosition() } -> std::convertible_to<Vec2>;
+    t.setAnchoredPosition(v);
+};
+template <class T>
+concept SizedTarget = std::derived_from<T, Object> && requires(T& t, const Vec2& v) {
+    { t.sizeDelta() } -> std::convertible_to<Vec2>;
+    t.setSizeDelta(v);
+};
+// Filled images.
+template <class T>
+concept FillTarget = std::derived_from<T, Object> && requires(T& t, float f) {
+    { t.fillAmount() } -> std::convertible_to<float>;
+    t.setFillAmount(f);
+};
+
 // A handle to one tween, and the factories that start them. Every factory starts the
 // tween at once (it begins at the next frame step, after its delay, from the value the
 // target has then) and returns a handle whose setters chain:
@@ -76,7 +94,8 @@ public:
                                float randomness = 90.0f, bool fadeOut = true);
     static Tween shakeScale(Transform& t, float duration, const Vec3& strength, int vibrato = 10,
                             float randomness = 90.0f, bool fadeOut = true);
-    // Along a path from the current position through `points` (world or local).
+    // Along a path from the current position through `points` (world or local). To start on
+    // the first point without a lead-in, place the transform there and pass the others.
     static Tween path(Transform& t, std::vector<Vec3> points, float duration, PathType type = PathType::Linear,
                       int resolution = 10);
     static Tween localPath(Transform& t, std::vector<Vec3> points, float duration,
@@ -108,6 +127,24 @@ public:
                              h->setColor(c);
                          },
                          alpha, duration, "fade");
+    }
+    template <AnchoredTarget T>
+    static Tween anchorMove(T& target, const Vec2& to, float duration) {
+        return Tween::to<Vec2>(&target, [h = Handle<T>(target)] { return h ? Vec2(h->anchoredPosition()) : Vec2{}; },
+                               [h = Handle<T>(target)](const Vec2& p) { if (h) h->setAnchoredPosition(p); }, to,
+                               duration, "anchor move");
+    }
+    template <SizedTarget T>
+    static Tween sizeDelta(T& target, const Vec2& to, float duration) {
+        return Tween::to<Vec2>(&target, [h = Handle<T>(target)] { return h ? Vec2(h->sizeDelta()) : Vec2{}; },
+                               [h = Handle<T>(target)](const Vec2& v) { if (h) h->setSizeDelta(v); }, to, duration,
+                               "size");
+    }
+    template <FillTarget T>
+    static Tween fillAmount(T& target, float to, float duration) {
+        return Tween::to<float>(&target, [h = Handle<T>(target)] { return h ? float(h->fillAmount()) : 0.0f; },
+                                [h = Handle<T>(target)](const float& f) { if (h) h->setFillAmount(f); }, to, duration,
+                                "fill");
     }
     // Colour through accessors, for targets whose colour lives elsewhere (a material).
     // `link` is the object the tween belongs to: it ends when that object goes.
