@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// Notes what the trigger callbacks report: "enter:<tag>:<object>".
+class ContactLog final : public engine::Component {
+public:
+    std::vector<std::string> lines;
+    void onTriggerEnter(engine::Collider& other) override {
+        lines.push_back("enter:" + other.gameObject().tag() + ":" + other.gameObject().name());
+    }
+    void onTriggerExit(engine::Collider& other) override {
+        lines.push_back("exit:" + other.gameObject().tag() + ":" + other.gameObject().name());
+    }
+};
+
+class TriggerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        GameObject& npc = GameObject::create("Npc");
+        npc.setTag("NPC");
+        npc.transform().setPosition({0, 5, 0});
+        npc.addComponent<engine::BoxCollider>().setTrigger(true);
+        npcLog_ = &npc.addComponent<ContactLog>();
+        GameObject& pillow = GameObject::create("Pillow");
+        pillow.setTag("Block");
+        pillow.addComponent<engine::SphereCollider>(0.5f);
+        pillowLog_ = &pillow.addComponent<ContactLog>();
+        pillow_ = &pillow;
+        step(1);
+    }
+    ContactLog* npcLog_ = nullptr;
+    ContactLog* pillowLog_ = nullptr;
+    GameObject* pillow_ = nullptr;
+};
+
+TEST_F(TriggerTest, EnterAndExitFireOnceEachOnBothSides) {
+    EXPECT_TRUE(npcLog_->lines.empty());
+    pillow_->transform().setPosition({0, 4.6f, 0});  // overlapping now
+    step(3);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{"enter:Block:Pillow"}));
+    EXPECT_EQ(pillowLog_->lines, (std::vector<std::string>{"enter:NPC:Npc"}));
+    pillow_->transform().setPosition({0, 4.0f, 0});  // apart again
+    step(3);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{"enter:Block:Pillow", "exit:Block:Pillow"}));
+    EXPECT_EQ(pillowLog_->lines, (std::vector<std::string>{"enter:NPC:Npc", "exit:NPC:Npc"}));
+}
+
+TEST_F(TriggerTest, TwoSolidCollidersReportNothingAndDisablingEndsTheContact) {
+    npcLog_->gameObject().getComponent<engine::BoxCollider>()->setTrigger(false);
+    pillow_->transform().setPosition({0, 4.6f, 0});
+    step(2);
+    EXPECT_TRUE(npcLog_->lines.empty());
+
+    npcLog_->gameObject().getComponent<engine::BoxCollider>()->setTrigger(true);
+    step(1);
+    ASSERT_EQ(npcLog_->lines.size(), 1u);
+    pillow_->getComponent<engine::SphereCollider>()->setEnabled(false);
+    step(1);
+    EXPECT_EQ(npcLog_->lines.back(), "exit:Block:Pillow");
+    EXPECT_EQ(npcLog_->lines.size(), 2u);
+}
+
+TEST_F(TriggerTest, ADestroyedSideEndsTheContactQuietly) {
+    pillow_->transform().setPosition({0, 4.6f, 0});
+    step(1);
+    ASSERT_EQ(npcLog_->lines.size(), 1u);
+    GameObject::destroy(pillow_);
+    step(2);
+    EXPECT_EQ(npcLog_->lines.size(), 1u);
+    EXPECT_FALSE(log_.contains("exception"));
+}
+
+}  // namespace

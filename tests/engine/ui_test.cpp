@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/input/touch_input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/immediate_gui.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TouchInput;
+using engine::Vec2;
+using engine::Vec3;
+
+class UiTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        engine::Screen::setSize(800, 600);
+        canvasObject_ = &GameObject::create("Canvas");
+        canvas_ = &canvasObject_->addComponent<engine::Canvas>();
+    }
+
+    // A widget object under `parent` with an image, centred at `centre` (canvas pixels from
+    // the lower left), of `size`.
+    GameObject& widget(const std::string& name, GameObject& parent, const Vec2& centre, const Vec2& size) {
+        GameObject& o = GameObject::create(name, &parent);
+        RectTransform& rt = engine::rectTransformOf(o);
+        rt.setAnchors({0, 0}, {0, 0});
+        rt.setSizeDelta(size);
+        rt.setAnchoredPosition(centre);
+        o.addComponent<engine::Image>();
+        return o;
+    }
+
+    void tapAt(const Vec2& p) {
+        TouchInput::source().tap(p);
+        step(2);
+    }
+
+    GameObject* canvasObject_ = nullptr;
+    engine::Canvas* canvas_ = nullptr;
+};
+
+TEST_F(UiTest, AnchorsPivotAndSizePlaceTheRectangleOnScreen) {
+    struct Case {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+        engine::Rect expected;  // on screen
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 50}, {100, 100}, {50, 75, 100, 50}},
+        {{1, 1}, {1, 1}, {1, 1}, {200, 100}, {-10, -10}, {590, 490, 200, 100}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {10, 10, 780, 580}},  // stretched
+        {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {300, 60}, {0, 20}, {250, 20, 300, 60}},
+    };
+    for (const Case& c : cases) {
+        GameObject& o = GameObject::create("Panel", canvasObject_);
+        RectTransform& rt = engine::rectTransformOf(o);
+        rt.setAnchors(c.anchorMin, c.anchorMax);
+        rt.setPivot(c.pivot);
+        rt.setSizeDelta(c.sizeDelta);
+        rt.setAnchoredPosition(c.anchored);
+        const engine::Rect r = rt.screenRect();
+        EXPECT_NEAR(r.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(r.y, c.expected.y, 1e-3f);
+        EXPECT_NEAR(r.width, c.expected.width, 1e-3f);
+        EXPECT_NEAR(r.height, c.expected.height, 1e-3f);
+        EXPECT_NEAR(rt.anchoredPosition().x, c.anchored.x, 1e-3f);
+    }
+}
+
+TEST_F(UiTest, AnchoredWidgetsFollowAScreenResizeAndTransformMoves) {
+    GameObject& corner = GameObject::create("Corner", canvasObject_);
+    RectTransform& rt = engine::rectTransformOf(corner);
+    rt.setAnchors({1, 1}, {1, 1});
+    rt.setSizeDelta({40, 40});
+    rt.setAnchoredPosition({-20, -20});
+    engine::Screen::setSize(1000, 700);
+    step(1);
+    EXPECT_NEAR(rt.screenRect().x, 960.0f, 1e-3f);
+    EXPECT_NEAR(rt.screenRect().y, 660.0f, 1e-3f);
+    // A tween moves the transform: the anchored position follows.
+    corner.transform().setLocalPosition(corner.transform().localPosition() + Vec3(-100, 0, 0));
+    EXPECT_NEAR(rt.anchoredPosition().x, -120.0f, 1e-3f);
+}
+
+TEST_F(UiTest, AClickReachesTheTopmostInteractableButtonAndNotTheSceneBelow) {
+    // The 3D scene: a box right in front of the main camera, under the screen's centre.
+    auto& camObject = GameObject::create("Main Camera");
+    camObject.setTag("MainCamera");
+    camObject.addComponent<engine::Camera>();
+    auto& box = GameObject::create("Box");
+    box.transform().setPosition({0, 0, 10});
+    box.addComponent<engine::BoxCollider>(Vec3(4));
+    int sceneDowns = 0;
+    TouchInput::onTouchDown().add([&sceneDowns](engine::Gesture&) { ++sceneDowns; });
+
+    const Vec2 centre(400, 300);
+    std::vector<std::string> clicks;
+    GameObject& below = widget("Below", *canvasObject_, centre, {200, 100});
+    below.addComponent<engine::Button>().onClick().add([&clicks] { clicks.push_back("below"); });
+    GameObject& above = widget("Above", *canvasObject_, centre, {100, 50});  // later sibling: on top
+    auto& aboveButton = above.addComponent<engine::Button>();
+    aboveButton.onClick().add([&clicks] { clicks.push_back("above"); });
+    step(1);
+
+    tapAt(centre);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"above"}));
+    EXPECT_EQ(sceneDowns, 0);
+
+    tapAt(centre + Vec2(80, 0));  // only the lower button is there
+    EXPECT_EQ(clicks, (std::vector<std::string>{"above", "below"}));
+
+    // A button that cannot be used lets the pointer through to the scene.
+    aboveButton.setInteractable(false);
+    tapAt(centre);
+    EXPECT_EQ(clicks.size(), 2u);
+    EXPECT_GT(sceneDowns, 0);
+
+    tapAt({10, 10});  // no UI there: the scene's
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(UiTest, HigherSortingOrderCanvasesAndCanvasGroupsDecideWhoTakesThePointer) {
+    int front = 0, back = 0;
+    widget("Back", *canvasObject_, {400, 300}, {200, 200}).addComponent<engine::Button>().onClick().add([&back] { ++back; });
+    GameObject& overlayObject = GameObject::create("Overlay");
+    auto& overlay = overlayObject.addComponent<engine::Canvas>();
+    overlay.setSortingOrder(5);
+    widget("Front", overlayObject, {400, 300}, {200, 200}).addComponent<engine::Button>().onClick().add([&front] { ++front; });
+    step(1);
+    tapAt({400, 300});
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 0);
+
+    auto& group = overlayObject.addComponent<engine::CanvasGroup>();
+    group.setBlocksRaycasts(false);
+    tapAt({400, 300});
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 1);
+
+    group.setBlocksRaycasts(true);
+    group.setInteractable(false);  // blocks, but nothing there can be used: the pointer goes on
+    tapAt({400, 300});
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 1);
+}
+
+TEST_F(UiTest, AClickNeedsPressAndReleaseOnTheSameButton) {
+    int clicks = 0;
+    widget("A", *canvasObject_, {100, 100}, {50, 50}).addComponent<engine::Button>().onClick().add([&clicks] { ++clicks; });
+    step(1);
+    TouchInput::source().pointerDown({100, 100});
+    step(1);
+    TouchInput::source().pointerMove({400, 400});
+    step(1);
+    TouchInput::source().pointerUp({400, 400});
+    step(1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiTest, TogglesAndSlidersNotifyOnChangesOnly) {
+    GameObject& t = widget("Toggle", *canvasObject_, {100, 100}, {50, 50});
+    auto& toggle = t.addComponent<engine::Toggle>();
+    std::vector<bool> toggled;
+    toggle.onValueChanged().add([&toggled](bool v) { toggled.push_back(v); });
+    toggle.setIsOn(true);  // already on
+    toggle.setIsOnWithoutNotify(false);
+    toggle.setIsOn(true);
+    step(1);
+    tapAt({100, 100});
+    EXPECT_EQ(toggled, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(toggle.isOn());
+
+    GameObject& s = widget("Slider", *canvasObject_, {400, 300}, {200, 20});
+    auto& slider = s.addComponent<engine::Slider>();
+    slider.setMaxValue(100);
+    std::vector<float> values;
+    slider.onValueChanged().add([&values](float v) { values.push_back(v); });
+    const float inputs[] = {150.0f, -5.0f, 40.0f, 40.0f};
+    for (float v : inputs) slider.setValue(v);
+    EXPECT_EQ(values, (std::vector<float>{100.0f, 0.0f, 40.0f}));
+    step(1);
+    tapAt({350, 300});  // a quarter along
+    EXPECT_NEAR(slider.value(), 25.0f, 1e-3f);
+}
+
+TEST_F(UiTest, AScrollViewSetByCodeFiresItsChangeEvent) {
+    GameObject& view = widget("Scroll View", *canvasObject_, {400, 300}, {200, 200});
+    view.addComponent<engine::RectMask>();
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.setHorizontal(false);
+    GameObject& content = GameObject::create("Content", &view);
+    RectTransform& crt = engine::rectTransformOf(content);
+    crt.setAnchors({0, 1}, {1, 1});
+    crt.setPivot({0.5f, 1});
+    crt.setSizeDelta({0, 1000});  // 1000 tall in a 200 tall view
+    crt.setAnchoredPosition({0, 0});
+    scroll.setContent(&crt);
+    std::vector<Vec2> changes;
+    scroll.onValueChanged().add([&changes](Vec2 p) { changes.push_back(p); });
+    step(2);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f, 1e-4f);  // at the top
+    EXPECT_TRUE(changes.empty());
+
+    scroll.setVerticalNormalizedPosition(0.25f);
+    step(1);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_NEAR(changes[0].y, 0.25f, 1e-4f);
+    EXPECT_NEAR(crt.anchoredPosition().y, 600.0f, 1e-3f);  // 0.75 of the 800 px range moved up
+    step(2);
+    EXPECT_EQ(changes.size(), 1u);  // no change, no event
+
+    auto& bar = widget("Bar", *canvasObject_, {700, 300}, {20, 200}).addComponent<engine::Scrollbar>();
+    scroll.setVerticalScrollbar(&bar);
+    EXPECT_NEAR(bar.value(), 0.25f, 1e-4f);
+    bar.setValue(0.5f);
+    step(1);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.5f, 1e-4f);
+    EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(UiTest, DraggingAScrollViewMovesItsContentAndCancelsTheClickBelow) {
+    GameObject& view = widget("Scroll View", *canvasObject_, {400, 300}, {200, 200});
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.setHorizontal(false);
+    scroll.setInertia(false);
+    GameObject& content = GameObject::create("Content", &view);
+    RectTransform& crt = engine::rectTransformOf(content);
+    crt.setAnchors({0, 1}, {1, 1});
+    crt.setPivot({0.5f, 1});
+    crt.setSizeDelta({0, 1000});
+    scroll.setContent(&crt);
+    int clicks = 0;
+    GameObject& item = GameObject::create("Item", &content);
+    RectTransform& irt = engine::rectTransformOf(item);
+    irt.setAnchors({0.5f, 1}, {0.5f, 1});
+    irt.setSizeDelta({100, 100});
+    irt.setAnchoredPosition({0, -50});
+    item.addComponent<engine::Image>();
+    item.addComponent<engine::Button>().onClick().add([&clicks] { ++clicks; });
+    step(1);
+
+    TouchInput::source().drag({400, 350}, {400, 300}, 5);  // finger moves down 50 px
+    step(8);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(crt.anchoredPosition().y, 0.0f, 1e-3f);  // already at the top: clamped
+    TouchInput::source().drag({400, 300}, {400, 420}, 4);  // up 120 px
+    step(8);
+    EXPECT_NEAR(crt.anchoredPosition().y, 120.0f, 1e-3f);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f - 120.0f / 800.0f, 1e-4f);
+}
+
+TEST_F(UiTest, TextsStripRichTextTagsAndImagesClampFill) {
+    auto& text = widget("Label", *canvasObject_, {10, 10}, {10, 10}).addComponent<engine::Text>();
+    text.setText("<color=#ff0000>5</color> <b>moves</b> <3");
+    EXPECT_EQ(text.plainText(), "5 moves <3");
+    auto& image = *text.gameObject().getComponent<engine::Image>();
+    const float fills[] = {-1.0f, 0.3f, 7.0f};
+    const float expected[] = {0.0f, 0.3f, 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        image.setFillAmount(fills[i]);
+        EXPECT_FLOAT_EQ(image.fillAmount(), expected[i]);
+    }
+}
+
+// Records what a developer screen asks of the immediate-mode layer and clicks one button.
+class ScriptedGui final : public engine::ImmediateGui {
+public:
+    std::string clickLabel;
+    std::vector<std::string> seen;
+    void label(const engine::GuiRect&, const std::string& t, int, const engine::Color&) override { seen.push_back(t); }
+    void box(const engine::GuiRect&, const std::string& t) override { seen.push_back(t); }
+    bool button(const engine::GuiRect&, const std::string& t) override {
+        seen.push_back(t);
+        return t == clickLabel;
+    }
+    bool toggle(const engine::GuiRect&, bool v, const std::string&) override { return v; }
+    std::string textField(const engine::GuiRect&, const std::string& t) override { return t; }
+};
+
+class DevScreen final : public engine::GuiDrawer {
+public:
+    int resets = 0;
+    void onGui(engine::ImmediateGui& gui) override {
+        gui.label({0, 0, 100, 20}, "Level 7");
+        if (gui.button({0, 20, 100, 20}, "Reset")) ++resets;
+    }
+};
+
+TEST_F(UiTest, DeveloperScreensDrawThroughTheImmediateLayerAndStayInertHeadless) {
+    auto& screen = GameObject::create("Dev").addComponent<DevScreen>();
+    step(1);
+    engine::NullImmediateGui inert;
+    engine::ImmediateGuiSystem::current().drawAll(inert);
+    EXPECT_EQ(screen.resets, 0);
+    ScriptedGui scripted;
+    scripted.clickLabel = "Reset";
+    engine::ImmediateGuiSystem::current().drawAll(scripted);
+    EXPECT_EQ(screen.resets, 1);
+    EXPECT_EQ(scripted.seen, (std::vector<std::string>{"Level 7", "Reset"}));
+    screen.setEnabled(false);
+    engine::ImmediateGuiSystem::current().drawAll(scripted);
+    EXPECT_EQ(screen.resets, 1);
+}
+
+}  // namespace
