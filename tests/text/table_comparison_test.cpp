@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/core/component.h"
@@ -66,7 +67,7 @@ TEST_F(TableComparisonTest, TutorialPassLogsRepeatsAndNothingForMissingKeys) {
     const text::TextTable eng{{"hello", "Hello!"}, {"bye", "Bye"}, {"only", "Only English"}};
     const text::TextTable esp{{"hello", "Hello!"}, {"bye", "Adiós"}};
     const text::TextTable fr{{"bye", "Bye"}};
-    text::TutorialDialogTables tutorial;
+    text::TutorialDialogTables<text::TextTable> tutorial;
     tutorial.eng = &eng;
     tutorial.esp = &esp;
     tutorial.fr = &fr;
@@ -75,6 +76,19 @@ TEST_F(TableComparisonTest, TutorialPassLogsRepeatsAndNothingForMissingKeys) {
     EXPECT_TRUE(log_.contains(line("yellow", "tutorialTufsyDialogESP", "hello", "Hello!")));
     EXPECT_TRUE(log_.contains(line("yellow", "tutorialTufsyDialogFR", "bye", "Bye")));
     EXPECT_FALSE(log_.contains("<color=red>only</color>"));
+}
+
+TEST_F(TableComparisonTest, TutorialTablesKeptByCodeAreComparedWithoutStandIns) {
+    using Dialog = std::map<std::string, std::string, std::less<>>;
+    const std::map<int, Dialog> byCode{{10, {{"intro", "Welcome!"}, {"tap", "Tap here"}}},
+                                       {34, {{"intro", "¡Bienvenido!"}, {"tap", "Tap here"}}},
+                                       {22, {{"intro", "Welcome!"}}}};
+    text::LanguageState state;
+    auto tutorial = text::tutorialDialogTablesFrom(byCode);
+    EXPECT_EQ(tutorial.fr, nullptr);  // no French table: skipped, not compared as English
+    text::ComparadorDeDiccionarios(state, &tutorial);
+    EXPECT_EQ(log_.count("<color=yellow>"), 1);  // Japanese takes part in no pass
+    EXPECT_TRUE(log_.contains(line("yellow", "tutorialTufsyDialogESP", "tap", "Tap here")));
 }
 
 TEST_F(TableComparisonTest, WithoutTutorialTablesTheThirdPassIsSkipped) {
