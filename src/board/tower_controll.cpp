@@ -1,12 +1,14 @@
 #include "board/tower_controll.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "board/block.h"
 #include "board/cell_code.h"
 #include "board/ornament_size.h"
 #include "board/tower_layout.h"
+#include "game/game_controll.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -302,10 +304,17 @@ namespace board {
 
 int TowerControll::gameplayType() const {
     if (gameplayOverride >= 0) return gameplayOverride;
+    if (const game::GameControll* controller = game::GameControll::instance()) {
+        return static_cast<int>(controller->typeGameplay);
+    }
     return Defend;
 }
 
-float TowerControll::timeForBlockFall() const { return 0.05f; }
+float TowerControll::timeForBlockFall() const {
+    const game::GameControll* controller = game::GameControll::instance();
+    const float step = controller != nullptr ? controller->timeForBlockFall() : 0.05f;
+    return step > 0.0f && std::isfinite(step) ? step : 0.05f;
+}
 
 void TowerControll::playSound(const SoundCue& cue, float /*volume*/) {
     if (cue.route == SoundRoute::None) return;
