@@ -5,7 +5,10 @@ Run by a developer when the design text changes:
     tools/extract_texts.py DESIGN.md [--out assets/text]
 It reads the markdown tables and key lists of the text chapters, merges the texts we
 wrote ourselves (tools/text_sources/*.tsv) for rows the document leaves open, and writes
-one UTF-8 file per table and language plus the key manifests the build checks against.
+one UTF-8 file per table and language plus the key manifests the build checks against,
+and src/text/builtin_tables_data.cpp (achievement targets, goal templates, level rows).
+It stops when a text is still missing in English or Spanish; ALLOW_GAPS=1 writes the
+English text in its place (for drafting only).
 """
 import argparse
 import os
@@ -297,7 +300,7 @@ def extract(doc_path):
                 (old_dialog if k in dialog else old_help).put(k, quoted(r[1])[0])
     return dict(ingame=ingame, ach=ach, missing_hi=missing_hi, only_hi=only_hi, gui=gui, gkeys=gkeys,
                 gonly=gonly, qen=qen, qes=qes, dialog=dialog, helpk=helpk, old_dialog=old_dialog,
-                old_help=old_help, english_kept=english_kept(p106))
+                old_help=old_help, english_kept=english_kept(p106), sections=secs)
 
 
 def shared_rows(sec, ingame_en):
@@ -359,11 +362,11 @@ def main():
     ingame_keys = [k for k in ig.en if k not in only_hi]
     gui_keys_all = d['gkeys']
     gui_en = dict(gui.en)
-    gui_en.update(shared_rows(secs_cache['8.102'], ig.en))
+    gui_en.update(shared_rows(d['sections']['8.102'], ig.en))
     gui_es = dict(gui.es)
 
     ig_es = dict(ig.es)
-    ig_es.update(spanish_achievements(secs_cache['8.105']))
+    ig_es.update(spanish_achievements(d['sections']['8.105']))
     for k in SPANISH_KEEPS_ENGLISH:
         ig_es[k] = ig.en[k]
 
@@ -443,7 +446,7 @@ def main():
         write_table(os.path.join(out, lang, 'old_tutorial_dialog.tsv'), d['dialog'], tabs[('old_dialog', lang)])
         write_table(os.path.join(out, lang, 'old_tutorial_help.tsv'), d['helpk'], tabs[('old_help', lang)])
     print('wrote %s: %d in-game keys, %d interface keys' % (out, len(ingame_keys), len(gui_keys_all)))
-    code, *counts = builtin_tables(secs_cache)
+    code, *counts = builtin_tables(d['sections'])
     cpp = os.path.join(args.src, 'builtin_tables_data.cpp')
     with open(cpp, 'w', encoding='utf-8') as f:
         f.write(code)
@@ -522,16 +525,6 @@ def builtin_tables(secs):
         L.append('const std::size_t %sCount = std::size(%s);' % (n, n))
     L.append('}  // namespace text::data')
     return '\n'.join(L) + '\n', len(ach), len(win), len(loose), len(freq), len(params), len(given)
-
-
-secs_cache = {}
-_extract = extract
-
-
-def extract(doc_path):  # noqa: F811 - keeps the chapters for main()
-    with open(doc_path, encoding='utf-8') as f:
-        secs_cache.update(sections(f.readlines()))
-    return _extract(doc_path)
 
 
 if __name__ == '__main__':
