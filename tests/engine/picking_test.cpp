@@ -167,6 +167,26 @@ TEST_F(CameraTest, AProjectionSetByCodeIsUsedUntilReset) {
     EXPECT_EQ(cam.projectionMatrix(), built);
 }
 
+TEST_F(CameraTest, TheFrustumTestKeepsBoxesInViewAndDropsTheOthers) {
+    engine::Camera& cam = camera();
+    cam.setFarClipPlane(50);
+    struct Case {
+        Vec3 centre;
+        bool visible;
+    };
+    const Case cases[] = {
+        {{0, 0, 10}, true},
+        {{0, 0, -10}, false},   // behind
+        {{100, 0, 10}, false},  // far to the right
+        {{0, 0, 60}, false},    // past the far plane
+        {{0, 0, 0}, true},      // around the camera itself
+    };
+    for (const Case& c : cases) {
+        const engine::Bounds b{c.centre - Vec3(1), c.centre + Vec3(1)};
+        EXPECT_EQ(cam.canSee(b), c.visible) << c.centre.x << "," << c.centre.z;
+    }
+}
+
 TEST(ScreenTest, OrientationFollowsTheSizeAndBadSizesAreRefused) {
     testing_support::TempDir dir;
     engine::EngineOptions options;

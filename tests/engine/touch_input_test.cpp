@@ -193,6 +193,22 @@ TEST_F(TouchInputTest, BackKeyIsHeldAndPressedOnlyInItsFirstFrame) {
     EXPECT_FALSE(TouchInput::backKeyPressed());
 }
 
+TEST_F(TouchInputTest, KeysByNameAndTypedTextLastTheirFrame) {
+    TouchInput::source().setKey("Space", true);
+    TouchInput::source().typeText("ab");
+    TouchInput::source().typeText("\xc3\xb1");
+    step(1);
+    EXPECT_TRUE(TouchInput::keyHeld("Space"));
+    EXPECT_TRUE(TouchInput::keyPressed("Space"));
+    EXPECT_FALSE(TouchInput::keyHeld("Return"));
+    EXPECT_EQ(TouchInput::typedText(), "ab\xc3\xb1");
+    TouchInput::source().setKey("Space", false);
+    step(1);
+    EXPECT_FALSE(TouchInput::keyHeld("Space"));
+    EXPECT_TRUE(TouchInput::keyReleased("Space"));
+    EXPECT_TRUE(TouchInput::typedText().empty());
+}
+
 TEST_F(TouchInputTest, SyntheticDragSpreadsOverFrames) {
     Listener& l = makeListener();
     TouchInput::source().drag({100, 100}, {300, 100}, 4);

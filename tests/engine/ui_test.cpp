@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -280,6 +281,34 @@ TEST_F(UiTest, TextsStripRichTextTagsAndImagesClampFill) {
         image.setFillAmount(fills[i]);
         EXPECT_FLOAT_EQ(image.fillAmount(), expected[i]);
     }
+}
+
+TEST_F(UiTest, AnInputFieldTakesTypedTextWhileFocused) {
+    GameObject& o = widget("Field", *canvasObject_, {200, 200}, {200, 40});
+    auto& field = o.addComponent<engine::InputField>();
+    auto& label = widget("Label", o, {0, 0}, {200, 40}).addComponent<engine::Text>();
+    field.setTextComponent(&label);
+    field.setCharacterLimit(4);
+    std::vector<std::string> ended;
+    field.onEndEdit().add([&ended](const std::string& t) { ended.push_back(t); });
+    step(1);
+    TouchInput::source().typeText("no");  // not focused yet: ignored
+    step(1);
+    EXPECT_EQ(field.text(), "");
+    tapAt({200, 200});
+    ASSERT_TRUE(field.isFocused());
+    TouchInput::source().typeText("ma\xc3\xb1o");
+    step(1);
+    EXPECT_EQ(field.text(), "ma\xc3\xb1o");
+    TouchInput::source().typeText("s");  // over the limit of 4 characters
+    TouchInput::source().setKey("Backspace", true);
+    step(1);
+    EXPECT_EQ(field.text(), "ma\xc3\xb1");
+    EXPECT_EQ(label.text(), "ma\xc3\xb1");
+    TouchInput::source().setKey("Return", true);
+    step(1);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"ma\xc3\xb1"}));
 }
 
 // Records what a developer screen asks of the immediate-mode layer and clicks one button.

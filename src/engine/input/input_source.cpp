@@ -10,23 +10,23 @@ void InputSource::push(Event event) {
 }
 
 void InputSource::tap(const Vec2& pixels) {
-    push({Kind::PointerDown, pixels, 0.0f, 0});
-    push({Kind::PointerUp, pixels, 0.0f, 1});
+    push(make(Kind::PointerDown, pixels, 0.0f, 0));
+    push(make(Kind::PointerUp, pixels, 0.0f, 1));
 }
 
 void InputSource::drag(const Vec2& from, const Vec2& to, int steps) {
     steps = std::max(steps, 1);
-    push({Kind::PointerDown, from, 0.0f, 0});
+    push(make(Kind::PointerDown, from, 0.0f, 0));
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        push({Kind::PointerMove, from + (to - from) * t, 0.0f, i});
+        push(make(Kind::PointerMove, from + (to - from) * t, 0.0f, i));
     }
-    push({Kind::PointerUp, to, 0.0f, steps + 1});
+    push(make(Kind::PointerUp, to, 0.0f, steps + 1));
 }
 
 void InputSource::pressBackKey() {
-    push({Kind::BackKeyDown, {}, 0.0f, 0});
-    push({Kind::BackKeyUp, {}, 0.0f, 1});
+    push(make(Kind::BackKeyDown, Vec2(0), 0.0f, 0));
+    push(make(Kind::BackKeyUp, Vec2(0), 0.0f, 1));
 }
 
 std::vector<InputSource::Event> InputSource::takeDue() {

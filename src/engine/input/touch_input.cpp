@@ -36,6 +36,10 @@ float TouchInput::scrollDelta() { return current().scroll_; }
 bool TouchInput::backKeyHeld() { return current().backHeld_; }
 bool TouchInput::backKeyPressed() { return current().backPressed_; }
 bool TouchInput::backKeyReleased() { return current().backReleased_; }
+bool TouchInput::keyHeld(const std::string& name) { return current().keysHeld_.count(name) > 0; }
+bool TouchInput::keyPressed(const std::string& name) { return current().keysPressed_.count(name) > 0; }
+bool TouchInput::keyReleased(const std::string& name) { return current().keysReleased_.count(name) > 0; }
+const std::string& TouchInput::typedText() { return current().typed_; }
 
 Touch TouchInput::touch() {
     const TouchInput& t = current();
@@ -72,6 +76,9 @@ void TouchInput::beginFrame() {
     backPressed_ = false;
     backReleased_ = false;
     scroll_ = 0.0f;
+    keysPressed_.clear();
+    keysReleased_.clear();
+    typed_.clear();
 
     for (const InputSource::Event& e : source_.takeDue()) apply(e);
 
@@ -115,6 +122,15 @@ void TouchInput::apply(const InputSource::Event& e) {
             break;
         case InputSource::Kind::Scroll:
             if (std::isfinite(e.scroll)) scroll_ += e.scroll;
+            break;
+        case InputSource::Kind::KeyDown:
+            if (keysHeld_.insert(e.text).second) keysPressed_.insert(e.text);
+            break;
+        case InputSource::Kind::KeyUp:
+            if (keysHeld_.erase(e.text) > 0) keysReleased_.insert(e.text);
+            break;
+        case InputSource::Kind::Text:
+            typed_ += e.text;
             break;
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/engine_system.h"
@@ -75,6 +77,14 @@ public:
     static bool backKeyHeld();
     static bool backKeyPressed();  // went down this frame
     static bool backKeyReleased(); // went up this frame
+    static bool keyHeld(const std::string& name);
+    static bool keyPressed(const std::string& name);   // went down this frame
+    static bool keyReleased(const std::string& name);  // went up this frame
+    static const std::string& typedText();             // characters typed this frame
+
+    // Only one pointer is tracked here; the flag is kept for code that switches it.
+    static bool multiTouchEnabled() { return current().multiTouch_; }
+    static void setMultiTouchEnabled(bool enabled) { current().multiTouch_ = enabled; }
 
     // Pixels a press must move before it counts as a drag.
     float dragThreshold() const { return dragThreshold_; }
@@ -125,6 +135,9 @@ private:
     bool backHeld_ = false;
     bool backPressed_ = false;
     bool backReleased_ = false;
+    std::unordered_set<std::string> keysHeld_, keysPressed_, keysReleased_;
+    std::string typed_;
+    bool multiTouch_ = true;
     float dragThreshold_ = 8.0f;
     int pickMask_ = -1;
 };

@@ -114,4 +114,25 @@ Vec3 Camera::screenToWorldPoint(const Vec3& screenPoint) const {
     return viewportToWorldPoint(Vec3(screenPoint.x / w, screenPoint.y / h, screenPoint.z));
 }
 
+bool Camera::canSee(const Bounds& bounds) const {
+    const Mat4 viewProjection = projectionMatrix() * worldToCameraMatrix();
+    Vec4 clip[8];
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner((i & 1) ? bounds.max.x : bounds.min.x, (i & 2) ? bounds.max.y : bounds.min.y,
+                          (i & 4) ? bounds.max.z : bounds.min.z);
+        clip[i] = viewProjection * Vec4(corner, 1.0f);
+    }
+    // Outside when every corner lies beyond the same one of the six planes.
+    for (int axis = 0; axis < 3; ++axis) {
+        bool allBelow = true;
+        bool allAbove = true;
+        for (const Vec4& c : clip) {
+            allBelow = allBelow && c[axis] < -c.w;
+            allAbove = allAbove && c[axis] > c.w;
+        }
+        if (allBelow || allAbove) return false;
+    }
+    return true;
+}
+
 }  // namespace engine

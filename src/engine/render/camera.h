@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/ray.h"
 
 namespace engine {
@@ -68,6 +69,9 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    // Whether any part of a world box may be inside the view (the frustum test).
+    bool canSee(const Bounds& bounds) const;
+
     bool wantsUpdate() const override { return false; }
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -34,7 +35,15 @@ bool insideMasks(const Graphic& g, const Vec2& pixels) {
 void refreshTree(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (RectTransform* rt = object.getComponent<RectTransform>()) rt->refreshLayout();
+    // Children are sized first (a fitter may depend on them), then placed by the group.
     for (Transform* child : object.transform().children()) refreshTree(child->gameObject());
+    if (ContentSizeFitter* fitter = object.getComponent<ContentSizeFitter>(); fitter != nullptr && fitter->enabled()) {
+        fitter->fit();
+        if (RectTransform* rt = object.getComponent<RectTransform>()) rt->refreshLayout();
+    }
+    if (LayoutGroup* group = object.getComponent<LayoutGroup>(); group != nullptr && group->enabled()) {
+        group->arrange();
+    }
 }
 
 }  // namespace
