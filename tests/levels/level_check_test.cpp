@@ -1,0 +1,134 @@
+// What the checker reads out of a level file, checked in-process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "levelcheck/cell_codes.h"
+#include "levelcheck/level_check.h"
+
+namespace levels_test {
+namespace {
+
+using levelcheck::CellCodes;
+using levelcheck::LevelCheck;
+
+std::string line(const std::string& head, int fields = 30) {
+    std::string out = head;
+    int have = head.empty() ? 0 : 1 + static_cast<int>(std::count(head.begin(), head.end(), ','));
+    for (; have < fields; ++have) out += have == 0 ? "0" : ",0";
+    return out + "\n";
+}
+
+// A level of "ren" 2: five header lines and three tower rows.
+std::string level(const std::string& row0, const std::string& row1 = "", const std::string& row2 = "",
+                  const std::string& towerRow = "1,2,3,4") {
+    return line(row0) + line(row1) + line(row2) + line("") + line("") + line(towerRow) + line(towerRow) +
+           line(towerRow);
+}
+
+bool names(const levelcheck::Report& report, const std::string& id) {
+    for (const auto& f : report.faults) {
+        if (f.id == id) return true;
+    }
+    return false;
+}
+
+TEST(LevelCheckDecode, HeaderReadsAsTheGameReadsIt) {
+    const auto report = LevelCheck::checkLevel(level("3,4,9999,2,0,0,1,25,12,0,7", "0,0,0,5,0,0,0,0,0,0,0,0,0,305",
+                                                     "2,0,0,0,0,0,0,0,4"),
+                                               "td1 - 3.csv");
+    const auto& h = report.json["header"];
+    EXPECT_EQ(h["minimunNumBlockSelection"], 3);
+    EXPECT_EQ(h["moves"], 25);
+    EXPECT_EQ(h["c1"], 12);
+    EXPECT_EQ(h["c2"], -1);  // an empty goal cell means no goal
+    EXPECT_EQ(h["c3"], 7);
+    EXPECT_EQ(h["c6"], 4);
+    EXPECT_EQ(h["arcade"], 5);
+    EXPECT_EQ(report.json["arcadeMode"], 0);  // above 2 counts as a normal level
+    EXPECT_EQ(h["col"], 30);
+    EXPECT_EQ(h["rotationSpeed"], 6.0);
+    EXPECT_EQ(report.json["alternatePlays"], 2);
+    EXPECT_EQ(report.json["meta"]["prisoners"]["frequency"], 3);
+    EXPECT_EQ(report.json["meta"]["prisoners"]["initial"], 5);
+    EXPECT_EQ(report.json["meta"]["balls"]["initial"], -1);
+    EXPECT_EQ(report.json["goals"], (nlohmann::ordered_json{{"color1", 12}, {"color3", 7}, {"color6", 4}}));
+}
+
+TEST(LevelCheckDecode, TowerIsListedTopRowFirstWithTheSpareRowMarked) {
+    std::string text = level("2,3,9999,2,0,0,1,20,10");
+    const auto report = LevelCheck::checkLevel(text, "td1 - 1.csv");
+    ASSERT_TRUE(report.valid()) << report.json.dump();
+    const auto& tower = report.json["tower"];
+    ASSERT_EQ(tower.size(), 3u);
+    EXPECT_EQ(tower[0]["row"], 2);
+    EXPECT_EQ(tower[0]["spare"], true);
+    EXPECT_EQ(tower[2]["row"], 0);
+    EXPECT_EQ(tower[2]["spare"], false);
+    EXPECT_EQ(tower[2]["cells"][3], 4);
+    EXPECT_EQ(report.json["towerRows"], 3);
+}
+
+TEST(LevelCheckDecode, ConquerFilesNeedNoTowerHealthNorGoal) {
+    const std::string text = level("2,3,9999,2,1,1,0,20");
+    EXPECT_TRUE(LevelCheck::checkLevel(text, "tc1 - 4.csv").valid());
+    const auto defend = LevelCheck::checkLevel(text, "td1 - 4.csv");
+    EXPECT_TRUE(names(defend, "tower-health"));
+    EXPECT_TRUE(names(defend, "no-goal"));
+}
+
+TEST(LevelCheckDecode, ColourGoalsFollowTheColoursInPlayAndOnTheTower) {
+    // Colour 5 is not among the three in play, but the tower shows pillows of it.
+    EXPECT_TRUE(LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,20,0,0,0,0,8", "", "", "5,1,2"), "td1 - 2.csv").valid());
+    EXPECT_TRUE(names(LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,20,0,0,0,0,8"), "td1 - 2.csv"), "unused-colour-goal"));
+}
+
+TEST(LevelCheckDecode, ArcadeLevelsNeedNeitherMovesNorGoals) {
+    EXPECT_TRUE(LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,30", "0,0,0,1"), "td1 - 10000a.csv").valid());
+    EXPECT_TRUE(LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,0", "0,0,0,2"), "td1 - 10000b.csv").valid());
+}
+
+TEST(LevelCheckDecode, ManyBadCellsAreSummedUpAfterTheFirstFew) {
+    const auto report = LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,20,10", "", "", "x,x,x,x,x,x,x,x,x,x"), "td1 - 9.csv");
+    int notInteger = 0;
+    for (const auto& f : report.faults) notInteger += f.id == "not-integer";
+    EXPECT_EQ(notInteger, 6);
+    EXPECT_EQ(report.faults.back().message, "and 25 more of this kind");
+    EXPECT_FALSE(report.json["log"].empty());  // the game's reader logs each cell it reads as 0
+}
+
+TEST(LevelCheckDecode, HugeTowerHeightIsReportedWithoutOverflow) {
+    const auto report = LevelCheck::checkLevel(level("2,3,9999,2147483647,0,0,1,20,10"), "td1 - 8.csv");
+    EXPECT_TRUE(names(report, "tower-height"));
+    EXPECT_EQ(report.json["towerRows"], 2147483648LL);
+}
+
+struct CodeCase {
+    int code;
+    bool known;
+    int colour;
+};
+
+class CellCodeTest : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(CellCodeTest, DecodesLikeTheTowerBuild) {
+    const auto m = CellCodes::describe(GetParam().code, 7);
+    EXPECT_EQ(m.known, GetParam().known) << GetParam().code;
+    EXPECT_EQ(m.colour, GetParam().colour) << GetParam().code;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CellCodeTest,
+    ::testing::Values(CodeCase{0, true, -1}, CodeCase{1, true, 0}, CodeCase{5, true, 4}, CodeCase{7, true, 6},
+                      CodeCase{8, true, 0},    // colour digits wrap over the scene's seven colours
+                      CodeCase{9, true, 1},    // colour 8 under ice
+                      CodeCase{98, true, -1}, CodeCase{99, true, -1}, CodeCase{10, true, -1}, CodeCase{42, true, 1},
+                      CodeCase{115, true, -1}, CodeCase{119, true, -1}, CodeCase{329, true, -1},
+                      CodeCase{571, true, 0}, CodeCase{91, true, 0}, CodeCase{59, true, 1},
+                      CodeCase{50, false, -1}, CodeCase{54, false, -1}, CodeCase{93, false, -1},
+                      CodeCase{90, false, -1}, CodeCase{199, false, -1}, CodeCase{391, false, -1},
+                      CodeCase{-4, false, -1}, CodeCase{1001, false, -1}));
+
+}  // namespace
+}  // namespace levels_test
