@@ -113,5 +113,12 @@ TEST(ShippedLevels, AlternateLayoutsCarryTheirMainFilesHeader) {
     EXPECT_GE(alternates, 1);
 }
 
+// The committed files are the generator's output: a hand edit would be lost at the next run.
+TEST(ShippedLevels, FilesAreWhatTheirGeneratorWrites) {
+    const ProcessResult r = runProcess({PLUMWICK_PYTHON, (fs::path(PLUMWICK_SOURCE_DIR) / "tools/levelgen/generate_levels.py").string(),
+                                        "--check", (fs::path(PLUMWICK_SOURCE_DIR) / "assets").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+}
+
 }  // namespace
 }  // namespace levels_test

@@ -1,16 +1,17 @@
 #include "levelcheck/cell_codes.h"
 
+#include "board/cell_code.h"
+
 namespace levelcheck {
 namespace {
 
-bool takesParameterDigit(int code) {
-    return (code >= 110 && code <= 119) || (code >= 140 && code <= 149) || (code >= 320 && code <= 329);
-}
+constexpr int kIceDigit = 9;
 
-int colourOfDigit(int digit, int sceneColours) {
-    if (sceneColours <= 0) return -1;
-    const int colour = (digit - 1) % sceneColours;
-    return colour < 0 ? colour + sceneColours : colour;
+bool placementKnows(int obstacle, int digit) {
+    if (obstacle == 0) return true;  // 6 to 9: a plain pillow, or ice for 9
+    if (digit == kIceDigit) return true;  // ice, or an obstacle that ignores the digit
+    if (obstacle == 9) return digit == 1 || digit == 2;
+    return CellCodes::isObstacleCode(obstacle);
 }
 
 }  // namespace
@@ -26,41 +27,11 @@ bool CellCodes::isObstacleCode(int obstacle) {
 }
 
 CellMeaning CellCodes::describe(int code, int sceneColours) {
+    const board::CellCode cell = board::decodeCellCode(code, sceneColours);
     CellMeaning m;
-    if (code < 0) return m;
-    const int digit = code % 10;
-    const int obstacle = code / 10;
-    if (code == 0 || code == 98 || code == 99) {
-        m.known = true;  // a random pillow; 98 and 99 make it static
-        return m;
-    }
-    if (code <= 9) {
-        // 1 to 8 plain pillows of a colour, 9 a pillow under ice.
-        m.known = true;
-        m.colour = colourOfDigit(digit, sceneColours);
-        return m;
-    }
-    if (takesParameterDigit(code)) {
-        m.known = true;  // random pillow, the digit is the obstacle's parameter
-        return m;
-    }
-    if (digit == 0) {
-        m.known = isObstacleCode(obstacle) && obstacle != 9;
-        return m;
-    }
-    if (code >= 100 && digit == 9) return m;
-    if (digit == 9) {
-        // Below 100 a colour digit of 9 places ice, except on the obstacles that ignore it.
-        m.known = true;
-        m.colour = colourOfDigit(digit, sceneColours);
-        return m;
-    }
-    if (obstacle == 9) {
-        m.known = digit == 1 || digit == 2;
-    } else {
-        m.known = isObstacleCode(obstacle);
-    }
-    if (m.known) m.colour = colourOfDigit(digit, sceneColours);
+    if (cell.mended) return m;
+    m.known = !cell.placesCondition || placementKnows(cell.condition, cell.conditionColour);
+    if (m.known && cell.pillow == board::CellCode::Pillow::Coloured) m.colour = cell.colour;
     return m;
 }
 

@@ -10,12 +10,11 @@ struct CellMeaning {
     int colour = -1;  // colour index of a coloured pillow; -1 for random or static pillows
 };
 
-// Decodes cell codes the way the tower build and the obstacle placement read them. The
-// last digit is the colour digit (colour digit - 1, modulo the scene's colours); the code
-// over ten names the obstacle. A code is unknown when it is negative, when it is 100 or
-// more ending in 9 outside the obstacle ranges that take a parameter (no rule gives such
-// a cell a pillow), or when its obstacle code is not one the placement knows, which
-// includes obstacle code 9 with any digit but 1 (ice generator), 2 (falling block) and 9.
+// Reads cell codes through the tower build's own decoding and adds what the obstacle
+// placement knows. A code is unknown when the build has to mend it (negative, or 100 or
+// more ending in 9 outside the obstacle ranges that take a parameter), or when it asks
+// for an obstacle code the placement does not know, which includes obstacle code 9 with
+// any digit but 1 (ice generator), 2 (falling block) and 9 (ice).
 class CellCodes final {
 public:
     static CellMeaning describe(int code, int sceneColours);

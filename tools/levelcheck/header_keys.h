@@ -27,25 +27,4 @@ inline constexpr std::string_view kMetaKeys[] = {
     "sandClocks", "secuencers", "magnets", "matchers", "ballons", "laserManuals", "voodieBallons",
     "randomSecuencers", "randBObjects", "flyingVuvuzad", "flyingVuvuzaDpawnRate"};
 
-// The goal table's keys with the file key each is loaded from.
-struct GoalFileKey {
-    std::string_view key;
-    std::string_view fileKey;
-};
-
-inline constexpr GoalFileKey kGoalFileKeys[] = {
-    {"color1", "c1"}, {"color2", "c2"}, {"color3", "c3"}, {"color4", "c4"}, {"color5", "c5"},
-    {"bubbles", "bubbles"}, {"pup1", "pup1"}, {"pup2", "pup2"}, {"pup3", "pup3"}, {"balls", "balls"},
-    {"ices", "ices"}, {"jails", "jails"}, {"legos", "legos"}, {"colorLegos", "colorLegos"},
-    {"prisoners", "prisoners"}, {"moneyBoxs", "moneyBoxs"}, {"chars", "chars"}, {"color6", "c6"},
-    {"color7", "c7"}, {"bbombs", "bbombs"}, {"bchameleons", "bchameleons"}, {"randBlocks", "randBlocks"},
-    {"randObjects", "randObjects"}, {"toasters", "toasters"}, {"poolColors", "poolColors"},
-    {"voodieJails", "voodieJails"}, {"sewingMachines", "sewingMachines"}, {"sandClocks", "sandClocks"},
-    {"secuencers", "secuencers"}, {"magnets", "magnets"}, {"matchers", "matchers"}, {"ballons", "ballons"},
-    {"laserManuals", "laserManuals"}, {"randomSecuencers", "randomSecuencers"},
-    {"randBObjects", "randBObjects"}, {"flyingVuvuzad", "flyingVuvuzad"}, {"rewards", "rewards"},
-    {"moles", "moles"}, {"clams", "clams"}, {"targets", "targets"}, {"jellys", "jellys"}, {"ufos", "ufos"},
-    {"curtains", "curtains"}, {"honeyCombs", "honeyCombs"}, {"lightSeries", "lightSeries"},
-    {"voodieBallons", "voodieBallons"}};
-
 }  // namespace levelcheck

@@ -10,6 +10,7 @@
 #include "board/level_file.h"
 #include "board/level_header.h"
 #include "engine/core/log.h"
+#include "game/goal_keys.h"
 #include "levelcheck/cell_codes.h"
 #include "levelcheck/header_keys.h"
 #include "levelcheck/text_lines.h"
@@ -229,7 +230,7 @@ Report LevelCheck::checkLevel(std::string_view text, const std::string& path, co
 
     // Goals as a normal level start loads them; arcade levels clear them.
     Json goals = Json::object();
-    for (const GoalFileKey& goal : kGoalFileKeys) {
+    for (const game::GoalKey& goal : game::kGoalKeys) {
         const int value = intKey(grid, goal.fileKey);
         if (value > 0) goals[std::string(goal.key)] = value;
     }

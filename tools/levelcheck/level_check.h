@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/level_tower_builder.h"
+
 namespace levelcheck {
 
 // One thing wrong with a file: a short stable name and a sentence for the developer.
@@ -24,8 +26,8 @@ struct Report {
 
 // What the level scene offers the files played in it.
 struct SceneLimits {
-    int colours = 7;        // pillow colours of the scene, one per colour goal
-    int tallestTower = 11;  // rows, spare row included, that the scene's pillow stock fills
+    int colours = board::TowerSceneOptions{}.colours;  // pillow colours, one per colour goal
+    int tallestTower = board::kTallestTowerRows;        // rows, spare row included, the stock fills
 };
 
 // Checks level files and star-threshold files with the game's own reader and header

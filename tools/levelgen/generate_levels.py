@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the shipped level files and star-threshold files from the tables below.
 
-    python3 tools/levelgen/generate_levels.py [ASSETS_DIR]
+    python3 tools/levelgen/generate_levels.py [--check] [ASSETS_DIR]
 
 ASSETS_DIR defaults to the repository's assets/ folder; files go to its TowerTemplates/
 subfolder. The output depends only on these tables, so running it again reproduces the
-committed files byte for byte; edit a table and rerun to change a level.
+committed files byte for byte; edit a table and rerun to change a level. --check writes
+nothing and exits 1 when a file on disk differs from what the tables give (a test runs it).
 
 Level files are 30 comma-separated integers a line, line feeds only:
   line 0      min group size, colours, ornament spacing, rows, characters (0), waves (0),
@@ -290,39 +291,58 @@ def star_text(levels, marks_difficulty):
     return "".join(out)
 
 
-def write(folder, name, text):
-    with open(os.path.join(folder, name + ".csv"), "w", newline="\n") as f:
-        f.write(text)
-
-
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets")
-    folder = os.path.join(assets, "TowerTemplates")
-    os.makedirs(folder, exist_ok=True)
-    count = 0
+def build_files():
+    """Every file this script ships, by file name."""
+    files = {}
     for n, level in enumerate(MAIN, 1):
-        write(folder, "td1 - %d" % n, level_text(level, 1000 + n))
-        count += 1
+        files["td1 - %d.csv" % n] = level_text(level, 1000 + n)
     for n, (plays, layout) in ALTERNATE.items():
         base = MAIN[n - 1]
         alt = Level(base.colours, base.min_group, base.rows, base.moves, "", layout, base.hard, base.arcade)
         alt.goals = dict(base.goals)
-        write(folder, "td1 - %db" % n, level_text(alt, 5000 + n, plays))
-        count += 1
+        files["td1 - %db.csv" % n] = level_text(alt, 5000 + n, plays)
     for n, level in enumerate(SPECIAL_EVENT, 1):
-        write(folder, "tdse1 - %d" % n, level_text(level, 2000 + n))
-        count += 1
+        files["tdse1 - %d.csv" % n] = level_text(level, 2000 + n)
     for n, level in enumerate(BONUS, 1):
-        write(folder, "tddlc1 - %d" % n, level_text(level, 3000 + n))
-        count += 1
+        files["tddlc1 - %d.csv" % n] = level_text(level, 3000 + n)
     for i, (suffix, level) in enumerate(ENDLESS):
-        write(folder, "td1 - %d%s" % (ENDLESS_LEVEL, suffix), level_text(level, 4000 + i))
-        count += 1
-    write(folder, "stars", star_text(MAIN, True))
-    write(folder, "starsse", star_text(SPECIAL_EVENT, False))
-    write(folder, "starsdlc", star_text(BONUS, False))
-    print("wrote %d level files and 3 star files to %s" % (count, folder))
+        files["td1 - %d%s.csv" % (ENDLESS_LEVEL, suffix)] = level_text(level, 4000 + i)
+    files["stars.csv"] = star_text(MAIN, True)
+    files["starsse.csv"] = star_text(SPECIAL_EVENT, False)
+    files["starsdlc.csv"] = star_text(BONUS, False)
+    return files
+
+
+def check(folder, files):
+    """Compares the files on disk with what the tables give; True when all match."""
+    stale = []
+    for name, text in sorted(files.items()):
+        path = os.path.join(folder, name)
+        try:
+            with open(path, newline="") as f:
+                if f.read() == text:
+                    continue
+        except OSError:
+            pass
+        stale.append(name)
+    for name in stale:
+        print("differs from the tables: " + name)
+    return not stale
+
+
+def main():
+    args = [a for a in sys.argv[1:] if a != "--check"]
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    assets = args[0] if args else os.path.join(root, "assets")
+    folder = os.path.join(assets, "TowerTemplates")
+    files = build_files()
+    if "--check" in sys.argv[1:]:
+        sys.exit(0 if check(folder, files) else 1)
+    os.makedirs(folder, exist_ok=True)
+    for name, text in files.items():
+        with open(os.path.join(folder, name), "w", newline="\n") as f:
+            f.write(text)
+    print("wrote %d files to %s" % (len(files), folder))
 
 
 if __name__ == "__main__":
