@@ -88,6 +88,25 @@ TEST_F(UiTest, AnchorsPivotAndSizePlaceTheRectangleOnScreen) {
     }
 }
 
+TEST_F(UiTest, ACanvasWithAReferenceResolutionScalesWithTheScreen) {
+    struct Case {
+        int width, height;
+        float match, scale;
+    };
+    const Case cases[] = {
+        {1080, 1920, 0.0f, 1.0f}, {540, 960, 0.5f, 0.5f}, {2160, 1920, 0.0f, 2.0f}, {2160, 1920, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        engine::Screen::setSize(c.width, c.height);
+        canvas_->setReferenceResolution({1080, 1920}, c.match);
+        step(1);
+        EXPECT_NEAR(canvas_->scaleFactor(), c.scale, 1e-4f);
+        // The canvas still covers the screen, in its own units.
+        const engine::Rect r = engine::rectTransformOf(*canvasObject_).screenRect();
+        EXPECT_NEAR(r.width, static_cast<float>(c.width), 1e-2f);
+    }
+}
+
 TEST_F(UiTest, AnchoredWidgetsFollowAScreenResizeAndTransformMoves) {
     GameObject& corner = GameObject::create("Corner", canvasObject_);
     RectTransform& rt = engine::rectTransformOf(corner);

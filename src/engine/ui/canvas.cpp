@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -39,8 +40,22 @@ int Canvas::effectiveSortingOrder() const {
     return root->sortingOrder_;
 }
 
+void Canvas::setReferenceResolution(const Vec2& resolution, float matchWidthOrHeight) {
+    if (!(resolution.x > 0.0f) || !(resolution.y > 0.0f) || !std::isfinite(resolution.x) || !std::isfinite(resolution.y)) {
+        referenceResolution_ = Vec2(0);
+        return;
+    }
+    referenceResolution_ = resolution;
+    match_ = std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.5f;
+}
+
 void Canvas::fitToScreen() {
     if (!isRootCanvas() || renderMode_ == CanvasRenderMode::WorldSpace) return;
+    if (referenceResolution_.x > 0.0f && referenceResolution_.y > 0.0f) {
+        const float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
+        const float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
+        setScaleFactor(std::exp2(w + (h - w) * match_));
+    }
     Transform& t = transform();
     const Vec3 centre(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0.0f);
     if (t.position() != centre) t.setPosition(centre);

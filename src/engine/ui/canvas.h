@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -29,6 +30,11 @@ public:
     void setSortingLayerName(std::string name) { sortingLayer_ = std::move(name); }
     float scaleFactor() const { return scaleFactor_; }
     void setScaleFactor(float factor);  // positive and finite, else 1
+    // Scale with the screen: with a reference resolution set, the scale factor follows the
+    // screen, matching its width (0), its height (1) or a blend (log scale) in between.
+    const Vec2& referenceResolution() const { return referenceResolution_; }
+    void setReferenceResolution(const Vec2& resolution, float matchWidthOrHeight = 0.5f);
+    void clearReferenceResolution() { referenceResolution_ = Vec2(0); }
     // Screen-space camera canvases: the camera and the distance of the plane in front of it.
     float planeDistance() const { return planeDistance_; }
     void setPlaneDistance(float d) { planeDistance_ = d; }
@@ -52,6 +58,8 @@ private:
     bool overrideSorting_ = false;
     std::string sortingLayer_ = "Default";
     float scaleFactor_ = 1.0f;
+    Vec2 referenceResolution_{0, 0};
+    float match_ = 0.5f;
     float planeDistance_ = 100.0f;
     Handle<Camera> worldCamera_;
 };
