@@ -37,12 +37,17 @@ bool parseSize(const char* text, int& r_width, int& r_height) {
 
 const char* usageText() {
     return "Usage: plumwick [options]\n"
-           "  (no mode)                 start the game in a window\n"
-           "  --headless [--seconds S]  run the frame loop without a window for S game seconds\n"
-           "  --data-dir DIR            use DIR as the data folder (save files, preferences, log)\n"
-           "  --seed K                  seed the random source\n"
-           "  --size WxH                window size, also the virtual screen of headless runs\n"
-           "  --help                    print this text\n";
+           "  (no mode)                  start the game in a window (--seconds S closes it after S seconds)\n"
+           "  --headless [--seconds S]   run the frame loop without a window for S game seconds\n"
+           "  --script FILE [--headless] run a scenario script in the window or headless\n"
+           "  --screenshot FILE [--after S]  write a PNG of the frame S game seconds in (default 4) and exit\n"
+           "  --level N [--map main|se|dlc]  enter level N of that map\n"
+           "  --stats                    print the frame times (median, 99th percentile) at exit\n"
+           "  --data-dir DIR             use DIR as the data folder (save files, preferences, log)\n"
+           "  --seed K                   seed the random source\n"
+           "  --size WxH                 window size, also the virtual screen of headless runs\n"
+           "                             (default 1280x720; taller than wide is portrait)\n"
+           "  --help                     print this text\n";
 }
 
 CommandLine parseCommandLine(int argc, char** argv) {
@@ -61,10 +66,38 @@ CommandLine parseCommandLine(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             cl.mode = CommandLine::Mode::Help;
         } else if (arg == "--headless") {
-            cl.mode = CommandLine::Mode::Headless;
+            if (cl.mode != CommandLine::Mode::Help) cl.mode = CommandLine::Mode::Headless;
         } else if (arg == "--seconds") {
             if (!value(text)) return cl;
             if (!parseDouble(text, cl.seconds) || cl.seconds < 0) cl.error = "--seconds takes a number of seconds";
+            cl.secondsGiven = true;
+        } else if (arg == "--script") {
+            if (!value(text)) return cl;
+            cl.script = text;
+            if (cl.script.empty()) cl.error = "--script takes a file";
+        } else if (arg == "--screenshot") {
+            if (!value(text)) return cl;
+            cl.screenshot = text;
+            if (cl.screenshot.empty()) cl.error = "--screenshot takes a file";
+        } else if (arg == "--after") {
+            if (!value(text)) return cl;
+            if (!parseDouble(text, cl.after) || cl.after < 0 || cl.after > 86400.0) {
+                cl.error = "--after takes a number of seconds";
+            }
+        } else if (arg == "--stats") {
+            cl.stats = true;
+        } else if (arg == "--level") {
+            if (!value(text)) return cl;
+            unsigned level = 0;
+            if (!parseUnsigned(text, level) || level < 1 || level > 100000) {
+                cl.error = "--level takes a level number from 1";
+            } else {
+                cl.level = static_cast<int>(level);
+            }
+        } else if (arg == "--map") {
+            if (!value(text)) return cl;
+            cl.map = text;
+            if (cl.map != "main" && cl.map != "se" && cl.map != "dlc") cl.error = "--map takes main, se or dlc";
         } else if (arg == "--data-dir") {
             if (!value(text)) return cl;
             cl.dataDir = text;
@@ -74,10 +107,16 @@ CommandLine parseCommandLine(int argc, char** argv) {
         } else if (arg == "--size") {
             if (!value(text)) return cl;
             if (!parseSize(text, cl.width, cl.height)) cl.error = "--size takes WIDTHxHEIGHT, e.g. 720x1280";
+            cl.sizeGiven = true;
         } else {
             cl.error = "unknown option " + std::string(arg);
         }
         if (!cl.error.empty()) return cl;
+    }
+    if (!cl.screenshot.empty() && !cl.script.empty()) {
+        cl.error = "--screenshot and --script cannot be combined (a script takes its own screenshots)";
+    } else if (!cl.screenshot.empty() && cl.mode == CommandLine::Mode::Headless) {
+        cl.error = "--screenshot needs a window; it cannot run with --headless";
     }
     return cl;
 }

@@ -10,10 +10,18 @@ struct CommandLine {
     enum class Mode { Window, Headless, Help };
     Mode mode = Mode::Window;
     double seconds = 10.0;  // headless run length in game seconds
+    bool secondsGiven = false;  // in a window: close after this many seconds
     std::string dataDir;
     unsigned seed = 0;
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false;
+    std::string script;      // --script FILE
+    std::string screenshot;  // --screenshot FILE
+    double after = 4.0;      // --after S: game seconds before the screenshot
+    bool stats = false;      // --stats: frame times at exit
+    std::optional<int> level;  // --level N
+    std::string map = "main";  // --map main|se|dlc
     std::string error;  // non-empty when the arguments could not be understood
 };
 

@@ -1,10 +1,50 @@
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "app/command_line.h"
+#include "app/demo_scene.h"
+#include "app/engine_host.h"
+#include "app/platform/sdl_window.h"
+#include "app/script/scenario_script.h"
+#include "app/script/script_runner.h"
+#include "app/window_front_end.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/render/screen.h"
+
+namespace {
+
+// The scene the game starts in. Until the start-up screens and the level exist this is
+// our own demo scene.
+const char* firstScene() { return app::DemoSceneName; }
+
+bool readFile(const std::string& path, std::string& r_text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    r_text = text.str();
+    return true;
+}
+
+int runScript(const app::CommandLine& cl, app::ScriptHost& host) {
+    std::string text;
+    if (!readFile(cl.script, text)) {
+        std::fprintf(stderr, "plumwick: cannot read the script %s\n", cl.script.c_str());
+        return 2;
+    }
+    const app::ScriptParseResult script = app::parseScript(text);
+    app::ScriptRunner runner(host, std::cout, std::cerr);
+    return runner.run(script);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const app::CommandLine cl = app::parseCommandLine(argc, argv);
@@ -22,13 +62,62 @@ int main(int argc, char** argv) {
     options.dataDir = cl.dataDir;
     options.seed = cl.seed;
     engine::Engine engine(options);
-
-    if (cl.mode == app::CommandLine::Mode::Window) {
-        engine::Log::warning("the window front end is not built yet; running headless for the given seconds");
+    engine::Screen::setSize(cl.width, cl.height);
+    app::registerDemoScene();
+    if (cl.level) {
+        engine::Log::warning("levels cannot be entered yet; level " + std::to_string(*cl.level) + " of the " + cl.map +
+                             " map is not started and the demo scene is shown instead");
     }
-    engine.runFor(cl.seconds);
+
+    int exitCode = 0;
+    if (cl.mode == app::CommandLine::Mode::Headless) {
+        app::HeadlessHost host(engine, firstScene());
+        if (!cl.script.empty()) {
+            exitCode = runScript(cl, host);
+        } else {
+            host.startGame();
+            engine.runFor(cl.seconds);
+            std::printf("ran %llu frames, %.2f game seconds\n",
+                        static_cast<unsigned long long>(engine::Time::frameCount()), engine::Time::time());
+        }
+        engine.quit();
+        return exitCode;
+    }
+
+    app::WindowFrontEnd::Options windowOptions;
+    windowOptions.width = cl.width;
+    windowOptions.height = cl.height;
+    windowOptions.followWindowSize = cl.script.empty() && cl.screenshot.empty();
+    windowOptions.measure = cl.stats;
+    std::string error;
+    auto window = app::WindowFrontEnd::open(engine, firstScene(), windowOptions, error);
+    if (!window) {
+        std::fputs(("plumwick: " + app::SdlWindow::cannotOpenMessage(error)).c_str(), stderr);
+        return 1;
+    }
+
+    if (!cl.script.empty()) {
+        exitCode = runScript(cl, *window);
+    } else if (!cl.screenshot.empty()) {
+        window->startGame();
+        const int frames = engine::safeRoundToInt(std::ceil(cl.after / engine.fixedStep() - 1e-9), 0);
+        bool open = true;
+        for (int i = 0; i < frames && open; ++i) open = window->runFrame();
+        if (!open) {
+            std::fprintf(stderr, "plumwick: the window was closed before the screenshot\n");
+            exitCode = 1;
+        } else if (!window->capture(cl.screenshot, error)) {
+            std::fprintf(stderr, "plumwick: screenshot failed: %s\n", error.c_str());
+            exitCode = 1;
+        } else {
+            std::printf("screenshot %s (%dx%d) after %.2f game seconds\n", cl.screenshot.c_str(),
+                        engine::Screen::width(), engine::Screen::height(), engine::Time::time());
+        }
+    } else {
+        window->startGame();
+        window->play(cl.secondsGiven ? cl.seconds : 0.0);
+    }
     engine.quit();
-    std::printf("ran %llu frames, %.2f game seconds\n", static_cast<unsigned long long>(engine::Time::frameCount()),
-                engine::Time::time());
-    return 0;
+    if (cl.stats) std::printf("%s\n", window->stats().summary(engine::Screen::width(), engine::Screen::height()).c_str());
+    return exitCode;
 }

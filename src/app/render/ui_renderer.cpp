@@ -1,0 +1,134 @@
+#include "app/render/ui_renderer.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+
+namespace app {
+namespace {
+
+using Rect = OverlayRenderer::Rect;
+
+engine::Color multiply(const engine::Color& a, const engine::Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The state tint of the widget whose target this graphic is (pressed, disabled), else white.
+engine::Color tintFor(const engine::Graphic& graphic) {
+    for (const engine::Transform* t = &graphic.transform(); t != nullptr; t = t->parent()) {
+        for (engine::Selectable* s : t->gameObject().getComponents<engine::Selectable>()) {
+            if (s->targetGraphic() == &graphic) return s->currentTint();
+        }
+    }
+    return engine::Color::white();
+}
+
+Rect toRect(const engine::Rect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    Rect r{std::max(a->x0, b.x0), std::max(a->y0, b.y0), std::min(a->x1, b.x1), std::min(a->y1, b.y1)};
+    if (r.x1 < r.x0) r.x1 = r.x0;
+    if (r.y1 < r.y0) r.y1 = r.y0;
+    return r;
+}
+
+int column(engine::TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int row(engine::TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+
+}  // namespace
+
+void UiRenderer::draw() {
+    for (engine::Canvas* canvas : engine::UiSystem::current().canvasesInDrawOrder()) {
+        if (canvas == nullptr || !canvas->isActiveAndEnabled()) continue;
+        drawTree(canvas->gameObject(), std::nullopt);
+    }
+    overlay_.setClip(nullptr);
+}
+
+void UiRenderer::drawTree(engine::GameObject& object, std::optional<Rect> clip) {
+    if (!object.activeInHierarchy() || object.isDestroying()) return;
+    for (engine::Graphic* g : object.getComponents<engine::Graphic>()) {
+        if (!g->isVisible()) continue;
+        if (const auto* image = dynamic_cast<const engine::Image*>(g)) {
+            drawImage(*image);
+        } else if (const auto* text = dynamic_cast<const engine::Text*>(g)) {
+            drawText(*text);
+        }
+    }
+    const std::optional<Rect> outer = clip;
+    const bool masks = object.getComponent<engine::RectMask>() != nullptr;
+    if (masks) {
+        clip = intersect(clip, toRect(engine::rectTransformOf(object).screenRect()));
+        overlay_.setClip(&*clip);
+    }
+    for (engine::Transform* child : object.transform().children()) drawTree(child->gameObject(), clip);
+    if (masks) overlay_.setClip(outer ? &*outer : nullptr);
+}
+
+void UiRenderer::drawImage(const engine::Image& image) {
+    Rect r = toRect(image.rectTransform().screenRect());
+    Rect uv{image.textureOffset().x, image.textureOffset().y, image.textureOffset().x + image.textureScale().x,
+            image.textureOffset().y + image.textureScale().y};
+    if (image.type() == engine::ImageType::Filled) {
+        const float f = std::clamp(image.fillAmount(), 0.0f, 1.0f);
+        if (f <= 0.0f) return;
+        if (image.fillMethod() == engine::FillMethod::Horizontal) {
+            r.x1 = r.x0 + (r.x1 - r.x0) * f;
+            uv.x1 = uv.x0 + (uv.x1 - uv.x0) * f;
+        } else {
+            // Vertical and the radial fills (drawn as a rising fill).
+            r.y1 = r.y0 + (r.y1 - r.y0) * f;
+            uv.y1 = uv.y0 + (uv.y1 - uv.y0) * f;
+        }
+    }
+    if (r.x1 <= r.x0 || r.y1 <= r.y0) return;
+    const engine::Color colour = multiply(image.effectiveColor(), tintFor(image));
+    if (colour.a <= 0.0f) return;
+    overlay_.rect(r, colour, textures_.find(image.sprite()), uv);
+}
+
+void UiRenderer::drawText(const engine::Text& text) {
+    const std::string plain = text.richText() ? text.plainText() : text.text();
+    if (plain.empty()) return;
+    const engine::Color colour = multiply(text.effectiveColor(), tintFor(text));
+    if (colour.a <= 0.0f) return;
+    const Rect r = toRect(text.rectTransform().screenRect());
+    const engine::Canvas* canvas = text.canvas();
+    const float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
+    int size = std::max(1, engine::safeRoundToInt(text.fontSize() * static_cast<double>(scale), 14));
+    const bool bold = text.font().find("Bold") != std::string::npos || text.font().find("bold") != std::string::npos;
+
+    std::vector<std::string> lines;
+    std::stringstream in(plain);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    if (lines.empty()) return;
+
+    const float lineHeight = static_cast<float>(size) * 1.15f;
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    float top = r.y1;
+    switch (row(text.alignment())) {
+        case 1: top = 0.5f * (r.y0 + r.y1) + 0.5f * blockHeight; break;
+        case 2: top = r.y0 + blockHeight; break;
+        default: break;
+    }
+    const int col = column(text.alignment());
+    const auto align = col == 0 ? OverlayRenderer::Align::Left
+                       : col == 1 ? OverlayRenderer::Align::Center
+                                  : OverlayRenderer::Align::Right;
+    const float x = col == 0 ? r.x0 : col == 1 ? 0.5f * (r.x0 + r.x1) : r.x1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float y = top - lineHeight * (static_cast<float>(i) + 0.5f);
+        overlay_.text(lines[i], x, y, size, colour, align, bold);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "app/render/overlay_renderer.h"
+#include "app/render/texture_cache.h"
+
+namespace engine {
+class GameObject;
+class Graphic;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace app {
+
+// Draws the engine's UI canvases over the scene, in their sorting order and each tree
+// depth first: images as coloured or textured rectangles (filled ones partly), texts
+// through SDL2_ttf, widgets tinted by their state (pressed, disabled), scroll view
+// viewports clipped by their masks.
+class UiRenderer final {
+public:
+    explicit UiRenderer(OverlayRenderer& overlay) : overlay_(overlay) {}
+    void draw();
+
+private:
+    void drawTree(engine::GameObject& object, std::optional<OverlayRenderer::Rect> clip);
+    void drawImage(const engine::Image& image);
+    void drawText(const engine::Text& text);
+
+    OverlayRenderer& overlay_;
+    TextureCache textures_;
+};
+
+}  // namespace app

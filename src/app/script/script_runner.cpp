@@ -1,0 +1,211 @@
+#include "app/script/script_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/wall_clock.h"
+#include "engine/prefs/prefs.h"
+
+namespace app {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+std::string floatText(float v) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc{} ? std::string(buffer, end) : std::to_string(v);
+}
+
+// Every object with this name in the loaded scenes, active or not; the first active one wins.
+engine::GameObject* findAny(const std::string& name, bool& r_active) {
+    engine::GameObject* inactive = nullptr;
+    auto* eng = engine::Engine::instance();
+    if (eng == nullptr) return nullptr;
+    for (engine::Scene* scene : eng->scenes().loadedScenes()) {
+        for (const auto& object : scene->objects()) {
+            if (object->isDestroying() || object->name() != name) continue;
+            if (object->activeInHierarchy()) {
+                r_active = true;
+                return object.get();
+            }
+            if (inactive == nullptr) inactive = object.get();
+        }
+    }
+    r_active = false;
+    return inactive;
+}
+
+}  // namespace
+
+std::string describePref(const std::string& key) {
+    engine::Prefs& store = engine::prefs();
+    if (!store.hasKey(key)) return "pref " + key + " absent";
+    // The store answers a read of another kind with the caller's default: two different
+    // defaults tell the stored kind apart.
+    if (store.getInt(key, 0) == store.getInt(key, 1)) return "pref " + key + " = " + std::to_string(store.getInt(key));
+    if (store.getFloat(key, 0.0f) == store.getFloat(key, 1.0f)) return "pref " + key + " = " + floatText(store.getFloat(key));
+    return "pref " + key + " = " + store.getString(key);
+}
+
+ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out, std::ostream& err)
+    : host_(host), out_(out), err_(err) {}
+
+int ScriptRunner::run(const ScriptParseResult& script) {
+    for (const ScriptCommand& cmd : script.commands) {
+        int exitCode = 0;
+        if (!execute(cmd, exitCode)) {
+            out_.flush();
+            return exitCode;
+        }
+    }
+    out_.flush();
+    if (!script.ok()) {
+        err_ << "plumwick: script " << script.error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+void ScriptRunner::ensureStarted() {
+    if (started_) return;
+    started_ = true;
+    host_.startGame();
+}
+
+bool ScriptRunner::frame() {
+    if (windowClosed_) return false;
+    if (!host_.runFrame()) {
+        windowClosed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::runSeconds(double seconds) {
+    const double step = host_.fixedStep();
+    if (!(step > 0.0) || !std::isfinite(seconds) || seconds <= 0.0) return true;
+    const int frames = engine::safeRoundToInt(std::ceil(seconds / step - 1e-9), 0);
+    for (int i = 0; i < frames; ++i) {
+        if (!frame()) return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::fail(const ScriptCommand& cmd, const std::string& why, int& r_exit) {
+    err_ << "plumwick: script line " << cmd.line << ": \"" << cmd.source << "\": " << why << "\n";
+    r_exit = 2;
+    return false;
+}
+
+bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
+    r_exit = 0;
+    if (cmd.startsGame()) ensureStarted();
+    auto* eng = engine::Engine::instance();
+    if (eng == nullptr) return fail(cmd, "no engine is running", r_exit);
+    const auto closed = [&] {
+        out_ << "window closed; script ended at line " << cmd.line << "\n";
+        return false;
+    };
+    switch (cmd.kind) {
+        case Kind::Wait:
+            return runSeconds(cmd.seconds) || closed();
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up: {
+            const auto phase = cmd.kind == Kind::Down ? ScriptHost::Pointer::Down
+                               : cmd.kind == Kind::Move ? ScriptHost::Pointer::Move
+                                                        : ScriptHost::Pointer::Up;
+            host_.pointer(phase, {cmd.x, cmd.y});
+            return frame() || closed();
+        }
+        case Kind::Tap:
+        case Kind::TapObject: {
+            engine::Vec2 point{cmd.x, cmd.y};
+            if (cmd.kind == Kind::TapObject) {
+                bool active = false;
+                engine::GameObject* object = findAny(cmd.name, active);
+                if (object == nullptr || !active) return fail(cmd, "no active object named \"" + cmd.name + "\"", r_exit);
+                if (!host_.worldToScreen(object->transform().position(), point)) {
+                    return fail(cmd, "\"" + cmd.name + "\" is not in the camera's view", r_exit);
+                }
+            }
+            host_.pointer(ScriptHost::Pointer::Down, point);
+            if (!frame()) return closed();
+            host_.pointer(ScriptHost::Pointer::Up, point);
+            return frame() || closed();
+        }
+        case Kind::TurnTo:
+        case Kind::TapCell:
+        case Kind::Cell:
+        case Kind::State:
+            return fail(cmd, std::string(commandName(cmd.kind)) + " needs a running level, and no level is running",
+                        r_exit);
+        case Kind::Back:
+            host_.setBackKey(true);
+            if (!frame()) return closed();
+            host_.setBackKey(false);
+            return frame() || closed();
+        case Kind::FocusLost:
+        case Kind::FocusGained:
+            eng->setApplicationFocus(cmd.kind == Kind::FocusGained);
+            return true;
+        case Kind::QuitApp:
+            eng->quit();
+            return true;
+        case Kind::ClockAdvance:
+            engine::WallClock::advance(cmd.seconds);
+            return true;
+        case Kind::ClockSet:
+            engine::WallClock::setFixed(cmd.when);
+            return true;
+        case Kind::Pref:
+            out_ << describePref(cmd.name) << "\n";
+            return true;
+        case Kind::SetPref: {
+            engine::Prefs& store = engine::prefs();
+            switch (cmd.prefType) {
+                case ScriptCommand::PrefType::Int: store.setInt(cmd.name, std::stoi(cmd.value)); break;
+                case ScriptCommand::PrefType::Float: store.setFloat(cmd.name, std::stof(cmd.value)); break;
+                case ScriptCommand::PrefType::Text: store.setString(cmd.name, cmd.value); break;
+            }
+            return true;
+        }
+        case Kind::Scene: {
+            std::string line = "scenes:";
+            const engine::Scene* active = eng->scenes().activeScene();
+            bool any = false;
+            for (engine::Scene* scene : eng->scenes().loadedScenes()) {
+                if (scene == &eng->scenes().persistentScene()) continue;
+                line += (any ? ", " : " ") + scene->name() + (scene == active ? " (active)" : "");
+                any = true;
+            }
+            out_ << (any ? line : std::string("scenes: none")) << "\n";
+            return true;
+        }
+        case Kind::Find: {
+            bool active = false;
+            const engine::GameObject* object = findAny(cmd.name, active);
+            out_ << "find " << cmd.name << ": " << (object == nullptr ? "absent" : active ? "active" : "inactive")
+                 << "\n";
+            return true;
+        }
+        case Kind::Screenshot: {
+            if (!host_.canCapture()) return fail(cmd, "screenshot needs a window; refused in a headless run", r_exit);
+            std::string error;
+            if (!host_.capture(cmd.name, error)) return fail(cmd, "screenshot failed: " + error, r_exit);
+            out_ << "screenshot " << cmd.name << "\n";
+            return true;
+        }
+        case Kind::Quit:
+            return false;
+    }
+    return fail(cmd, "is not understood", r_exit);
+}
+
+}  // namespace app

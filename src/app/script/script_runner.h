@@ -1,0 +1,39 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "app/script/scenario_script.h"
+#include "app/script/script_host.h"
+
+namespace app {
+
+// Runs a parsed scenario script against a host, printing what its commands ask for.
+// Returns the process exit code: 0 when the script ended or quit, 2 when a line could not
+// be understood or carried out (the message names the line).
+class ScriptRunner final {
+public:
+    ScriptRunner(ScriptHost& host, std::ostream& out, std::ostream& err);
+
+    int run(const ScriptParseResult& script);
+    bool gameStarted() const { return started_; }
+
+private:
+    // False ends the run; r_exit then holds the exit code.
+    bool execute(const ScriptCommand& cmd, int& r_exit);
+    bool runSeconds(double seconds);
+    bool frame();
+    void ensureStarted();
+    bool fail(const ScriptCommand& cmd, const std::string& why, int& r_exit);
+
+    ScriptHost& host_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool started_ = false;
+    bool windowClosed_ = false;
+};
+
+// "pref KEY = VALUE" or "pref KEY absent", as the script prints it.
+std::string describePref(const std::string& key);
+
+}  // namespace app

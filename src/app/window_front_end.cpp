@@ -1,0 +1,293 @@
+#include "app/window_front_end.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "app/platform/imgui_layer.h"
+#include "app/platform/sdl_mixer_audio.h"
+#include "app/platform/sdl_window.h"
+#include "app/render/frame_target.h"
+#include "app/render/overlay_renderer.h"
+#include "app/render/png_file.h"
+#include "app/render/text_textures.h"
+#include "app/render/ui_renderer.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/input/touch_input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/immediate_gui.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Longest real step a slow frame may take, so a stall (a dragged window) does not
+// throw the game far ahead.
+constexpr double MaxRealStep = 0.1;
+
+bool isPortrait(engine::ScreenOrientation o) {
+    return o == engine::ScreenOrientation::Portrait || o == engine::ScreenOrientation::PortraitUpsideDown;
+}
+bool isLandscape(engine::ScreenOrientation o) {
+    return o == engine::ScreenOrientation::LandscapeLeft || o == engine::ScreenOrientation::LandscapeRight;
+}
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(engine::Engine& engine, std::string firstScene, const Options& options)
+    : EngineHost(engine, std::move(firstScene)), options_(options) {}
+
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(engine::Engine& engine, std::string firstScene,
+                                                     const Options& options, std::string& r_error) {
+    std::unique_ptr<WindowFrontEnd> fe(new WindowFrontEnd(engine, std::move(firstScene), options));
+    fe->window_ = SdlWindow::open(options.width, options.height, "Plumwick", r_error);
+    if (!fe->window_) return nullptr;
+    engine::Screen::setSize(options.width, options.height);
+    fe->texts_ = std::make_unique<TextTextures>();
+    fe->scene_ = std::make_unique<SceneRenderer>(*fe->texts_);
+    fe->overlay_ = std::make_unique<OverlayRenderer>(*fe->texts_);
+    fe->ui_ = std::make_unique<UiRenderer>(*fe->overlay_);
+    fe->target_ = std::make_unique<FrameTarget>();
+    if (!fe->scene_->valid() || !fe->overlay_->valid()) {
+        r_error = "the OpenGL shaders did not build (see the log)";
+        return nullptr;
+    }
+    if (!fe->target_->resize(options.width, options.height)) {
+        r_error = "the OpenGL driver refused an off-screen frame of " + std::to_string(options.width) + "x" +
+                  std::to_string(options.height);
+        return nullptr;
+    }
+    fe->imgui_ = std::make_unique<ImGuiLayer>(fe->window_->handle(), fe->window_->context());
+    fe->window_->setSwapInterval(options.measure || !options.followWindowSize ? 0 : 1);
+    if (auto audio = SdlMixerAudio::open()) engine::AudioSystem::current().setBackend(std::move(audio));
+    engine::Log::info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+                      " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return fe;
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    // The mixer closes with the window; the engine goes on silently until it ends.
+    if (engine::Engine::instance() != nullptr) {
+        engine::AudioSystem::current().setBackend(std::make_unique<engine::NullAudioBackend>());
+    }
+}
+
+engine::Vec2 WindowFrontEnd::windowToFrameTopLeft(float x, float y) const {
+    int ww = 1, wh = 1;
+    window_->size(ww, wh);
+    const auto sw = static_cast<float>(engine::Screen::width());
+    const auto sh = static_cast<float>(engine::Screen::height());
+    if (ww <= 0 || wh <= 0 || sw <= 0 || sh <= 0) return {x, y};
+    const float scale = std::min(static_cast<float>(ww) / sw, static_cast<float>(wh) / sh);
+    if (!(scale > 0.0f)) return {x, y};
+    const float offX = (static_cast<float>(ww) - sw * scale) * 0.5f;
+    const float offY = (static_cast<float>(wh) - sh * scale) * 0.5f;
+    return {(x - offX) / scale, (y - offY) / scale};
+}
+
+engine::Vec2 WindowFrontEnd::windowToScreen(float x, float y) const {
+    const engine::Vec2 p = windowToFrameTopLeft(x, y);
+    return {p.x, static_cast<float>(engine::Screen::height()) - p.y};
+}
+
+void WindowFrontEnd::handle(const SDL_Event& event) {
+    // ImGui sees the mouse in frame pixels.
+    SDL_Event forImGui = event;
+    if (event.type == SDL_MOUSEMOTION) {
+        const engine::Vec2 p = windowToFrameTopLeft(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        forImGui.motion.x = engine::safeRoundToInt(p.x);
+        forImGui.motion.y = engine::safeRoundToInt(p.y);
+    }
+    imgui_->processEvent(forImGui);
+
+    switch (event.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (options_.followWindowSize) {
+                        int dw = 0, dh = 0;
+                        window_->drawableSize(dw, dh);
+                        if (dw > 0 && dh > 0) engine::Screen::setSize(dw, dh);
+                    }
+                    break;
+                // Leaving the game (minimised or hidden) is losing focus; a click into another
+                // window is not, or every look elsewhere would cost a life.
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    if (!minimised_) {
+                        minimised_ = true;
+                        engine_.setApplicationFocus(false);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (minimised_) {
+                        minimised_ = false;
+                        engine_.setApplicationFocus(true);
+                    }
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && !mouseHeld_ && !imgui_->wantsMouse()) {
+                mouseHeld_ = true;
+                engine::TouchInput::source().pointerDown(
+                    windowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseHeld_) {
+                engine::TouchInput::source().pointerMove(
+                    windowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && mouseHeld_) {
+                mouseHeld_ = false;
+                engine::TouchInput::source().pointerUp(
+                    windowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (!imgui_->wantsMouse()) engine::TouchInput::source().scroll(static_cast<float>(event.wheel.y));
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat != 0) break;
+            if (event.key.keysym.sym == SDLK_F1) {
+                developerPanel_ = !developerPanel_;
+            } else if (event.key.keysym.sym == SDLK_ESCAPE && !imgui_->wantsKeyboard()) {
+                engine::TouchInput::source().setBackKey(true);
+            }
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE) engine::TouchInput::source().setBackKey(false);
+            break;
+        default: break;
+    }
+}
+
+bool WindowFrontEnd::pumpEvents() {
+    SDL_Event event;
+    // Bounded so a flood of events cannot hold a frame forever.
+    for (int i = 0; i < 4096 && SDL_PollEvent(&event) != 0; ++i) handle(event);
+    followOrientationRequest();
+    return !closed_;
+}
+
+// The game may ask for portrait (the HUD's zoom button): the window turns when it can.
+void WindowFrontEnd::followOrientationRequest() {
+    const engine::ScreenOrientation requested = engine::Screen::requestedOrientation();
+    const int code = static_cast<int>(requested);
+    if (code == requestedHandled_) return;
+    requestedHandled_ = code;
+    if (!options_.followWindowSize) return;
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    if ((isPortrait(requested) && w > h) || (isLandscape(requested) && h > w)) window_->resize(h, w);
+}
+
+void WindowFrontEnd::drawDeveloperPanel() {
+    ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowBgAlpha(0.8f);
+    ImGui::Begin("Developer (F1)", &developerPanel_, ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::Text("frame work %.2f ms (median %.2f ms)", stats_.last(), stats_.median());
+    ImGui::Text("screen %dx%d, %s", engine::Screen::width(), engine::Screen::height(),
+                engine::toString(engine::Screen::orientation()));
+    ImGui::Text("game time %.2f s, frame %llu, time scale %.2f", engine::Time::time(),
+                static_cast<unsigned long long>(engine::Time::frameCount()), static_cast<double>(engine::Time::timeScale()));
+    ImGui::Text("drawn %d, culled %d, draw calls %d, cameras %d", lastScene_.drawn, lastScene_.culled,
+                lastScene_.drawCalls, lastScene_.cameras);
+    ImGui::Separator();
+    for (engine::Scene* scene : engine_.scenes().loadedScenes()) {
+        ImGui::BulletText("%s: %zu objects%s", scene->name().c_str(), scene->objectCount(),
+                          scene == engine_.scenes().activeScene() ? " (active)" : "");
+    }
+    ImGui::End();
+}
+
+void WindowFrontEnd::render() {
+    const int sw = engine::Screen::width();
+    const int sh = engine::Screen::height();
+    if (!target_->resize(sw, sh)) return;
+    target_->bind();
+    glViewport(0, 0, sw, sh);
+    glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    lastScene_ = scene_->draw(sw, sh);
+
+    overlay_->begin(sw, sh);
+    if (lastScene_.cameras == 0) {
+        // A scene with nothing to look through shows its name, so a player sees where they are.
+        const engine::Scene* active = engine_.scenes().activeScene();
+        const std::string name = active != nullptr ? active->name() : std::string("(no scene loaded)");
+        overlay_->text(name, 0.5f * sw, 0.5f * sh, std::max(18, sh / 14), engine::Color::white(),
+                       OverlayRenderer::Align::Center, true);
+    }
+    ui_->draw();
+    overlay_->end();
+
+    imgui_->beginFrame(sw, sh, [this](engine::Vec2 p) { return windowToFrameTopLeft(p.x, p.y); });
+    engine::ImmediateGuiSystem::current().drawAll(*imgui_);
+    if (developerPanel_) drawDeveloperPanel();
+    imgui_->endFrame();
+    texts_->endFrame();
+
+    int dw = 0, dh = 0;
+    window_->drawableSize(dw, dh);
+    target_->present(dw, dh);
+    rendered_ = true;
+}
+
+bool WindowFrontEnd::frame(double deltaSeconds) {
+    const auto start = Clock::now();
+    if (!pumpEvents()) return false;
+    engine_.step(deltaSeconds);
+    render();
+    if (options_.measure) glFinish();
+    stats_.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    window_->swap();
+    return !closed_;
+}
+
+bool WindowFrontEnd::runFrame() { return frame(engine_.fixedStep()); }
+
+void WindowFrontEnd::play(double seconds) {
+    auto last = Clock::now();
+    const auto begin = last;
+    double step = engine_.fixedStep();
+    while (true) {
+        if (!frame(step)) break;
+        if (engine_.quitRequested()) break;
+        const auto now = Clock::now();
+        step = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, MaxRealStep);
+        last = now;
+        if (seconds > 0.0 && std::chrono::duration<double>(now - begin).count() >= seconds) break;
+    }
+}
+
+bool WindowFrontEnd::capture(const std::filesystem::path& file, std::string& r_error) {
+    if (!rendered_) render();
+    const RgbaImage image = target_->read();
+    if (image.empty()) {
+        r_error = "no frame has been drawn";
+        return false;
+    }
+    return writePng(file, image, r_error);
+}
+
+}  // namespace app
