@@ -1,7 +1,7 @@
 # Plumwick: `make play` builds and starts the game, `make test` builds and runs every test.
 
 DEB_PACKAGES := cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev \
-                libbenchmark-dev libglm-dev nlohmann-json3-dev python3 locales-all \\
+                libbenchmark-dev libglm-dev nlohmann-json3-dev python3 locales-all \
                 libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libpng-dev \
                 fonts-dejavu-core xvfb xauth libgl1-mesa-dri
 BUILD_TYPE ?= Release
