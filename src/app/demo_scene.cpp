@@ -102,6 +102,7 @@ void buildUi() {
     auto& labelRect = engine::rectTransformOf(label);
     labelRect.setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     labelRect.setSizeDelta({0.0f, 0.0f});
+    labelRect.setAnchoredPosition({0.0f, 0.0f});
     auto& labelText = label.addComponent<engine::Text>();
     labelText.setText("Spin");
     labelText.setFontSize(26);
@@ -129,7 +130,7 @@ void build(engine::Scene&) {
     camera.setBackgroundColor({0.55f, 0.75f, 0.90f, 1.0f});
 
     GameObject& tower = GameObject::create("DemoTower");
-    shape("DemoPost", engine::RenderShape::Cylinder, {0.0f, 0.65f, 0.0f}, {0.9f, 1.45f, 0.9f},
+    shape("DemoPost", engine::RenderShape::Cylinder, {0.0f, 0.5f, 0.0f}, {0.9f, 1.2f, 0.9f},
           {0.95f, 0.90f, 0.80f, 1.0f}, &tower);
     shape("DemoBase", engine::RenderShape::Box, {0.0f, -0.15f, 0.0f}, {1.6f, 0.12f, 1.6f}, {0.55f, 0.42f, 0.32f, 1.0f},
           &tower);

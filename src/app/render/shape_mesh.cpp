@@ -59,7 +59,8 @@ ShapeMesh cushion(const Vec3& proportions, float cornerShare) {
     if (half.y < half[thin]) thin = 1;
     if (half.z < half[thin]) thin = 2;
     const int a1 = (thin + 1) % 3, a2 = (thin + 2) % 3;
-    const float swell = 0.35f * half[thin];
+    constexpr float swellShare = 0.35f;
+    const float swell = swellShare * half[thin];
 
     auto surface = [&](const Vec3& onCube) {
         // onCube lies on the box of half-extents `half`; project it onto the rounded box.
@@ -94,10 +95,12 @@ ShapeMesh cushion(const Vec3& proportions, float cornerShare) {
                 const float nl = glm::length(normal);
                 normal = nl > 1e-12f ? normal / nl : n;
                 if (glm::dot(normal, n) < 0.0f) normal = -normal;
-                // Back to the unit box: the renderer's size scales it to its true shape.
-                const Vec3 unit = p / (2.0f * half);
-                // Normals scale inversely with the positions.
-                Vec3 unitNormal = glm::normalize(normal * (2.0f * half));
+                // Back to the unit box (the swell included): the renderer's size scales it
+                // to its true shape. Normals scale inversely with the positions.
+                Vec3 toUnit = 1.0f / (2.0f * half);
+                toUnit[thin] /= 1.0f + swellShare;
+                const Vec3 unit = p * toUnit;
+                const Vec3 unitNormal = glm::normalize(normal / toUnit);
                 mesh.vertices.push_back({unit, unitNormal, {su * 0.5f + 0.5f, sv * 0.5f + 0.5f}});
             }
         }

@@ -10,6 +10,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace app {
 namespace {
@@ -39,6 +41,19 @@ engine::GameObject* findAny(const std::string& name, bool& r_active) {
     }
     r_active = false;
     return inactive;
+}
+
+// A UI widget on a screen canvas is tapped at the middle of its rectangle; anything else
+// at its position seen through the camera.
+bool screenPointOf(engine::GameObject& object, const ScriptHost& host, engine::Vec2& r_point) {
+    if (object.getComponent<engine::RectTransform>() != nullptr) {
+        const engine::Canvas* canvas = object.getComponentInParent<engine::Canvas>();
+        if (canvas != nullptr && canvas->renderMode() != engine::CanvasRenderMode::WorldSpace) {
+            r_point = engine::rectTransformOf(object).screenRect().center();
+            return true;
+        }
+    }
+    return host.worldToScreen(object.transform().position(), r_point);
 }
 
 }  // namespace
@@ -131,7 +146,7 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
                 bool active = false;
                 engine::GameObject* object = findAny(cmd.name, active);
                 if (object == nullptr || !active) return fail(cmd, "no active object named \"" + cmd.name + "\"", r_exit);
-                if (!host_.worldToScreen(object->transform().position(), point)) {
+                if (!screenPointOf(*object, host_, point)) {
                     return fail(cmd, "\"" + cmd.name + "\" is not in the camera's view", r_exit);
                 }
             }

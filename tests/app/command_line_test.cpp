@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace {
+
+app::CommandLine parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "plumwick");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return app::parseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLine, DefaultsToTheWindowAtTheDefaultSize) {
+    const auto cl = parse({});
+    EXPECT_TRUE(cl.error.empty());
+    EXPECT_EQ(cl.mode, app::CommandLine::Mode::Window);
+    EXPECT_EQ(cl.width, 1280);
+    EXPECT_EQ(cl.height, 720);
+    EXPECT_DOUBLE_EQ(cl.after, 4.0);
+    EXPECT_FALSE(cl.stats);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    const auto cl = parse({"--script", "a.txt", "--headless", "--size", "720x1280", "--seed", "42", "--data-dir",
+                           "/tmp/d", "--stats", "--level", "3", "--map", "se", "--seconds", "2.5"});
+    ASSERT_TRUE(cl.error.empty()) << cl.error;
+    EXPECT_EQ(cl.mode, app::CommandLine::Mode::Headless);
+    EXPECT_EQ(cl.script, "a.txt");
+    EXPECT_EQ(cl.width, 720);
+    EXPECT_EQ(cl.height, 1280);
+    EXPECT_EQ(cl.seed, 42u);
+    EXPECT_EQ(cl.dataDir, "/tmp/d");
+    EXPECT_TRUE(cl.stats);
+    EXPECT_EQ(cl.level, 3);
+    EXPECT_EQ(cl.map, "se");
+    EXPECT_DOUBLE_EQ(cl.seconds, 2.5);
+    EXPECT_TRUE(cl.secondsGiven);
+    const auto shot = parse({"--screenshot", "s.png", "--after", "1.5"});
+    EXPECT_EQ(shot.screenshot, "s.png");
+    EXPECT_DOUBLE_EQ(shot.after, 1.5);
+}
+
+TEST(CommandLine, RefusesWhatItCannotDo) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--size", "100"}, "--size takes"},
+        {{"--size", "10x10"}, "--size takes"},
+        {{"--seconds", "-1"}, "--seconds takes"},
+        {{"--after", "soon"}, "--after takes"},
+        {{"--level", "0"}, "--level takes"},
+        {{"--map", "moon"}, "--map takes"},
+        {{"--script"}, "needs a value"},
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"--screenshot", "a.png", "--headless"}, "needs a window"},
+        {{"--screenshot", "a.png", "--script", "s"}, "cannot be combined"},
+    };
+    for (const auto& [args, fragment] : cases) {
+        const auto cl = parse(args);
+        EXPECT_NE(cl.error.find(fragment), std::string::npos) << args[0] << ": " << cl.error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/script/scenario_script.h"
+
+namespace {
+
+using app::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+struct GoodCase {
+    const char* line;
+    Kind kind;
+    double seconds;
+    float x, y;
+    int row, column;
+    const char* name;
+    const char* value;
+};
+
+class ScriptParserGoodLines : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(ScriptParserGoodLines, ReadsTheCommandAndItsArguments) {
+    const GoodCase& c = GetParam();
+    const app::ScriptParseResult result = app::parseScript(c.line);
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.commands.size(), 1u);
+    const ScriptCommand& cmd = result.commands[0];
+    EXPECT_EQ(cmd.kind, c.kind);
+    EXPECT_EQ(cmd.line, 1);
+    EXPECT_DOUBLE_EQ(cmd.seconds, c.seconds);
+    EXPECT_FLOAT_EQ(cmd.x, c.x);
+    EXPECT_FLOAT_EQ(cmd.y, c.y);
+    EXPECT_EQ(cmd.row, c.row);
+    EXPECT_EQ(cmd.column, c.column);
+    EXPECT_EQ(cmd.name, c.name);
+    EXPECT_EQ(cmd.value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCommand, ScriptParserGoodLines,
+    ::testing::Values(GoodCase{"wait 2.5", Kind::Wait, 2.5, 0, 0, 0, 0, "", ""},
+                      GoodCase{"wait 0", Kind::Wait, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"down 10 20", Kind::Down, 0, 10, 20, 0, 0, "", ""},
+                      GoodCase{"move 10.5 -3", Kind::Move, 0, 10.5f, -3, 0, 0, "", ""},
+                      GoodCase{"up 1 2", Kind::Up, 0, 1, 2, 0, 0, "", ""},
+                      GoodCase{"tap 640 360", Kind::Tap, 0, 640, 360, 0, 0, "", ""},
+                      GoodCase{"tap-object OnGrid  COL3", Kind::TapObject, 0, 0, 0, 0, 0, "OnGrid  COL3", ""},
+                      GoodCase{"turn-to 7", Kind::TurnTo, 0, 0, 0, 0, 7, "", ""},
+                      GoodCase{"tap-cell 3 29", Kind::TapCell, 0, 0, 0, 3, 29, "", ""},
+                      GoodCase{"cell 0 0", Kind::Cell, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"state", Kind::State, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"back", Kind::Back, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"focus lost", Kind::FocusLost, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"focus gained", Kind::FocusGained, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"quit-app", Kind::QuitApp, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"clock +3600", Kind::ClockAdvance, 3600, 0, 0, 0, 0, "", ""},
+                      GoodCase{"clock 2026-03-01T08:30:00", Kind::ClockSet, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"pref Lifes", Kind::Pref, 0, 0, 0, 0, 0, "Lifes", ""},
+                      GoodCase{"set-pref Lifes int 3", Kind::SetPref, 0, 0, 0, 0, 0, "Lifes", "3"},
+                      GoodCase{"set-pref speed float -1.5", Kind::SetPref, 0, 0, 0, 0, 0, "speed", "-1.5"},
+                      GoodCase{"set-pref name text Ann  Lee", Kind::SetPref, 0, 0, 0, 0, 0, "name", "Ann  Lee"},
+                      GoodCase{"set-pref empty text", Kind::SetPref, 0, 0, 0, 0, 0, "empty", ""},
+                      GoodCase{"scene", Kind::Scene, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"find Main Camera", Kind::Find, 0, 0, 0, 0, 0, "Main Camera", ""},
+                      GoodCase{"screenshot out dir/shot 1.png", Kind::Screenshot, 0, 0, 0, 0, 0, "out dir/shot 1.png", ""},
+                      GoodCase{"quit", Kind::Quit, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"  wait 1   # a comment", Kind::Wait, 1, 0, 0, 0, 0, "", ""},
+                      GoodCase{"find a#b", Kind::Find, 0, 0, 0, 0, 0, "a#b", ""}));
+
+TEST(ScriptParser, ClockSetKeepsTheDateAndTime) {
+    const auto result = app::parseScript("clock 2026-03-01T08:30:05");
+    ASSERT_TRUE(result.ok());
+    const engine::DateTime& d = result.commands[0].when;
+    EXPECT_EQ(d.year, 2026);
+    EXPECT_EQ(d.month, 3);
+    EXPECT_EQ(d.day, 1);
+    EXPECT_EQ(d.hour, 8);
+    EXPECT_EQ(d.minute, 30);
+    EXPECT_EQ(d.second, 5);
+}
+
+TEST(ScriptParser, CommentsBlankLinesAndLineNumbers) {
+    const auto result = app::parseScript("# setup\r\n\nset-pref a int 1\n   \nwait 1\r\n# end\nquit");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.commands.size(), 3u);
+    EXPECT_EQ(result.commands[0].line, 3);
+    EXPECT_EQ(result.commands[1].line, 5);
+    EXPECT_EQ(result.commands[2].line, 7);
+    EXPECT_EQ(result.commands[1].source, "wait 1");
+}
+
+struct BadCase {
+    const char* script;
+    int line;
+    const char* fragment;
+};
+
+class ScriptParserBadLines : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ScriptParserBadLines, StopsAtTheLineAndNamesIt) {
+    const BadCase& c = GetParam();
+    const app::ScriptParseResult result = app::parseScript(c.script);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.errorLine, c.line);
+    EXPECT_NE(result.error.find("line " + std::to_string(c.line)), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find(c.fragment), std::string::npos) << result.error;
+    // What came before the bad line is kept, so the run can go as far as it.
+    EXPECT_EQ(result.commands.size(), static_cast<std::size_t>(c.line - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MalformedAndUnknown, ScriptParserBadLines,
+    ::testing::Values(BadCase{"jump 3", 1, "unknown command \"jump\""},
+                      BadCase{"wait 1\nWAIT 1", 2, "unknown command"},
+                      BadCase{"wait", 1, "malformed \"wait\""},
+                      BadCase{"wait soon", 1, "seconds"},
+                      BadCase{"wait -1", 1, "seconds"},
+                      BadCase{"wait 1 2", 1, "malformed"},
+                      BadCase{"wait nan", 1, "seconds"},
+                      BadCase{"wait inf", 1, "seconds"},
+                      BadCase{"tap 10", 1, "X Y"},
+                      BadCase{"down ten 20", 1, "X Y"},
+                      BadCase{"move 1 2 3", 1, "X Y"},
+                      BadCase{"tap-object", 1, "object name"},
+                      BadCase{"turn-to -1", 1, "column"},
+                      BadCase{"tap-cell 1", 1, "row and a column"},
+                      BadCase{"cell a b", 1, "row and a column"},
+                      BadCase{"state now", 1, "no arguments"},
+                      BadCase{"focus", 1, "lost or gained"},
+                      BadCase{"focus away", 1, "lost or gained"},
+                      BadCase{"clock", 1, "+SECONDS"},
+                      BadCase{"clock +", 1, "seconds after the +"},
+                      BadCase{"clock tomorrow", 1, "YYYY-MM-DD"},
+                      BadCase{"pref", 1, "one key"},
+                      BadCase{"set-pref a", 1, "int|float|text"},
+                      BadCase{"set-pref a int", 1, "int|float|text"},
+                      BadCase{"set-pref a int 1.5", 1, "whole number"},
+                      BadCase{"set-pref a int 99999999999", 1, "whole number"},
+                      BadCase{"set-pref a float x", 1, "number after float"},
+                      BadCase{"set-pref a bool 1", 1, "int, float or text"},
+                      BadCase{"scene 1", 1, "no arguments"},
+                      BadCase{"screenshot", 1, "file name"},
+                      BadCase{"wait 1\nset-pref a int 1\nquit now", 3, "no arguments"}));
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/script/scenario_script.h"
+#include "app/script/script_runner.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/wall_clock.h"
+#include "engine/prefs/prefs.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+// Records what the runner asks of it; frames step the fixture's engine.
+class FakeHost final : public app::ScriptHost {
+public:
+    explicit FakeHost(engine::Engine& e) : engine_(e) {}
+    void startGame() override {
+        ++starts;
+        engine_.scenes().loadScene("RunnerScene");
+    }
+    bool runFrame() override {
+        ++frames;
+        engine_.stepFixed();
+        return frames < closeAfter;
+    }
+    double fixedStep() const override { return engine_.fixedStep(); }
+    void pointer(Pointer phase, const engine::Vec2& p) override {
+        events.push_back(std::string(phase == Pointer::Down ? "down" : phase == Pointer::Move ? "move" : "up") + " " +
+                         std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + " @" +
+                         std::to_string(frames));
+    }
+    void setBackKey(bool held) override { events.push_back(std::string(held ? "back held" : "back up") + " @" + std::to_string(frames)); }
+    bool worldToScreen(const engine::Vec3& world, engine::Vec2& r) const override {
+        r = {world.x * 100.0f, world.y * 100.0f};
+        return world.z >= 0.0f;
+    }
+    bool canCapture() const override { return capturing; }
+    bool capture(const std::filesystem::path& file, std::string&) override {
+        captured.push_back(file.string());
+        return true;
+    }
+
+    engine::Engine& engine_;
+    int starts = 0;
+    int frames = 0;
+    int closeAfter = 1 << 30;
+    bool capturing = false;
+    std::vector<std::string> events;
+    std::vector<std::string> captured;
+};
+
+class FocusProbe final : public engine::Component {
+public:
+    void onApplicationFocus(bool hasFocus) override { engine::prefs().setInt("probeFocus", hasFocus ? 1 : 0); }
+    void onApplicationQuit() override { engine::prefs().setInt("probeQuit", 1); }
+};
+
+class ScriptRunnerTest : public testing_support::EngineTest {
+protected:
+    ScriptRunnerTest() : host_(engine()) {
+        engine::SceneManager::registerScene("RunnerScene", [](engine::Scene&) {
+            engine::GameObject::create("Probe").addComponent<FocusProbe>();
+            engine::GameObject::create("Sleeper").setActive(false);
+            engine::GameObject& far = engine::GameObject::create("Behind");
+            far.transform().setPosition({1, 1, -5});
+        });
+    }
+
+    int run(const std::string& script) {
+        out_.str("");
+        err_.str("");
+        app::ScriptRunner runner(host_, out_, err_);
+        return runner.run(app::parseScript(script));
+    }
+
+    FakeHost host_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(ScriptRunnerTest, SetupCommandsRunBeforeTheFirstSceneStarts) {
+    EXPECT_EQ(run("set-pref Lifes int 3\npref Lifes\nscene\nwait 0.5\nscene\n"), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "pref Lifes = 3\nscenes: none\nscenes: RunnerScene (active)\n");
+    EXPECT_EQ(host_.starts, 1);
+    EXPECT_EQ(host_.frames, 30);
+}
+
+TEST_F(ScriptRunnerTest, PrefsOfEveryKindAndAbsentOnes) {
+    EXPECT_EQ(run("set-pref i int -7\nset-pref f float 2.5\nset-pref t text two words\n"
+                  "pref i\npref f\npref t\npref missing\n"),
+              0);
+    EXPECT_EQ(out_.str(), "pref i = -7\npref f = 2.5\npref t = two words\npref missing absent\n");
+    EXPECT_EQ(engine::prefs().getString("t"), "two words");
+    EXPECT_FALSE(engine::prefs().hasKey("missing"));
+}
+
+TEST_F(ScriptRunnerTest, FindTellsActiveInactiveAndAbsent) {
+    EXPECT_EQ(run("wait 0.1\nfind Probe\nfind Sleeper\nfind Nobody\n"), 0);
+    EXPECT_EQ(out_.str(), "find Probe: active\nfind Sleeper: inactive\nfind Nobody: absent\n");
+}
+
+TEST_F(ScriptRunnerTest, PointerCommandsEachTakeAFrameAndTapTakesTwo) {
+    EXPECT_EQ(run("down 10 20\nmove 30 20\nup 30 20\ntap 5 6\n"), 0);
+    const std::vector<std::string> expected = {"down 10 20 @0", "move 30 20 @1", "up 30 20 @2", "down 5 6 @3",
+                                               "up 5 6 @4"};
+    EXPECT_EQ(host_.events, expected);
+    EXPECT_EQ(host_.frames, 5);
+}
+
+TEST_F(ScriptRunnerTest, BackIsHeldForOneFrameAndReleasedInTheNext) {
+    EXPECT_EQ(run("back\n"), 0);
+    const std::vector<std::string> expected = {"back held @0", "back up @1"};
+    EXPECT_EQ(host_.events, expected);
+    EXPECT_EQ(host_.frames, 2);
+}
+
+TEST_F(ScriptRunnerTest, TapObjectTapsTheObjectsScreenPoint) {
+    EXPECT_EQ(run("wait 0.1\ntap-object Probe\n"), 0) << err_.str();
+    ASSERT_EQ(host_.events.size(), 2u);
+    EXPECT_EQ(host_.events[0].rfind("down 0 0", 0), 0u);
+}
+
+TEST_F(ScriptRunnerTest, TapObjectStopsWhenTheObjectCannotBeTapped) {
+    EXPECT_EQ(run("wait 0.1\ntap-object Sleeper\n"), 2);
+    EXPECT_NE(err_.str().find("line 2"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("no active object named \"Sleeper\""), std::string::npos);
+    EXPECT_EQ(run("wait 0.1\ntap-object Behind\n"), 2);
+    EXPECT_NE(err_.str().find("not in the camera's view"), std::string::npos) << err_.str();
+}
+
+TEST_F(ScriptRunnerTest, FocusAndQuitReachTheComponents) {
+    EXPECT_EQ(run("wait 0.1\nfocus lost\npref probeFocus\nfocus gained\npref probeFocus\nquit-app\npref probeQuit\n"), 0);
+    EXPECT_EQ(out_.str(), "pref probeFocus = 0\npref probeFocus = 1\npref probeQuit = 1\n");
+    EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(ScriptRunnerTest, ClockMovesAndSetsTheWallClock) {
+    EXPECT_EQ(run("clock 2026-03-01T08:30:00\n"), 0);
+    EXPECT_EQ(engine::WallClock::now().toIsoString(), "2026-03-01T08:30:00");
+    EXPECT_EQ(run("clock +90\n"), 0);
+    EXPECT_EQ(engine::WallClock::now().toIsoString(), "2026-03-01T08:31:30");
+}
+
+TEST_F(ScriptRunnerTest, ScreenshotIsRefusedWithoutAWindow) {
+    EXPECT_EQ(run("wait 0.1\nscreenshot shot.png\nfind Probe\n"), 2);
+    EXPECT_NE(err_.str().find("line 2"), std::string::npos);
+    EXPECT_NE(err_.str().find("refused in a headless run"), std::string::npos);
+    EXPECT_EQ(out_.str(), "");  // the run stopped there
+    host_.capturing = true;
+    EXPECT_EQ(run("screenshot shot.png\n"), 0);
+    EXPECT_EQ(host_.captured, std::vector<std::string>{"shot.png"});
+}
+
+TEST_F(ScriptRunnerTest, QuitEndsTheRunAndTheRestIsNotRun) {
+    EXPECT_EQ(run("pref a\nquit\npref b\n"), 0);
+    EXPECT_EQ(out_.str(), "pref a absent\n");
+}
+
+TEST_F(ScriptRunnerTest, AMalformedLineStopsTheRunThereWithExitTwo) {
+    EXPECT_EQ(run("pref a\nwait x\npref b\n"), 2);
+    EXPECT_EQ(out_.str(), "pref a absent\n");
+    EXPECT_NE(err_.str().find("line 2"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("wait x"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, LevelCommandsStopWhileNoLevelRuns) {
+    for (const char* line : {"turn-to 3", "tap-cell 1 2", "cell 1 2", "state"}) {
+        EXPECT_EQ(run(std::string("wait 0.1\n") + line + "\n"), 2) << line;
+        EXPECT_NE(err_.str().find("line 2"), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("no level is running"), std::string::npos) << err_.str();
+    }
+}
+
+TEST_F(ScriptRunnerTest, AClosedWindowEndsTheRun) {
+    host_.closeAfter = 10;
+    EXPECT_EQ(run("wait 5\npref a\n"), 0);
+    EXPECT_EQ(host_.frames, 10);
+    EXPECT_NE(out_.str().find("window closed"), std::string::npos);
+    EXPECT_EQ(out_.str().find("pref a"), std::string::npos);
+}
+
+}  // namespace
