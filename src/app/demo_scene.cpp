@@ -89,10 +89,10 @@ void buildUi() {
 
     GameObject& button = GameObject::create("DemoSpinButton", &canvasObject);
     auto& buttonRect = engine::rectTransformOf(button);
-    buttonRect.setAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    buttonRect.setPivot({0.5f, 0.0f});
-    buttonRect.setSizeDelta({180.0f, 56.0f});
-    buttonRect.setAnchoredPosition({0.0f, 24.0f});
+    buttonRect.setAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    buttonRect.setPivot({1.0f, 0.0f});
+    buttonRect.setSizeDelta({160.0f, 56.0f});
+    buttonRect.setAnchoredPosition({-24.0f, 24.0f});
     auto& image = button.addComponent<engine::Image>();
     image.setColor({0.25f, 0.55f, 0.85f, 1.0f});
     auto& clicker = button.addComponent<engine::Button>();
@@ -154,11 +154,12 @@ void build(engine::Scene&) {
               {0.30f, 0.19f, 0.14f}, PillowColours[i % 4], &tower);
     }
     GameObject& sign = GameObject::create("DemoSign", &tower);
-    sign.transform().setLocalPosition({0.0f, DemoRows * RowHeight + 0.55f, 0.0f});
+    // On the front face of the base.
+    sign.transform().setLocalPosition({0.0f, -0.15f, -0.81f});
     auto& text = sign.addComponent<engine::TextMesh>();
     text.setText("Plumwick");
-    text.setCharacterSize(0.22f);
-    text.setColor({0.2f, 0.15f, 0.35f, 1.0f});
+    text.setCharacterSize(0.1f);
+    text.setColor({1.0f, 0.95f, 0.85f, 1.0f});
 
     buildUi();
 }
