@@ -82,4 +82,34 @@ TEST_F(TriggerTest, ADestroyedSideEndsTheContactQuietly) {
     EXPECT_FALSE(log_.contains("exception"));
 }
 
+TEST(ColliderOverlapTest, TurnedBoxesOverlapOnlyWhereTheyReallyMeet) {
+    testing_support::TempDir dir;
+    engine::EngineOptions options;
+    options.dataDir = dir.path();
+    engine::Engine e(options);
+    GameObject& a = GameObject::create("A");
+    auto& boxA = a.addComponent<engine::BoxCollider>();
+    GameObject& b = GameObject::create("B");
+    auto& boxB = b.addComponent<engine::BoxCollider>();
+    struct Case {
+        Vec3 position;
+        float yawB;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {{0.9f, 0, 0}, 0, true},
+        {{1.0f, 0, 0}, 0, false},     // touching faces
+        {{1.15f, 0, 0}, 45, true},    // the turned corner reaches in
+        {{1.25f, 0, 0}, 45, false},   // corner at 1.25 - 0.707 = 0.543 > 0.5
+        {{0.9f, 0.9f, 0}, 45, false},  // the world boxes meet, the boxes do not
+        {{0.6f, 0.6f, 0}, 0, true},
+    };
+    for (const Case& c : cases) {
+        b.transform().setPosition(c.position);
+        b.transform().setEulerAngles({0, 0, c.yawB});
+        EXPECT_EQ(boxA.overlaps(boxB), c.overlap) << c.position.x << "," << c.position.y << " turned " << c.yawB;
+        EXPECT_EQ(boxB.overlaps(boxA), c.overlap);
+    }
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ void BoxCollider::computeShape(ColliderShape& r_shape) const {
     r_shape.worldRadius = 0.0f;
     // World box of the oriented box: centre plus the absolute axes times the half size.
     const Vec3 half = size_ * 0.5f;
+    r_shape.localHalfSize = half;
     Vec3 extent(0);
     for (int axis = 0; axis < 3; ++axis) {
         extent += glm::abs(Vec3(r_shape.localToWorld[axis])) * half[axis];

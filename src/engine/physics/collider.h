@@ -28,6 +28,7 @@ struct ColliderShape {
     Bounds bounds;
     Vec3 worldCenter{0, 0, 0};
     float worldRadius = 0.0f;  // spheres
+    Vec3 localHalfSize{0, 0, 0};  // boxes: half the size, in the box's own units
 };
 
 // A shape on an object that ray casts hit and that reports trigger contacts. Its layer
