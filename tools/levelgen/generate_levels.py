@@ -25,15 +25,19 @@ as difficult (main map only).
 Provisional star thresholds, until the autoplay bot measures real scores:
   G  = min group + 12 / colours           typical group a player taps
   P  = G * 8.3 + (G - 1) * 24             points of one such group (the move's formula)
-  B  = moves * P / 2                      half the moves at that group size; the win show
-                                          adds about as much again for moves left over
-  thresholds = 0.6 B, 1.1 B, 1.7 B, each rounded to a multiple of 50 and kept ascending.
+  B  = moves * P / 2                      a win with half the moves' worth of such groups
+  L  = 1000                               a move left at the win, in the win show
+  thresholds = B, B + 0.15 * moves * L, B + 0.3 * moves * L (a win with about a seventh
+  and a third of the moves to spare), rounded to multiples of 50 and kept ascending.
 """
 
 import os
 import sys
 
 COLUMNS = 30
+# What a move left at the win is worth in the win show: the power-up placed on it (200),
+# firing it (500) and the pillows it blasts, roughly.
+LEFTOVER_MOVE_POINTS = 1000
 # Larger than any tower's cell count, so no static ornament is placed.
 NO_ORNAMENTS = 9999
 
@@ -71,58 +75,59 @@ def E(colours, min_group, rows, moves, layout):
 
 # Main map, two worlds of 25 levels. Columns: colours, min group, rows, moves, goals, layout.
 MAIN = [
-    # World 1: three colours to learn the tap, then four; goals grow from one colour to four.
-    L(3, 2, 6, 30, "c1:15", "columns:3"),
-    L(3, 2, 6, 28, "c2:20", "columns:5"),
-    L(3, 2, 7, 28, "c1:15 c3:15", "diagonal:3"),
-    L(3, 2, 7, 26, "c2:30", "blocks:5x2"),
-    L(4, 2, 7, 30, "c1:15 c2:15", "stripes:2"),
-    L(4, 2, 7, 28, "c3:20", "patches:60"),
-    L(4, 2, 8, 28, "c4:25", "columns:4"),
-    L(4, 2, 8, 27, "c1:20 c3:20", "diagonal:4"),
-    L(4, 2, 8, 26, "c2:15 c3:15 c4:15", "blocks:3x3"),
-    L(4, 2, 8, 24, "c1:40", "patches:50", hard=True),
-    L(4, 2, 8, 26, "c2:25 c4:25", "twist:4"),
-    L(4, 2, 8, 26, "c1:20 c2:20 c3:10", "stripes:1"),
-    L(4, 2, 9, 26, "c3:35", "scatter"),
-    L(4, 2, 9, 25, "c1:25 c4:25", "columns:3"),
-    L(4, 2, 9, 25, "c1:15 c2:15 c3:15 c4:15", "patches:55"),
-    L(4, 2, 9, 25, "c2:45", "diagonal:2"),
-    L(4, 2, 9, 24, "c3:25 c4:25", "blocks:4x2 holes"),
-    L(4, 2, 9, 24, "c1:30 c2:20", "twist:3"),
-    L(4, 2, 9, 24, "c1:20 c3:20 c4:20", "patches:50"),
-    L(4, 3, 9, 22, "c2:30 c4:30", "scatter", hard=True),
-    L(4, 2, 10, 25, "c1:50", "stripes:2 holes"),
-    L(4, 2, 10, 24, "c2:25 c3:25", "columns:2"),
-    L(4, 2, 10, 24, "c1:20 c2:20 c4:20", "diagonal:3"),
-    L(4, 2, 10, 23, "c3:30 c4:30", "patches:50"),
-    L(4, 3, 10, 23, "c1:20 c2:20 c3:20 c4:20", "blocks:3x2", hard=True),
+    # World 1: three colours to learn the tap, then four; goals grow from one colour to four
+    # and the patterns break up ("noise") as the levels go on.
+    L(3, 2, 6, 30, "c1:15", "columns:3 noise:10"),
+    L(3, 2, 6, 28, "c2:20", "stripes:2 noise:20"),
+    L(3, 2, 7, 28, "c1:15 c3:15", "diagonal:3 noise:25"),
+    L(3, 2, 7, 26, "c2:30", "blocks:5x2 noise:30"),
+    L(4, 2, 7, 28, "c1:15 c2:15", "stripes:2 noise:25"),
+    L(4, 2, 7, 27, "c3:20", "patches:70"),
+    L(4, 2, 8, 26, "c4:25", "columns:4 noise:35"),
+    L(4, 2, 8, 26, "c1:20 c3:20", "diagonal:4 noise:35"),
+    L(4, 2, 8, 25, "c2:15 c3:15 c4:15", "blocks:3x3 noise:40"),
+    L(4, 2, 8, 24, "c1:40", "patches:60", hard=True),
+    L(4, 2, 8, 25, "c2:25 c4:25", "twist:4 noise:40"),
+    L(4, 2, 8, 25, "c1:20 c2:20 c3:10", "stripes:1 noise:45"),
+    L(4, 2, 9, 25, "c3:35", "patches:60"),
+    L(4, 2, 9, 24, "c1:25 c4:25", "columns:3 noise:45"),
+    L(4, 2, 9, 24, "c1:15 c2:15 c3:15 c4:15", "blocks:4x3 noise:45"),
+    L(4, 2, 9, 24, "c2:45", "diagonal:2 noise:50"),
+    L(4, 2, 9, 23, "c3:25 c4:25", "blocks:4x2 noise:45 holes:15"),
+    L(4, 2, 9, 23, "c1:30 c2:20", "twist:3 noise:50"),
+    L(4, 2, 9, 23, "c1:20 c3:20 c4:20", "patches:55"),
+    L(4, 3, 9, 24, "c2:30 c4:30", "scatter", hard=True),
+    L(4, 2, 10, 24, "c1:50", "stripes:2 noise:50 holes:15"),
+    L(4, 2, 10, 23, "c2:25 c3:25", "columns:2 noise:55"),
+    L(4, 2, 10, 23, "c1:20 c2:20 c4:20", "diagonal:3 noise:55"),
+    L(4, 2, 10, 22, "c3:30 c4:30", "patches:55"),
+    L(4, 3, 10, 24, "c1:20 c2:20 c3:20 c4:20", "blocks:3x2 noise:55", hard=True),
     # World 2: five colours, taller towers, then groups of at least three.
-    L(5, 2, 8, 28, "c5:20", "stripes:2"),
-    L(5, 2, 8, 28, "c1:20 c2:15", "columns:6"),
-    L(5, 2, 8, 27, "c3:30", "diagonal:5"),
-    L(5, 2, 9, 27, "c4:20 c5:20", "patches:60"),
-    L(5, 2, 9, 26, "c1:15 c2:15 c3:15", "blocks:6x3", hard=True),
-    L(5, 2, 9, 27, "c2:35", "twist:5"),
-    L(5, 2, 9, 26, "c1:20 c5:20", "scatter"),
-    L(5, 2, 9, 26, "c3:20 c4:20", "stripes:1 holes"),
-    L(5, 2, 9, 26, "c1:15 c2:15 c4:15 c5:15", "patches:55"),
-    L(5, 3, 9, 25, "c2:25 c3:25", "columns:3"),
-    L(5, 2, 10, 27, "c5:45", "diagonal:2"),
-    L(5, 2, 10, 26, "c1:25 c4:25", "blocks:5x2"),
-    L(5, 3, 10, 26, "c2:20 c3:20 c5:20", "patches:50"),
-    L(5, 3, 10, 25, "c1:30 c3:30", "twist:3"),
-    L(5, 3, 10, 24, "c1:20 c2:20 c4:20 c5:20", "scatter", hard=True),
-    L(5, 3, 10, 26, "c4:50", "stripes:2 holes"),
-    L(5, 3, 10, 26, "c2:30 c5:30", "columns:2"),
-    L(5, 3, 10, 25, "c1:25 c3:25 c4:15", "diagonal:4"),
-    L(5, 3, 10, 25, "c2:20 c3:20 c4:20 c5:20", "patches:55"),
-    L(5, 3, 10, 24, "c1:40 c5:30", "blocks:3x3"),
-    L(5, 3, 10, 25, "c3:60", "twist:4"),
-    L(5, 3, 10, 24, "c1:25 c2:25 c4:25", "scatter"),
-    L(5, 3, 10, 24, "c2:30 c3:30", "patches:50 holes"),
-    L(5, 3, 10, 24, "c1:25 c3:25 c4:25 c5:25", "diagonal:3"),
-    L(5, 3, 10, 22, "c1:25 c2:25 c3:25 c5:25", "patches:45", hard=True),
+    L(5, 2, 8, 27, "c5:20", "stripes:2 noise:30"),
+    L(5, 2, 8, 27, "c1:20 c2:15", "columns:6 noise:35"),
+    L(5, 2, 8, 26, "c3:30", "diagonal:5 noise:40"),
+    L(5, 2, 9, 26, "c4:20 c5:20", "patches:70"),
+    L(5, 2, 9, 26, "c1:20 c2:20 c3:20", "blocks:6x3 noise:50", hard=True),
+    L(5, 2, 9, 26, "c2:35", "twist:5 noise:45"),
+    L(5, 2, 9, 26, "c1:20 c5:20", "patches:65"),
+    L(5, 2, 9, 25, "c3:20 c4:20", "stripes:1 noise:50 holes:15"),
+    L(5, 2, 9, 25, "c1:15 c2:15 c4:15 c5:15", "patches:65"),
+    L(5, 3, 9, 25, "c2:25 c3:25", "columns:3 noise:50"),
+    L(5, 2, 10, 25, "c5:45", "diagonal:2 noise:50"),
+    L(5, 2, 10, 25, "c1:25 c4:25", "blocks:5x2 noise:55"),
+    L(5, 3, 10, 25, "c2:20 c3:20 c5:20", "patches:65"),
+    L(5, 3, 10, 26, "c1:25 c3:25", "twist:3 noise:50"),
+    L(5, 3, 10, 26, "c1:20 c2:20 c4:20 c5:20", "patches:60", hard=True),
+    L(5, 3, 10, 25, "c4:35", "stripes:2 noise:55 holes:15"),
+    L(5, 3, 10, 24, "c2:30 c5:30", "columns:2 noise:60"),
+    L(5, 3, 10, 24, "c1:25 c3:25 c4:15", "diagonal:4 noise:60"),
+    L(5, 3, 10, 24, "c2:20 c3:20 c4:20 c5:20", "patches:60"),
+    L(5, 3, 10, 24, "c1:30 c5:25", "blocks:3x3 noise:60"),
+    L(5, 3, 10, 26, "c3:40", "twist:4 noise:60"),
+    L(5, 3, 10, 24, "c1:25 c2:25 c4:25", "patches:60"),
+    L(5, 3, 10, 24, "c2:25 c3:25", "scatter holes:15"),
+    L(5, 3, 10, 23, "c1:25 c3:25 c4:25 c5:25", "diagonal:3 noise:65"),
+    L(5, 3, 10, 25, "c1:25 c2:25 c3:25 c5:25", "patches:55", hard=True),
 ]
 
 # Alternate layouts of main levels: level -> (plays, layout). They keep the main file's
@@ -134,50 +139,51 @@ ALTERNATE = {
 }
 
 SPECIAL_EVENT = [
-    L(4, 2, 8, 25, "c1:25 c2:25", "diagonal:2"),
-    L(4, 2, 9, 25, "c3:30 c4:20", "blocks:5x3"),
-    L(5, 2, 9, 26, "c1:20 c2:20 c5:20", "twist:5"),
-    L(5, 3, 10, 25, "c2:25 c3:25 c4:25", "patches:50"),
-    L(5, 3, 10, 24, "c1:20 c2:20 c3:20 c4:20", "columns:5"),
+    L(4, 2, 8, 25, "c1:25 c2:25", "diagonal:2 noise:40"),
+    L(4, 2, 9, 25, "c3:30 c4:20", "blocks:5x3 noise:45"),
+    L(5, 2, 9, 26, "c1:20 c2:20 c5:20", "twist:5 noise:50"),
+    L(5, 3, 10, 25, "c2:20 c3:20 c4:20", "patches:65"),
+    L(5, 3, 10, 25, "c1:20 c2:20 c3:20 c4:20", "columns:5 noise:55"),
 ]
 
+# Bonus map: four colours, then five, then six.
 BONUS = [
-    L(4, 2, 7, 26, "c1:25", "stripes:3"),
-    L(4, 2, 8, 26, "c2:20 c3:20", "columns:5"),
-    L(4, 2, 8, 25, "c4:35", "diagonal:3"),
-    L(4, 2, 8, 25, "c1:20 c3:20", "patches:55"),
-    L(4, 2, 9, 25, "c1:15 c2:15 c4:15", "blocks:5x2"),
-    L(5, 2, 9, 27, "c5:30", "twist:3"),
-    L(5, 2, 9, 26, "c1:20 c2:20", "scatter"),
-    L(5, 2, 9, 26, "c3:20 c4:20 c5:10", "stripes:1"),
-    L(5, 2, 10, 26, "c2:40", "patches:50"),
-    L(5, 3, 10, 25, "c1:20 c3:20 c5:20", "columns:3"),
-    L(5, 2, 10, 25, "c2:25 c4:25", "diagonal:2"),
-    L(5, 3, 10, 25, "c1:15 c2:15 c3:15 c4:15", "blocks:6x2"),
-    L(5, 3, 10, 24, "c5:50", "twist:5"),
-    L(5, 3, 10, 24, "c1:30 c2:25", "patches:50 holes"),
-    L(5, 3, 10, 24, "c3:25 c4:25 c5:25", "scatter"),
-    L(6, 2, 9, 28, "c6:25", "stripes:2"),
-    L(6, 2, 9, 27, "c1:20 c6:20", "columns:5"),
-    L(6, 2, 10, 27, "c2:20 c3:20 c4:10", "diagonal:3"),
-    L(6, 2, 10, 26, "c5:40", "patches:60"),
-    L(6, 3, 10, 26, "c1:20 c2:20 c6:20", "blocks:5x3"),
-    L(6, 2, 10, 26, "c3:25 c4:25", "twist:6"),
-    L(6, 3, 10, 25, "c1:15 c2:15 c5:15 c6:15", "patches:55"),
-    L(6, 3, 10, 25, "c2:30 c4:30", "scatter holes"),
-    L(6, 3, 10, 25, "c1:20 c3:20 c5:20 c6:20", "diagonal:2"),
-    L(6, 3, 10, 24, "c1:25 c2:25 c3:25 c4:25", "patches:50"),
+    L(4, 2, 7, 26, "c1:25", "stripes:3 noise:30"),
+    L(4, 2, 8, 26, "c2:20 c3:20", "columns:5 noise:35"),
+    L(4, 2, 8, 25, "c4:35", "diagonal:3 noise:40"),
+    L(4, 2, 8, 25, "c1:20 c3:20", "patches:65"),
+    L(4, 2, 9, 25, "c1:15 c2:15 c4:15", "blocks:5x2 noise:45"),
+    L(5, 2, 9, 27, "c5:30", "twist:3 noise:40"),
+    L(5, 2, 9, 26, "c1:20 c2:20", "patches:70"),
+    L(5, 2, 9, 26, "c3:20 c4:20 c5:10", "stripes:1 noise:50"),
+    L(5, 2, 10, 26, "c2:35", "patches:65"),
+    L(5, 3, 10, 25, "c1:20 c3:20 c5:20", "columns:3 noise:50"),
+    L(5, 2, 10, 25, "c2:25 c4:25", "diagonal:2 noise:55"),
+    L(5, 3, 10, 25, "c1:15 c2:15 c3:15 c4:15", "blocks:6x2 noise:55"),
+    L(5, 3, 10, 25, "c5:40", "twist:5 noise:55"),
+    L(5, 3, 10, 24, "c1:25 c2:25", "patches:60 holes:15"),
+    L(5, 3, 10, 25, "c3:20 c4:20 c5:20", "patches:60"),
+    L(6, 2, 9, 28, "c6:20", "stripes:1 noise:40"),
+    L(6, 2, 9, 27, "c1:20 c6:20", "columns:5 noise:45"),
+    L(6, 2, 10, 27, "c2:20 c3:20 c4:10", "diagonal:3 noise:50"),
+    L(6, 2, 10, 26, "c5:35", "patches:70"),
+    L(6, 3, 10, 26, "c1:20 c2:20 c6:20", "blocks:5x3 noise:50"),
+    L(6, 2, 10, 26, "c3:25 c4:25", "twist:6 noise:55"),
+    L(6, 3, 10, 26, "c1:15 c2:15 c5:15 c6:15", "patches:65"),
+    L(6, 3, 10, 25, "c2:25 c4:25", "patches:60 holes:15"),
+    L(6, 3, 10, 25, "c1:20 c3:20 c5:20 c6:20", "diagonal:2 noise:55"),
+    L(6, 3, 10, 25, "c1:20 c2:20 c3:20 c4:20", "patches:60"),
 ]
 
 # Endless level 10000 and its variants "a" to "f", drawn more often the further the player is.
 ENDLESS = [
-    ("", E(4, 2, 8, 30, "patches:60")),
-    ("a", E(4, 2, 9, 30, "diagonal:3")),
-    ("b", E(5, 2, 9, 32, "twist:4")),
-    ("c", E(5, 2, 10, 32, "blocks:4x2")),
-    ("d", E(5, 3, 10, 34, "scatter")),
-    ("e", E(6, 2, 10, 34, "patches:55")),
-    ("f", E(6, 3, 10, 36, "stripes:1 holes")),
+    ("", E(4, 2, 8, 30, "patches:65")),
+    ("a", E(4, 2, 9, 30, "diagonal:3 noise:45")),
+    ("b", E(5, 2, 9, 32, "twist:4 noise:50")),
+    ("c", E(5, 2, 10, 32, "blocks:4x2 noise:55")),
+    ("d", E(5, 3, 10, 34, "patches:60")),
+    ("e", E(6, 2, 10, 34, "patches:60")),
+    ("f", E(6, 3, 10, 36, "stripes:1 noise:60 holes:15")),
 ]
 ENDLESS_LEVEL = 10000
 
@@ -201,10 +207,18 @@ class Rng:
 
 
 def layout_rows(level, seed):
-    """The tower's cell codes, top (spare) row first: rows + 1 lines of 30 codes."""
+    """The tower's cell codes, top (spare) row first: rows + 1 lines of 30 codes.
+
+    A layout is a pattern ("stripes:H", "columns:W", "diagonal:W", "twist:W", "blocks:WxH",
+    "patches:P", "scatter") with optional modifiers: "noise:N" gives N percent of the cells a
+    random colour of the level instead (so a pattern's long runs break into smaller groups),
+    and "holes:N" leaves N percent of the cells to the game's random pillows.
+    """
     words = level.layout.split()
     kind, _, arg = words[0].partition(":")
-    holes = "holes" in words[1:]
+    mods = dict(w.partition(":")[::2] for w in words[1:])
+    noise = int(mods.get("noise", 0))
+    holes = int(mods.get("holes", 0))
     height = level.rows + 1
     c = level.colours
     rng = Rng(seed)
@@ -233,12 +247,13 @@ def layout_rows(level, seed):
                 v = rng.below(c)
             else:
                 raise ValueError("unknown layout " + level.layout)
+            if rng.below(100) < noise:
+                v = rng.below(c)
             grid[r][col] = v % c + 1
-    if holes:
-        for r in range(height):
-            for col in range(COLUMNS):
-                if rng.below(100) < 15:
-                    grid[r][col] = 0
+    for r in range(height):
+        for col in range(COLUMNS):
+            if rng.below(100) < holes:
+                grid[r][col] = 0
     return grid
 
 
@@ -274,9 +289,9 @@ def star_thresholds(level):
     group = level.min_group + 12 / level.colours
     points = group * 8.3 + (group - 1) * 24
     base = level.moves * points / 2
-    s1 = max(100, round50(0.6 * base))
-    s2 = max(s1 + 50, round50(1.1 * base))
-    s3 = max(s2 + 50, round50(1.7 * base))
+    s1 = max(100, round50(base))
+    s2 = max(s1 + 50, round50(base + 0.15 * level.moves * LEFTOVER_MOVE_POINTS))
+    s3 = max(s2 + 50, round50(base + 0.3 * level.moves * LEFTOVER_MOVE_POINTS))
     return s1, s2, s3
 
 
