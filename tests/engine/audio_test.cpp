@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -99,6 +102,36 @@ TEST_F(AudioTest, AMissingClipIsReportedOnceAndStaysSilent) {
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(log_.count("audio clip \"nothing\" not found"), 1);
     EXPECT_TRUE(record().voices().empty());
+}
+
+// A back end standing in for the desktop one: counts what reaches it.
+class CountingBackend final : public engine::AudioBackend {
+public:
+    int plays = 0;
+    bool loadClip(const std::string&, float& r_length) override {
+        r_length = 2.0f;
+        return true;
+    }
+    VoiceId play(const std::string&, float, float, bool, bool, const engine::Vec3&) override { return ++plays; }
+    void stop(VoiceId) override {}
+    void setPaused(VoiceId, bool) override {}
+    void setVolume(VoiceId, float) override {}
+    void setPitch(VoiceId, float) override {}
+    bool isActive(VoiceId) const override { return true; }
+    float playbackTime(VoiceId) const override { return 0.0f; }
+};
+
+TEST_F(AudioTest, AnInstalledBackEndReplacesTheRecorder) {
+    AudioSource& s = source("music");
+    s.play();
+    auto backend = std::make_unique<CountingBackend>();
+    CountingBackend& counting = *backend;
+    AudioSystem::current().setBackend(std::move(backend));
+    EXPECT_EQ(AudioSystem::current().recorder(), nullptr);
+    EXPECT_FALSE(s.isPlaying());  // voices of the old back end are gone
+    s.play();
+    EXPECT_EQ(counting.plays, 1);
+    EXPECT_FLOAT_EQ(engine::AudioClip("music").length(), 2.0f);
 }
 
 TEST_F(AudioTest, PlayOnAwakePlaysWhenSwitchedOn) {

@@ -220,6 +220,36 @@ TEST_F(TouchInputTest, SyntheticDragSpreadsOverFrames) {
     EXPECT_TRUE(TouchInput::source().idle());
 }
 
+TEST_F(TouchInputTest, PolledTouchGoesThroughItsPhasesAndSwipesHaveADirection) {
+    struct Step {
+        engine::InputSource::Kind kind;
+        Vec2 at;
+        engine::TouchPhase phase;
+    };
+    using K = engine::InputSource::Kind;
+    using P = engine::TouchPhase;
+    const Step steps[] = {
+        {K::PointerDown, {100, 100}, P::Began},
+        {K::PointerMove, {100, 130}, P::Moved},
+        {K::PointerMove, {100, 130}, P::Stationary},
+        {K::PointerUp, {100, 200}, P::Ended},
+    };
+    engine::SwipeDirection swiped = engine::SwipeDirection::None;
+    TouchInput::onSwipe().add([&swiped](Gesture& g) { swiped = g.swipe; });
+    for (const Step& s : steps) {
+        engine::InputSource::Event e;
+        e.kind = s.kind;
+        e.position = s.at;
+        TouchInput::source().pushLater(e);
+        step(1);
+        EXPECT_EQ(TouchInput::touch().phase, s.phase);
+        EXPECT_EQ(TouchInput::touchCount(), 1);
+    }
+    EXPECT_EQ(swiped, engine::SwipeDirection::Up);
+    step(1);
+    EXPECT_EQ(TouchInput::touchCount(), 0);
+}
+
 TEST_F(TouchInputTest, LosingFocusEndsAHeldPointer) {
     Listener& l = makeListener();
     TouchInput::source().pointerDown({20, 20});

@@ -289,6 +289,23 @@ TEST_F(UiTest, DraggingAScrollViewMovesItsContentAndCancelsTheClickBelow) {
     EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f - 120.0f / 800.0f, 1e-4f);
 }
 
+TEST_F(UiTest, ShortContentStaysOnItsPivotSideWhenDragged) {
+    GameObject& view = widget("Scroll View", *canvasObject_, {400, 300}, {200, 200});
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.setInertia(false);
+    GameObject& content = GameObject::create("Content", &view);
+    RectTransform& crt = engine::rectTransformOf(content);
+    crt.setAnchors({0, 1}, {1, 1});
+    crt.setPivot({0.5f, 1});
+    crt.setSizeDelta({0, 120});  // shorter than the 200 px view
+    scroll.setContent(&crt);
+    step(1);
+    TouchInput::source().drag({400, 300}, {400, 250}, 5);
+    step(8);
+    EXPECT_NEAR(crt.anchoredPosition().y, 0.0f, 1e-3f);  // still at the top
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.0f, 1e-4f);
+}
+
 TEST_F(UiTest, TextsStripRichTextTagsAndImagesClampFill) {
     auto& text = widget("Label", *canvasObject_, {10, 10}, {10, 10}).addComponent<engine::Text>();
     text.setText("<color=#ff0000>5</color> <b>moves</b> <3");

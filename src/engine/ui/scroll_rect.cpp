@@ -127,9 +127,16 @@ void ScrollRect::clampContent() {
     Vec2 delta(0);
     for (int axis = 0; axis < 2; ++axis) {
         const float range = e.contentSize[axis] - e.viewSize[axis];
-        const float lowest = e.viewMin[axis] - std::max(range, 0.0f);  // content min at the far end
-        const float highest = e.viewMin[axis];
-        const float target = std::clamp(e.contentMin[axis], std::min(lowest, highest), highest);
+        float target = e.contentMin[axis];
+        if (range >= 0.0f) {
+            target = std::clamp(target, e.viewMin[axis] - range, e.viewMin[axis]);
+        } else {
+            // Content smaller than the view rests on the side of its pivot (a list
+            // pivoted at its top stays at the top).
+            const RectTransform* c = content_.get();
+            const float pivot = c != nullptr ? std::clamp(c->pivot()[axis], 0.0f, 1.0f) : 0.0f;
+            target = e.viewMin[axis] - range * pivot;
+        }
         if (target != e.contentMin[axis]) {
             delta[axis] = target - e.contentMin[axis];
             velocity_[axis] = 0.0f;
