@@ -159,7 +159,8 @@ public:
             [set = std::move(set)](Object*, const V& v) { if (set) set(v); }, end);
         return start(std::move(core), link, duration);
     }
-    // A plain value from `from` to `to`, handed to `onValue` every step.
+    // A plain value from `from` to `to`, handed to `onValue` every step. It belongs to no
+    // object: link it (setLink) to the one whose state it changes, so it ends with it.
     static Tween value(float from, float to, float duration, std::function<void(float)> onValue);
     static Tween value(const Vec3& from, const Vec3& to, float duration, std::function<void(const Vec3&)> onValue);
     // Does nothing for `duration`, then completes: a timer for callbacks.
