@@ -84,6 +84,15 @@ TEST(LevelCheckDecode, ColourGoalsFollowTheColoursInPlayAndOnTheTower) {
     EXPECT_TRUE(names(LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,20,0,0,0,0,8"), "td1 - 2.csv"), "unused-colour-goal"));
 }
 
+TEST(LevelCheckDecode, ArcadeModeOutsideOneAndTwoIsANormalLevel) {
+    for (const char* arcade : {"3", "-1"}) {
+        const auto report = LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,0", std::string("0,0,0,") + arcade), "td1 - 6.csv");
+        EXPECT_EQ(report.json["arcadeMode"], 0) << arcade;
+        EXPECT_TRUE(names(report, "moves")) << arcade;
+        EXPECT_TRUE(names(report, "no-goal")) << arcade;
+    }
+}
+
 TEST(LevelCheckDecode, ArcadeLevelsNeedNeitherMovesNorGoals) {
     EXPECT_TRUE(LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,30", "0,0,0,1"), "td1 - 10000a.csv").valid());
     EXPECT_TRUE(LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,0", "0,0,0,2"), "td1 - 10000b.csv").valid());

@@ -162,7 +162,8 @@ Report LevelCheck::checkLevel(std::string_view text, const std::string& path, co
     const int rowCountTmp = LevelHeader::rowCount(grid);
     const int colours = intKey(grid, "avalibleMaterials");
     const int arcade = intKey(grid, "arcade");
-    const int arcadeMode = arcade > 2 ? 0 : arcade;
+    // As the controller takes it: above 2 (and below 0) a normal level.
+    const int arcadeMode = (arcade < 0 || arcade > 2) ? 0 : arcade;
 
     const int gridRows = std::max(0, static_cast<int>(lines.size()) - LevelHeader::ReservedRows);
     if (static_cast<int>(lines.size()) < LevelHeader::ReservedRows) {
