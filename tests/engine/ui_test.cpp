@@ -184,6 +184,30 @@ TEST_F(UiTest, HigherSortingOrderCanvasesAndCanvasGroupsDecideWhoTakesThePointer
     EXPECT_EQ(back, 1);
 }
 
+TEST_F(UiTest, DrawOrderLeavesSelfSortingCanvasesToTheirOwnTurnAndMasksClip) {
+    GameObject& panel = widget("Panel", *canvasObject_, {400, 300}, {200, 200});
+    panel.addComponent<engine::RectMask>();
+    GameObject& inner = widget("Inner", panel, {0, 0}, {500, 50});
+    GameObject& popup = GameObject::create("Popup", canvasObject_);
+    auto& popupCanvas = popup.addComponent<engine::Canvas>();
+    popupCanvas.setOverrideSorting(true);
+    popupCanvas.setSortingOrder(3);
+    widget("PopupImage", popup, {10, 10}, {10, 10});
+    step(1);
+    auto& ui = engine::UiSystem::current();
+    std::vector<std::string> names;
+    for (engine::Graphic* g : ui.graphicsInDrawOrder(*canvas_)) names.push_back(g->gameObject().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Inner"}));
+    const auto order = ui.canvasesInDrawOrder();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order.back(), &popupCanvas);
+    const auto clip = engine::UiSystem::clipRectOf(*inner.getComponent<engine::Image>());
+    ASSERT_TRUE(clip.has_value());
+    EXPECT_NEAR(clip->x, 300.0f, 1e-3f);
+    EXPECT_NEAR(clip->width, 200.0f, 1e-3f);
+    EXPECT_FALSE(engine::UiSystem::clipRectOf(*panel.getComponent<engine::Image>()).has_value());
+}
+
 TEST_F(UiTest, AClickNeedsPressAndReleaseOnTheSameButton) {
     int clicks = 0;
     widget("A", *canvasObject_, {100, 100}, {50, 50}).addComponent<engine::Button>().onClick().add([&clicks] { ++clicks; });

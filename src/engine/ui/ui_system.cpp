@@ -96,6 +96,35 @@ void UiSystem::collect(const Canvas& canvas, std::vector<Graphic*>& r_drawOrder)
     }
 }
 
+std::vector<Graphic*> UiSystem::graphicsInDrawOrder(const Canvas& canvas) const {
+    std::vector<Graphic*> drawn;
+    collect(canvas, drawn);
+    return drawn;
+}
+
+std::optional<Rect> UiSystem::clipRectOf(const Graphic& graphic) {
+    std::optional<Rect> clip;
+    // A mask clips what is below it, not its own graphic.
+    for (const Transform* t = graphic.transform().parent(); t != nullptr; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        if (const RectMask* mask = o.getComponent<RectMask>(); mask != nullptr && mask->enabled()) {
+            if (const RectTransform* rt = o.getComponent<RectTransform>()) {
+                const Rect r = rt->screenRect();
+                if (!clip) {
+                    clip = r;
+                } else {
+                    const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+                    const float x1 = std::min(clip->x + clip->width, r.x + r.width);
+                    const float y1 = std::min(clip->y + clip->height, r.y + r.height);
+                    clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+                }
+            }
+        }
+        if (const Canvas* c = o.getComponent<Canvas>(); c != nullptr && sortsOnItsOwn(*c)) break;
+    }
+    return clip;
+}
+
 std::vector<Graphic*> UiSystem::raycastAll(const Vec2& pixels) const {
     std::vector<Graphic*> hits;
     const std::vector<Canvas*> canvases = canvasesInDrawOrder();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/engine_system.h"
 #include "engine/core/handle.h"
 #include "engine/input/touch_input.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -27,6 +29,11 @@ public:
     // Canvases in drawing order (lowest sorting order first), the root canvases only;
     // the front end draws each one's tree depth first.
     std::vector<Canvas*> canvasesInDrawOrder() const;
+    // The graphics of one canvas in drawing order (depth first, parents first), leaving
+    // out nested canvases that sort on their own (they come in their own turn).
+    std::vector<Graphic*> graphicsInDrawOrder(const Canvas& canvas) const;
+    // The screen rectangle a graphic is clipped to by the masks of the objects above it, if any.
+    static std::optional<Rect> clipRectOf(const Graphic& graphic);
     // The topmost graphic that takes pointers at `pixels`, or nullptr.
     Graphic* raycast(const Vec2& pixels) const;
     // Every such graphic at `pixels`, topmost first.
