@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/demo_scene.h"
 #include "app/engine_host.h"
+#include "app/frame_stats.h"
 #include "app/platform/sdl_window.h"
 #include "app/script/scenario_script.h"
 #include "app/script/script_runner.h"
@@ -76,7 +78,19 @@ int main(int argc, char** argv) {
             exitCode = runScript(cl, host);
         } else {
             host.startGame();
-            engine.runFor(cl.seconds);
+            if (cl.stats) {
+                // Headless frames are the engine's work alone.
+                app::FrameStats stats;
+                const int frames = engine::safeRoundToInt(std::ceil(cl.seconds / engine.fixedStep() - 1e-9), 0);
+                for (int i = 0; i < frames; ++i) {
+                    const auto start = std::chrono::steady_clock::now();
+                    engine.stepFixed();
+                    stats.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                }
+                std::printf("%s\n", stats.summary(cl.width, cl.height).c_str());
+            } else {
+                engine.runFor(cl.seconds);
+            }
             std::printf("ran %llu frames, %.2f game seconds\n",
                         static_cast<unsigned long long>(engine::Time::frameCount()), engine::Time::time());
         }

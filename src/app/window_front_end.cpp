@@ -12,6 +12,7 @@
 #include "app/platform/sdl_mixer_audio.h"
 #include "app/platform/sdl_window.h"
 #include "app/render/frame_target.h"
+#include "app/render/letterbox.h"
 #include "app/render/overlay_renderer.h"
 #include "app/render/png_file.h"
 #include "app/render/text_textures.h"
@@ -85,19 +86,13 @@ WindowFrontEnd::~WindowFrontEnd() {
 engine::Vec2 WindowFrontEnd::windowToFrameTopLeft(float x, float y) const {
     int ww = 1, wh = 1;
     window_->size(ww, wh);
-    const auto sw = static_cast<float>(engine::Screen::width());
-    const auto sh = static_cast<float>(engine::Screen::height());
-    if (ww <= 0 || wh <= 0 || sw <= 0 || sh <= 0) return {x, y};
-    const float scale = std::min(static_cast<float>(ww) / sw, static_cast<float>(wh) / sh);
-    if (!(scale > 0.0f)) return {x, y};
-    const float offX = (static_cast<float>(ww) - sw * scale) * 0.5f;
-    const float offY = (static_cast<float>(wh) - sh * scale) * 0.5f;
-    return {(x - offX) / scale, (y - offY) / scale};
+    return Letterbox::fit(ww, wh, engine::Screen::width(), engine::Screen::height()).windowToFrame({x, y});
 }
 
 engine::Vec2 WindowFrontEnd::windowToScreen(float x, float y) const {
-    const engine::Vec2 p = windowToFrameTopLeft(x, y);
-    return {p.x, static_cast<float>(engine::Screen::height()) - p.y};
+    int ww = 1, wh = 1;
+    window_->size(ww, wh);
+    return Letterbox::fit(ww, wh, engine::Screen::width(), engine::Screen::height()).windowToScreen({x, y});
 }
 
 void WindowFrontEnd::handle(const SDL_Event& event) {

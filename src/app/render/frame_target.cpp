@@ -1,5 +1,7 @@
 #include "app/render/frame_target.h"
 
+#include "app/render/letterbox.h"
+
 #include <algorithm>
 #include <string>
 
@@ -52,11 +54,11 @@ void FrameTarget::present(int windowWidth, int windowHeight) const {
     glViewport(0, 0, windowWidth, windowHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    const double scale = std::min(static_cast<double>(windowWidth) / width_, static_cast<double>(windowHeight) / height_);
-    const int w = static_cast<int>(width_ * scale);
-    const int h = static_cast<int>(height_ * scale);
-    const int x = (windowWidth - w) / 2;
-    const int y = (windowHeight - h) / 2;
+    const Letterbox box = Letterbox::fit(windowWidth, windowHeight, width_, height_);
+    const int x = engine::safeRoundToInt(box.offsetX);
+    const int y = engine::safeRoundToInt(box.offsetY);
+    const int w = windowWidth - 2 * x;
+    const int h = windowHeight - 2 * y;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBlitFramebuffer(0, 0, width_, height_, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

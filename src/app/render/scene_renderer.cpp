@@ -342,8 +342,11 @@ void SceneRenderer::drawCamera(const engine::Camera& camera, int width, int heig
     glUniform1i(program_.uniform("uLit"), 1);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // Near to far inside each group, so the depth test spares the shading of hidden pixels.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.texture < b.texture;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.depth < b.depth;
     });
     auto flushRuns = [&](std::vector<DrawItem>& items, bool textLit) {
         std::size_t i = 0;

@@ -76,7 +76,7 @@ ShapeMesh cushion(const Vec3& proportions, float cornerShare) {
     };
 
     ShapeMesh mesh;
-    constexpr int Steps = 8;
+    constexpr int Steps = 6;
     const Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const Vec3& n : normals) {
         const Vec3 u = std::fabs(n.y) > 0.5f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
