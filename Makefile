@@ -25,7 +25,7 @@ deps:
 build: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMWICK_TESTS=OFF \
 	  -DPLUMWICK_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
-	cmake --build build/release -j $(JOBS) --target plumwick
+	cmake --build build/release -j $(JOBS) --target plumwick plumwick-levelcheck
 
 play: build
 	./build/release/plumwick $(ARGS)
