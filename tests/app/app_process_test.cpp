@@ -163,6 +163,11 @@ TEST_F(GameProgram, ScreenshotInAWindowHasTheScreenSizeAndShowsTheScene) {
         const double share = shareOfScene(image);
         EXPECT_GT(share, 0.15) << size;
         EXPECT_LT(share, 0.95) << size;
+        // The demo's button sits 24 pixels in from the bottom right corner, 160 x 56, flat blue.
+        const std::size_t at = (static_cast<std::size_t>(h - 24 - 40) * w + static_cast<std::size_t>(w - 24 - 150)) * 4;
+        EXPECT_NEAR(image.pixels[at], 64, 3) << size;
+        EXPECT_NEAR(image.pixels[at + 1], 140, 3) << size;
+        EXPECT_NEAR(image.pixels[at + 2], 217, 3) << size;
     }
 }
 

@@ -184,3 +184,59 @@ TEST_F(ScriptRunnerTest, AClosedWindowEndsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level side that answers from a small table.
+class FakeLevel final : public app::LevelProbe {
+public:
+    bool levelRunning() const override { return running; }
+    bool turnTo(int column, app::ScriptHost& host, std::string& r_error) override {
+        if (column >= 30) {
+            r_error = "column " + std::to_string(column) + " is not on the tower";
+            return false;
+        }
+        host.pointer(app::ScriptHost::Pointer::Down, {100, 100});
+        host.runFrame();
+        host.pointer(app::ScriptHost::Pointer::Up, {100.0f + column, 100});
+        host.runFrame();
+        facing = column;
+        return true;
+    }
+    bool cellScreenPoint(int row, int column, const app::ScriptHost&, engine::Vec2& r_point,
+                         std::string& r_error) const override {
+        if (column != facing) {
+            r_error = "the pillow in row " + std::to_string(row) + ", column " + std::to_string(column) + " is not visible";
+            return false;
+        }
+        r_point = {10.0f * column, 10.0f * row};
+        return true;
+    }
+    bool describeCell(int row, int column, std::string& r_line, std::string&) const override {
+        r_line = "cell " + std::to_string(row) + " " + std::to_string(column) + ": color=2";
+        return true;
+    }
+    std::string stateJson() const override { return "{\"level\":1,\"moves\":19}"; }
+
+    bool running = true;
+    int facing = 0;
+};
+
+TEST_F(ScriptRunnerTest, LevelCommandsGoToTheLevelSide) {
+    FakeLevel level;
+    std::ostringstream out, err;
+    app::ScriptRunner runner(host_, out, err);
+    runner.setLevelProbe(&level);
+    EXPECT_EQ(runner.run(app::parseScript("turn-to 7\ntap-cell 3 7\ncell 3 7\nstate\n")), 0) << err.str();
+    EXPECT_EQ(out.str(), "cell 3 7: color=2\n{\"level\":1,\"moves\":19}\n");
+    ASSERT_EQ(host_.events.size(), 4u);
+    EXPECT_EQ(host_.events[2], "down 70 30 @2");  // the tap at the cell's point
+    EXPECT_EQ(runner.run(app::parseScript("tap-cell 3 8\n")), 2);
+    EXPECT_NE(err.str().find("line 1"), std::string::npos);
+    EXPECT_NE(err.str().find("is not visible"), std::string::npos) << err.str();
+    level.running = false;
+    EXPECT_EQ(runner.run(app::parseScript("state\n")), 2);
+    EXPECT_NE(err.str().find("no level is running"), std::string::npos);
+}
+
+}  // namespace

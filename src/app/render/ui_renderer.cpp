@@ -8,7 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -33,45 +32,38 @@ engine::Color tintFor(const engine::Graphic& graphic) {
 
 Rect toRect(const engine::Rect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
 
-std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
-    if (!a) return b;
-    Rect r{std::max(a->x0, b.x0), std::max(a->y0, b.y0), std::min(a->x1, b.x1), std::min(a->y1, b.y1)};
-    if (r.x1 < r.x0) r.x1 = r.x0;
-    if (r.y1 < r.y0) r.y1 = r.y0;
-    return r;
-}
-
 int column(engine::TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
 int row(engine::TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
 
 }  // namespace
 
 void UiRenderer::draw() {
-    for (engine::Canvas* canvas : engine::UiSystem::current().canvasesInDrawOrder()) {
+    engine::UiSystem& ui = engine::UiSystem::current();
+    std::optional<Rect> current;
+    bool clipped = false;
+    for (engine::Canvas* canvas : ui.canvasesInDrawOrder()) {
         if (canvas == nullptr || !canvas->isActiveAndEnabled()) continue;
-        drawTree(canvas->gameObject(), std::nullopt);
-    }
-    overlay_.setClip(nullptr);
-}
-
-void UiRenderer::drawTree(engine::GameObject& object, std::optional<Rect> clip) {
-    if (!object.activeInHierarchy() || object.isDestroying()) return;
-    for (engine::Graphic* g : object.getComponents<engine::Graphic>()) {
-        if (!g->isVisible()) continue;
-        if (const auto* image = dynamic_cast<const engine::Image*>(g)) {
-            drawImage(*image);
-        } else if (const auto* text = dynamic_cast<const engine::Text*>(g)) {
-            drawText(*text);
+        for (engine::Graphic* g : ui.graphicsInDrawOrder(*canvas)) {
+            if (g == nullptr || !g->isVisible()) continue;
+            // Scroll view viewports: the masks above a graphic clip it.
+            const std::optional<engine::Rect> mask = engine::UiSystem::clipRectOf(*g);
+            const std::optional<Rect> clip = mask ? std::optional<Rect>(toRect(*mask)) : std::nullopt;
+            const bool same = clip.has_value() == current.has_value() &&
+                              (!clip || (clip->x0 == current->x0 && clip->y0 == current->y0 &&
+                                         clip->x1 == current->x1 && clip->y1 == current->y1));
+            if (!same || !clipped) {
+                overlay_.setClip(clip ? &*clip : nullptr);
+                current = clip;
+                clipped = true;
+            }
+            if (const auto* image = dynamic_cast<const engine::Image*>(g)) {
+                drawImage(*image);
+            } else if (const auto* text = dynamic_cast<const engine::Text*>(g)) {
+                drawText(*text);
+            }
         }
     }
-    const std::optional<Rect> outer = clip;
-    const bool masks = object.getComponent<engine::RectMask>() != nullptr;
-    if (masks) {
-        clip = intersect(clip, toRect(engine::rectTransformOf(object).screenRect()));
-        overlay_.setClip(&*clip);
-    }
-    for (engine::Transform* child : object.transform().children()) drawTree(child->gameObject(), clip);
-    if (masks) overlay_.setClip(outer ? &*outer : nullptr);
+    overlay_.setClip(nullptr);
 }
 
 void UiRenderer::drawImage(const engine::Image& image) {

@@ -15,7 +15,7 @@ class Text;
 namespace app {
 
 // Draws the engine's UI canvases over the scene, in their sorting order and each tree
-// depth first: images as coloured or textured rectangles (filled ones partly), texts
+// depth first (the UI system's draw order): images as coloured or textured rectangles (filled ones partly), texts
 // through SDL2_ttf, widgets tinted by their state (pressed, disabled), scroll view
 // viewports clipped by their masks.
 class UiRenderer final {
@@ -24,7 +24,6 @@ public:
     void draw();
 
 private:
-    void drawTree(engine::GameObject& object, std::optional<OverlayRenderer::Rect> clip);
     void drawImage(const engine::Image& image);
     void drawText(const engine::Text& text);
 

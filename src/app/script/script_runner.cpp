@@ -112,6 +112,13 @@ bool ScriptRunner::runSeconds(double seconds) {
     return true;
 }
 
+bool ScriptRunner::tapAt(const engine::Vec2& point) {
+    host_.pointer(ScriptHost::Pointer::Down, point);
+    if (!frame()) return false;
+    host_.pointer(ScriptHost::Pointer::Up, point);
+    return frame();
+}
+
 bool ScriptRunner::fail(const ScriptCommand& cmd, const std::string& why, int& r_exit) {
     err_ << "plumwick: script line " << cmd.line << ": \"" << cmd.source << "\": " << why << "\n";
     r_exit = 2;
@@ -140,27 +147,44 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
             return frame() || closed();
         }
         case Kind::Tap:
+            return tapAt({cmd.x, cmd.y}) || closed();
         case Kind::TapObject: {
-            engine::Vec2 point{cmd.x, cmd.y};
-            if (cmd.kind == Kind::TapObject) {
-                bool active = false;
-                engine::GameObject* object = findAny(cmd.name, active);
-                if (object == nullptr || !active) return fail(cmd, "no active object named \"" + cmd.name + "\"", r_exit);
-                if (!screenPointOf(*object, host_, point)) {
-                    return fail(cmd, "\"" + cmd.name + "\" is not in the camera's view", r_exit);
-                }
+            bool active = false;
+            engine::GameObject* object = findAny(cmd.name, active);
+            if (object == nullptr || !active) return fail(cmd, "no active object named \"" + cmd.name + "\"", r_exit);
+            engine::Vec2 point;
+            if (!screenPointOf(*object, host_, point)) {
+                return fail(cmd, "\"" + cmd.name + "\" is not in the camera's view", r_exit);
             }
-            host_.pointer(ScriptHost::Pointer::Down, point);
-            if (!frame()) return closed();
-            host_.pointer(ScriptHost::Pointer::Up, point);
-            return frame() || closed();
+            return tapAt(point) || closed();
         }
         case Kind::TurnTo:
         case Kind::TapCell:
         case Kind::Cell:
-        case Kind::State:
-            return fail(cmd, std::string(commandName(cmd.kind)) + " needs a running level, and no level is running",
-                        r_exit);
+        case Kind::State: {
+            if (level_ == nullptr || !level_->levelRunning()) {
+                return fail(cmd, std::string(commandName(cmd.kind)) + " needs a running level, and no level is running",
+                            r_exit);
+            }
+            std::string error;
+            if (cmd.kind == Kind::TurnTo) {
+                if (!level_->turnTo(cmd.column, host_, error)) return fail(cmd, error, r_exit);
+                return !windowClosed_ || closed();
+            }
+            if (cmd.kind == Kind::TapCell) {
+                engine::Vec2 point;
+                if (!level_->cellScreenPoint(cmd.row, cmd.column, host_, point, error)) return fail(cmd, error, r_exit);
+                return tapAt(point) || closed();
+            }
+            if (cmd.kind == Kind::Cell) {
+                std::string line;
+                if (!level_->describeCell(cmd.row, cmd.column, line, error)) return fail(cmd, error, r_exit);
+                out_ << line << "\n";
+                return true;
+            }
+            out_ << level_->stateJson() << "\n";
+            return true;
+        }
         case Kind::Back:
             host_.setBackKey(true);
             if (!frame()) return closed();

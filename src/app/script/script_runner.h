@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/script/level_probe.h"
 #include "app/script/scenario_script.h"
 #include "app/script/script_host.h"
 
@@ -16,6 +17,8 @@ public:
     ScriptRunner(ScriptHost& host, std::ostream& out, std::ostream& err);
 
     int run(const ScriptParseResult& script);
+    // The level side's answers to turn-to, tap-cell, cell and state (not owned).
+    void setLevelProbe(LevelProbe* probe) { level_ = probe; }
     bool gameStarted() const { return started_; }
 
 private:
@@ -25,12 +28,14 @@ private:
     bool frame();
     void ensureStarted();
     bool fail(const ScriptCommand& cmd, const std::string& why, int& r_exit);
+    bool tapAt(const engine::Vec2& point);
 
     ScriptHost& host_;
     std::ostream& out_;
     std::ostream& err_;
     bool started_ = false;
     bool windowClosed_ = false;
+    LevelProbe* level_ = nullptr;
 };
 
 // "pref KEY = VALUE" or "pref KEY absent", as the script prints it.
