@@ -77,13 +77,13 @@ def E(colours, min_group, rows, moves, layout):
 MAIN = [
     # World 1: three colours to learn the tap, then four; goals grow from one colour to four
     # and the patterns break up ("noise") as the levels go on.
-    L(3, 2, 6, 30, "c1:15", "columns:3 noise:10"),
-    L(3, 2, 6, 28, "c2:20", "stripes:2 noise:20"),
+    L(3, 2, 6, 30, "c1:20", "columns:3 noise:15"),
+    L(3, 2, 6, 28, "c2:25", "stripes:2 noise:40"),
     L(3, 2, 7, 28, "c1:15 c3:15", "diagonal:3 noise:25"),
     L(3, 2, 7, 26, "c2:30", "blocks:5x2 noise:30"),
     L(4, 2, 7, 28, "c1:15 c2:15", "stripes:2 noise:25"),
     L(4, 2, 7, 27, "c3:20", "patches:70"),
-    L(4, 2, 8, 26, "c4:25", "columns:4 noise:35"),
+    L(4, 2, 8, 26, "c4:30", "columns:4 noise:45"),
     L(4, 2, 8, 26, "c1:20 c3:20", "diagonal:4 noise:35"),
     L(4, 2, 8, 25, "c2:15 c3:15 c4:15", "blocks:3x3 noise:40"),
     L(4, 2, 8, 24, "c1:40", "patches:60", hard=True),
