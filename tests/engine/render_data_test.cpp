@@ -89,4 +89,35 @@ TEST_F(RenderDataTest, CamerasAndTextsAreListedWhileEnabled) {
     EXPECT_EQ(RenderWorld::current().textMeshes()[0]->text(), "12");
 }
 
+// Draws one line in its first update, as a developer view does.
+class LineDrawer final : public engine::Component {
+public:
+    float seconds = 0.0f;
+    bool drawn = false;
+    void update() override {
+        if (drawn) return;
+        drawn = true;
+        RenderWorld::drawLine({0, 0, 0}, {0, 1, 0}, engine::Color::black(), seconds);
+    }
+};
+
+TEST_F(RenderDataTest, DebugLinesLastTheirFrameOrTheirSeconds) {
+    struct Case {
+        float seconds;
+        bool inTheNextFrame;
+    };
+    const Case cases[] = {{0.0f, false}, {0.5f, true}};
+    for (const Case& c : cases) {
+        auto& drawer = GameObject::create("Gizmo").addComponent<LineDrawer>();
+        drawer.seconds = c.seconds;
+        step(1);
+        EXPECT_EQ(RenderWorld::current().debugLines().size(), 1u);  // there for the front end
+        step(1);
+        EXPECT_EQ(RenderWorld::current().debugLines().size(), c.inTheNextFrame ? 1u : 0u);
+        runFor(0.6);
+        EXPECT_TRUE(RenderWorld::current().debugLines().empty());
+        GameObject::destroy(&drawer.gameObject());
+    }
+}
+
 }  // namespace

@@ -208,6 +208,25 @@ TEST_F(UiTest, DrawOrderLeavesSelfSortingCanvasesToTheirOwnTurnAndMasksClip) {
     EXPECT_FALSE(engine::UiSystem::clipRectOf(*panel.getComponent<engine::Image>()).has_value());
 }
 
+TEST_F(UiTest, SortingLayersComeBeforeSortingOrders) {
+    engine::Canvas::setSortingLayers({"Default", "UILevel_00"});
+    int low = 0, high = 0;
+    GameObject& lowObject = GameObject::create("Low");
+    auto& lowCanvas = lowObject.addComponent<engine::Canvas>();
+    lowCanvas.setSortingOrder(50);  // a high order on the default layer
+    widget("LowButton", lowObject, {100, 100}, {50, 50}).addComponent<engine::Button>().onClick().add([&low] { ++low; });
+    GameObject& highObject = GameObject::create("High");
+    auto& highCanvas = highObject.addComponent<engine::Canvas>();
+    highCanvas.setSortingLayerName("UILevel_00");
+    highCanvas.setSortingOrder(3);
+    widget("HighButton", highObject, {100, 100}, {50, 50}).addComponent<engine::Button>().onClick().add([&high] { ++high; });
+    step(1);
+    tapAt({100, 100});
+    EXPECT_EQ(high, 1);
+    EXPECT_EQ(low, 0);
+    engine::Canvas::setSortingLayers({"Default"});
+}
+
 TEST_F(UiTest, AClickNeedsPressAndReleaseOnTheSameButton) {
     int clicks = 0;
     widget("A", *canvasObject_, {100, 100}, {50, 50}).addComponent<engine::Button>().onClick().add([&clicks] { ++clicks; });

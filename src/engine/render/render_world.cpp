@@ -1,8 +1,10 @@
 #include "engine/render/render_world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/system_access.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
@@ -45,6 +47,22 @@ std::vector<Camera*> RenderWorld::cameras() const {
 }
 std::vector<Renderer*> RenderWorld::renderers() const { return live(renderers_); }
 std::vector<TextMesh*> RenderWorld::textMeshes() const { return live(textMeshes_); }
+
+void RenderWorld::drawLine(const Vec3& from, const Vec3& to, const Color& color, float seconds) {
+    const double now = Time::time();
+    const double extra = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0;
+    current().lines_.push_back({from, to, color, now + extra, Time::frameCount()});
+}
+
+void RenderWorld::endFrame() {
+    // Kept through the frame they were drawn in (the front end draws after the frame).
+    const double now = Time::time();
+    if (lines_.empty()) return;
+    const std::uint64_t frame = Time::frameCount();
+    lines_.erase(std::remove_if(lines_.begin(), lines_.end(),
+                                [now, frame](const DebugLine& l) { return l.frame < frame && l.until <= now; }),
+                 lines_.end());
+}
 
 void RenderWorld::add(Camera& c) { addOnce(cameras_, c); }
 void RenderWorld::remove(Camera& c) { removeItem(cameras_, c); }

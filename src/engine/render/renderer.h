@@ -32,6 +32,9 @@ public:
     // Rounded boxes: corner radius as a share of the smallest side, in [0, 0.5].
     float cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(float r);
+    // A named model the front end may know (a map slot's look, say); empty: the shape.
+    const std::string& mesh() const { return mesh_; }
+    void setMesh(std::string name) { mesh_ = std::move(name); }
     // Sprites: the sprite's asset name (a quad textured with it).
     const std::string& sprite() const { return sprite_; }
     void setSprite(std::string name) { sprite_ = std::move(name); }
@@ -65,6 +68,7 @@ private:
     Vec3 size_{1, 1, 1};
     Vec3 center_{0, 0, 0};
     float cornerRadius_ = 0.2f;
+    std::string mesh_;
     std::string sprite_;
     int sortingOrder_ = 0;
     Material material_;

@@ -18,6 +18,42 @@ Canvas::~Canvas() {
 
 void Canvas::setScaleFactor(float factor) { scaleFactor_ = (std::isfinite(factor) && factor > 0.0f) ? factor : 1.0f; }
 
+namespace {
+
+std::vector<std::string>& sortingLayerNames() {
+    static std::vector<std::string> names{"Default"};
+    return names;
+}
+
+}  // namespace
+
+void Canvas::setSortingLayers(const std::vector<std::string>& namesInOrder) {
+    sortingLayerNames() = namesInOrder;
+    if (std::find(namesInOrder.begin(), namesInOrder.end(), "Default") == namesInOrder.end()) {
+        sortingLayerNames().insert(sortingLayerNames().begin(), "Default");
+    }
+}
+
+int Canvas::sortingLayerIndex(const std::string& name) {
+    const auto& names = sortingLayerNames();
+    auto it = std::find(names.begin(), names.end(), name);
+    if (it == names.end()) it = std::find(names.begin(), names.end(), "Default");
+    return it != names.end() ? static_cast<int>(it - names.begin()) : 0;
+}
+
+std::pair<int, int> Canvas::sortKey() const {
+    const Canvas* decider = this;
+    if (!overrideSorting_) {
+        for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+            if (const Canvas* c = t->gameObject().getComponent<Canvas>()) {
+                decider = c;
+                if (c->overrideSorting_) break;
+            }
+        }
+    }
+    return {sortingLayerIndex(decider->sortingLayer_), decider->sortingOrder_};
+}
+
 Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
 void Canvas::setWorldCamera(Camera* camera) { worldCamera_ = Handle<Camera>(camera); }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -40,6 +42,13 @@ public:
     void setPlaneDistance(float d) { planeDistance_ = d; }
     Camera* worldCamera() const;
     void setWorldCamera(Camera* camera);
+
+    // Sorting layers draw in the order given here ("Default" first unless placed
+    // elsewhere); within a layer the sorting order decides. Unknown names sort as "Default".
+    static void setSortingLayers(const std::vector<std::string>& namesInOrder);
+    static int sortingLayerIndex(const std::string& name);
+    // Layer index, then sorting order: the canvas with the greater key draws on top.
+    std::pair<int, int> sortKey() const;
 
     bool isRootCanvas() const;
     // The order this canvas draws in: its own when root or overriding, else its root's.

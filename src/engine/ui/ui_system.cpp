@@ -73,7 +73,7 @@ std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
         if (c != nullptr && c->isActiveAndEnabled() && !c->isDestroying() && sortsOnItsOwn(*c)) list.push_back(c);
     }
     std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
-        return a->effectiveSortingOrder() < b->effectiveSortingOrder();
+        return a->sortKey() < b->sortKey();
     });
     return list;
 }
