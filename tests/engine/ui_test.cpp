@@ -157,6 +157,18 @@ TEST_F(UiTest, AClickReachesTheTopmostInteractableButtonAndNotTheSceneBelow) {
 
     tapAt({10, 10});  // no UI there: the scene's
     EXPECT_EQ(clicks.size(), 2u);
+
+    // A window's backdrop on a canvas that blocks the scene keeps the press from it.
+    GameObject& windowObject = GameObject::create("Window");
+    auto& window = windowObject.addComponent<engine::Canvas>();
+    window.setSortingOrder(10);
+    window.setBlocksScenePointers(true);
+    widget("Backdrop", windowObject, {400, 300}, {800, 600});
+    step(1);
+    const int downsBefore = sceneDowns;
+    tapAt({10, 10});
+    EXPECT_EQ(sceneDowns, downsBefore);
+    EXPECT_EQ(clicks.size(), 2u);
 }
 
 TEST_F(UiTest, HigherSortingOrderCanvasesAndCanvasGroupsDecideWhoTakesThePointer) {

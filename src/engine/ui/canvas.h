@@ -50,6 +50,11 @@ public:
     // Layer index, then sorting order: the canvas with the greater key draws on top.
     std::pair<int, int> sortKey() const;
 
+    // Normally only a widget that takes pointers keeps a press from the 3D scene. With this
+    // set, any graphic of this canvas that pointers hit does (a modal window's backdrop).
+    bool blocksScenePointers() const { return blocksScene_; }
+    void setBlocksScenePointers(bool value) { blocksScene_ = value; }
+
     bool isRootCanvas() const;
     // The order this canvas draws in: its own when root or overriding, else its root's.
     int effectiveSortingOrder() const;
@@ -66,6 +71,7 @@ private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     std::string sortingLayer_ = "Default";
+    bool blocksScene_ = false;
     float scaleFactor_ = 1.0f;
     Vec2 referenceResolution_{0, 0};
     float match_ = 0.5f;

@@ -174,7 +174,20 @@ bool UiSystem::pointerDown(const Vec2& pixels) {
     PointerTarget* drag = findTarget(*hit, true);
     if (press != nullptr && !press->acceptsPointer()) press = nullptr;
     if (drag != nullptr && !drag->acceptsPointer()) drag = nullptr;
-    if (press == nullptr && drag == nullptr) return false;  // nothing here takes pointers: the scene's
+    if (press == nullptr && drag == nullptr) {
+        // Nothing here takes pointers: the scene's, unless the canvas says it blocks them.
+        for (const Transform* t = &hit->transform(); t != nullptr; t = t->parent()) {
+            const Canvas* c = t->gameObject().getComponent<Canvas>();
+            if (c != nullptr && sortsOnItsOwn(*c)) {
+                if (!c->blocksScenePointers()) return false;
+                data_ = PointerEventData{};
+                data_.position = pixels;
+                data_.pressPosition = pixels;
+                return true;
+            }
+        }
+        return false;
+    }
 
     data_ = PointerEventData{};
     data_.position = pixels;

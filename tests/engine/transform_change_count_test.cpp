@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec3;
+
+class TransformChangeCountTest : public testing_support::EngineTest {};
+
+TEST_F(TransformChangeCountTest, EveryChangeOfPoseOrParentIsCountedAndReadsAreNot) {
+    GameObject& parent = GameObject::create("Parent");
+    GameObject& child = GameObject::create("Child");
+    Transform& t = child.transform();
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+    };
+    const Case changes[] = {
+        {"local position", [&] { t.setLocalPosition({1, 2, 3}); }},
+        {"local rotation", [&] { t.setLocalRotation(engine::quatFromEuler({0, 30, 0})); }},
+        {"local scale", [&] { t.setLocalScale({2, 2, 2}); }},
+        {"local euler", [&] { t.setLocalEulerAngles({10, 0, 0}); }},
+        {"world position", [&] { t.setPosition({0, 1, 0}); }},
+        {"world rotation", [&] { t.setEulerAngles({0, 90, 0}); }},
+        {"rotate", [&] { t.rotate({0, 5, 0}); }},
+        {"look at", [&] { t.lookAt({5, 0, 5}); }},
+        {"parent", [&] { t.setParent(&parent.transform()); }},
+        {"unparent", [&] { t.setParent(nullptr); }},
+    };
+    for (const Case& c : changes) {
+        const auto before = Transform::changeCount();
+        c.change();
+        EXPECT_GT(Transform::changeCount(), before) << c.what;
+    }
+    const auto before = Transform::changeCount();
+    (void)t.position();
+    (void)t.eulerAngles();
+    (void)t.localToWorldMatrix();
+    EXPECT_EQ(Transform::changeCount(), before);
+}
+
+}  // namespace
