@@ -22,7 +22,11 @@
 namespace game {
 
 void GameControll::awake() {
+    _allowAnyVideo = true;
+    sendAdMetaData();
+    isExtraLargeDevice();
     fbLogIn = false;
+    checkMusic();
     blockPUCounter = rowPUCounter = colPUCounter = areaPUCounter = colorPUCounter = 3;
 
     GameControll* kept = instance();
@@ -30,6 +34,7 @@ void GameControll::awake() {
         instance_ = engine::Handle<GameControll>(this);
         updateActualReferences();
         engine::GameObject::dontDestroyOnLoad(gameObject());
+        osLang = std::to_string(dataBase ? dataBase->language.osLang() : 0);
         return;
     }
     if (kept != this) {
@@ -42,6 +47,7 @@ void GameControll::awake() {
 void GameControll::start() {
     if (instance() != this) return;
     startRoutine(startUpRoutine());
+    startAds();
 }
 
 engine::Routine GameControll::startUpRoutine() {
@@ -56,6 +62,7 @@ void GameControll::updateActualReferences() {
     if (auto* sound = findNamedComponent<shell::SoundControl>("SoundControll")) soundControll = sound;
     if (auto* vfx = findNamedComponent<effects::VFXControll>("VFXControll")) vfxControll = vfx;
     if (auto* exit = findFirstComponent<shell::ExitScript>()) exitScript = exit;
+    bindAdReceiver();
     dataBase = gameObject().getComponent<DataBase>();
     if (engine::GameObject::find("TutorialControll") != nullptr) {
         gameTutorial = findNamedComponent<tutorial::GameTutorial>("GameTutorial");
@@ -68,6 +75,7 @@ void GameControll::updateActualReferences() {
     if (dataBase) loadDataBase();
     numCombo = 0;
     winSecuenceFire = false;
+    hideAdBanner();
     if (leaveForMissingLevelFile_) {
         leaveForMissingLevelFile_ = false;
         stop = true;

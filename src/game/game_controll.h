@@ -162,6 +162,16 @@ public:
 
     // --- Creation, binding, audio, device ----------------------------------------------
     void updateActualReferences();
+    void checkMusic();
+    void disableMusic();
+    void enableMusic();
+    void disableSound();
+    void enableSound();
+    void pauseAudioOnVideo();
+    void restoreAudioAfterVideo();
+    bool isExtraLargeDevice();
+    // The object the ad network sends its callbacks to.
+    static constexpr const char* AdEventsReceiverName = "AdEventsReceiver";
     // The tall-screen rule for a screen of width x height pixels.
     static bool isExtraLargeScreen(int width, int height, float* r_safeMargin = nullptr);
     void ProcessNotification(const std::string& text);
@@ -254,6 +264,8 @@ public:
 
     void awake() override;
     void start() override;
+    void update() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     engine::Routine startUpRoutine();
@@ -271,6 +283,10 @@ private:
     void resetForLevel();
     void bindLevelFile();
     void tellAdsConsent();
+    void sendAdMetaData() const;
+    void startAds();
+    void bindAdReceiver();
+    void hideAdBanner();
 
     static inline engine::Handle<GameControll> instance_;
     engine::RoutineHandle timerRoutine_;

@@ -5,6 +5,7 @@
 #include "board/tower_controll.h"
 #include "characters/tiger_control.h"
 #include "effects/vfx_controll.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "game/camera_controll.h"
@@ -39,8 +40,12 @@ void registerIfMissing(const std::string& name, engine::SceneManager::Builder bu
 }  // namespace
 
 GameObject& buildControllerObject() {
+    // The scene's music player, handed to the kept controller.
+    GameObject& music = GameObject::create("Music");
+    auto& player = music.addComponent<engine::AudioSource>();
+    player.setLoop(true);
     GameObject& object = GameObject::create("GameControll");
-    object.addComponent<GameControll>();
+    object.addComponent<GameControll>().musicAudioSource = &player;
     object.addComponent<DataBase>();
     return object;
 }
