@@ -106,6 +106,7 @@ void GameControll::hideAdBanner() {
 }
 
 void GameControll::update() {
+    if (instance() != this) return;  // a scene's copy on its way out
     // The consent screen can change the targeted-ads consent at any time.
     if (toldTargetConsent_ && services::AdMediation::isStarted() && *toldTargetConsent_ != allowTargetVideos()) {
         tellAdsConsent();
@@ -124,6 +125,7 @@ void GameControll::update() {
 }
 
 void GameControll::onApplicationPause(bool paused) {
+    if (instance() != this) return;
     if (allowAnyVideo()) services::AdMediation::onApplicationPause(paused);
 }
 
