@@ -132,6 +132,11 @@ int main(int argc, char** argv) {
         window->play(cl.secondsGiven ? cl.seconds : 0.0);
     }
     engine.quit();
-    if (cl.stats) std::printf("%s\n", window->stats().summary(engine::Screen::width(), engine::Screen::height()).c_str());
+    if (cl.stats) {
+        std::printf("%s\n", window->stats().summary(engine::Screen::width(), engine::Screen::height()).c_str());
+        const app::SceneFrameStats& scene = window->lastScene();
+        std::printf("last frame: %d cameras, %d renderers drawn, %d culled, %d draw calls\n", scene.cameras,
+                    scene.drawn, scene.culled, scene.drawCalls);
+    }
     return exitCode;
 }

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -171,17 +172,45 @@ TEST_F(GameProgram, ScreenshotInAWindowHasTheScreenSizeAndShowsTheScene) {
     }
 }
 
-TEST_F(GameProgram, WindowScriptTakesScreenshots) {
-    const auto file = dir_.path() / "scripted.png";
-    const ProgramRun r = run("--size 400x300 --script '" + script("wait 0.2\nscreenshot " + file.string() + "\nquit\n") + "'",
-                      true);
+TEST_F(GameProgram, WindowScriptTakesScreenshotsAndAPressedButtonShowsIt) {
+    const auto pressed = dir_.path() / "pressed.png";
+    const auto released = dir_.path() / "released.png";
+    // The demo's button: 160 x 56, 24 pixels in from the bottom right; (240, 40) is on it.
+    const ProgramRun r = run("--size 400x300 --script '" +
+                                 script("wait 0.2\ndown 240 40\nscreenshot " + pressed.string() + "\nup 240 40\nscreenshot " +
+                                        released.string() + "\nquit\n") +
+                                 "'",
+                             true);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("screenshot " + file.string()), std::string::npos) << r.out;
-    app::RgbaImage image;
+    EXPECT_NE(r.out.find("screenshot " + pressed.string()), std::string::npos) << r.out;
+    app::RgbaImage down, up;
     std::string error;
-    ASSERT_TRUE(app::readPng(file, image, error)) << error;
-    EXPECT_EQ(image.width, 400);
-    EXPECT_EQ(image.height, 300);
+    ASSERT_TRUE(app::readPng(pressed, down, error)) << error;
+    ASSERT_TRUE(app::readPng(released, up, error)) << error;
+    EXPECT_EQ(down.width, 400);
+    EXPECT_EQ(down.height, 300);
+    const std::size_t at = (static_cast<std::size_t>(300 - 40) * 400 + 240) * 4;
+    // Released: the button's own blue; pressed: darkened by the pressed tint (0.78).
+    EXPECT_NEAR(up.pixels[at + 2], 217, 3);
+    EXPECT_NEAR(down.pixels[at + 2], 169, 4);
+    EXPECT_NEAR(down.pixels[at + 1], 109, 4);
+}
+
+TEST_F(GameProgram, StatsShowTheStockCulledAndThePillowsInOneDraw) {
+    const ProgramRun r = run("--size 640x360 --seconds 0.5 --stats", true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("frame work: median "), std::string::npos) << r.out;
+    int cameras = 0, drawn = 0, culled = 0, calls = 0;
+    const auto at = r.out.find("last frame:");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at, "last frame: %d cameras, %d renderers drawn, %d culled, %d draw calls",
+                          &cameras, &drawn, &culled, &calls),
+              4);
+    EXPECT_EQ(cameras, 1);
+    EXPECT_EQ(culled, 24);  // the demo's stock waiting below the tower
+    EXPECT_EQ(drawn, 72 + 3 + 1);  // the pillows, post, base and crown, and the sign
+    // One draw for all pillows, one each for the other shapes and the sign.
+    EXPECT_EQ(calls, 5);
 }
 
 }  // namespace
