@@ -45,8 +45,9 @@ GameObject& buildControllerObject() {
     auto& player = music.addComponent<engine::AudioSource>();
     player.setLoop(true);
     GameObject& object = GameObject::create("GameControll");
-    object.addComponent<GameControll>().musicAudioSource = &player;
+    // The data first: a controller created outside a scene build binds at once.
     object.addComponent<DataBase>();
+    object.addComponent<GameControll>().musicAudioSource = &player;
     return object;
 }
 

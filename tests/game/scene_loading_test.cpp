@@ -275,3 +275,34 @@ TEST_F(SceneLoading, MapOfTheCurrentMapMode) {
 
 }  // namespace
 }  // namespace game_tests
+
+namespace game_tests {
+namespace {
+
+TEST_F(SceneLoading, BindingATutorialSceneAppliesTheLanguageToVoicesAndDialogs) {
+    writeLevel("td1 - 2", {{0, 7, 18}});
+    engine::SceneManager::registerScene("VoicedLevel", [](engine::Scene&) {
+        game::buildLevelObjects();
+        auto* sound = engine::GameObject::find("SoundControll")->getComponent<shell::SoundControl>();
+        sound->humanSoundsENG = {"hello"};
+        sound->humanSoundsSPA = {"hola"};
+        auto* tutorial = engine::GameObject::find("GameTutorial")->getComponent<tutorial::GameTutorial>();
+        tutorial->dialogTables[10] = {{"3_3", "Tap three"}};
+        tutorial->dialogTables[34] = {{"3_3", "Toca tres"}};
+        game::buildControllerObject();
+    });
+    engine::prefs().setInt("DefaultLanguage", 1);
+    engine::prefs().setInt("SelectedLanguage", 1);  // Spanish
+    game::GameControll& kept = boot();
+    kept.level = 2;
+    kept.typeGameplay = Rules::Defend;
+    load("VoicedLevel");
+    ASSERT_TRUE(kept.soundControll);
+    EXPECT_EQ(kept.soundControll->humanSounds, std::vector<std::string>{"hola"});
+    ASSERT_NE(db().tutorialTufsyDialogENG, nullptr);
+    EXPECT_EQ(db().tutorialTufsyDialogENG->at("3_3"), "Toca tres");
+    EXPECT_TRUE(db().language.isSpanish());
+}
+
+}  // namespace
+}  // namespace game_tests
