@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/input/touch_input.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/button.h"
@@ -48,6 +49,8 @@ public:
     }
     void onDisable() override { engine::TouchInput::onDrag().remove(this, &DemoRig::onDrag); }
     void update() override {
+        // The tower's axis, for the developer view (F1).
+        engine::RenderWorld::drawLine({0.0f, -0.2f, 0.0f}, {0.0f, 1.7f, 0.0f}, {1.0f, 0.2f, 0.2f, 1.0f});
         if (delta_ == 0.0f) return;
         Vec3 euler = transform().localEulerAngles();
         euler.y += 3.5f * delta_ * engine::Time::deltaTime();

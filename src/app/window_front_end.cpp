@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 
 #include "app/platform/imgui_layer.h"
@@ -69,6 +70,10 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(engine::Engine& engine, std
         return nullptr;
     }
     fe->imgui_ = std::make_unique<ImGuiLayer>(fe->window_->handle(), fe->window_->context());
+    // PLUMWICK_DEVELOPER=1 opens the developer panel from the start (screenshots of it).
+    if (const char* dev = std::getenv("PLUMWICK_DEVELOPER"); dev != nullptr && std::string(dev) == "1") {
+        fe->developerPanel_ = true;
+    }
     fe->window_->setSwapInterval(options.measure || !options.followWindowSize ? 0 : 1);
     if (auto audio = SdlMixerAudio::open()) engine::AudioSystem::current().setBackend(std::move(audio));
     engine::Log::info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
@@ -223,7 +228,7 @@ void WindowFrontEnd::render() {
     glViewport(0, 0, sw, sh);
     glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    lastScene_ = scene_->draw(sw, sh);
+    lastScene_ = scene_->draw(sw, sh, developerPanel_);
 
     overlay_->begin(sw, sh);
     if (lastScene_.cameras == 0) {

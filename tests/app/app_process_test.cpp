@@ -31,15 +31,15 @@ std::string readAll(const std::filesystem::path& file) {
 
 class GameProgram : public ::testing::Test {
 protected:
-    ProgramRun run(const std::string& args, bool window) {
+    ProgramRun run(const std::string& args, bool window, const std::string& environment = "") {
         const auto out = dir_.path() / "stdout.txt";
         const auto err = dir_.path() / "stderr.txt";
-        std::string command;
+        std::string command = environment;
         if (window) {
             // The GL driver and D-Bus keep one-time allocations to the end of the process,
             // which the leak checker would report as ours; windowed runs skip that check.
             // Each test starts its display search at its own number so parallel runs do not meet.
-            command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(200 + ::getpid() % 4000) +
+            command += "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(200 + ::getpid() % 4000) +
                       " -s \"-screen 0 1920x1920x24\" ";
         }
         command += std::string("'") + PLUMWICK_EXE + "' --data-dir '" + (dir_.path() / "data").string() + "' " + args +
@@ -194,6 +194,26 @@ TEST_F(GameProgram, WindowScriptTakesScreenshotsAndAPressedButtonShowsIt) {
     EXPECT_NEAR(up.pixels[at + 2], 217, 3);
     EXPECT_NEAR(down.pixels[at + 2], 169, 4);
     EXPECT_NEAR(down.pixels[at + 1], 109, 4);
+}
+
+TEST_F(GameProgram, TheDeveloperViewShowsThePanelAndTheDebugLines) {
+    const auto file = dir_.path() / "developer.png";
+    const ProgramRun r = run("--size 800x450 --screenshot '" + file.string() + "' --after 0.3", true, "PLUMWICK_DEVELOPER=1 ");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    app::RgbaImage image;
+    std::string error;
+    ASSERT_TRUE(app::readPng(file, image, error)) << error;
+    auto pixel = [&](int x, int y) { return &image.pixels[(static_cast<std::size_t>(y) * 800 + x) * 4]; };
+    // The demo draws the tower's axis in red: it crosses the sky above the crown.
+    bool red = false;
+    for (int x = 396; x <= 404; ++x) {
+        const auto* p = pixel(x, 100);
+        red = red || (p[0] > 200 && p[1] < 90 && p[2] < 90);
+    }
+    EXPECT_TRUE(red);
+    // The panel's dark window sits in the top left corner, over the sky.
+    const auto* panel = pixel(150, 60);
+    EXPECT_LT(panel[2], 120);
 }
 
 TEST_F(GameProgram, StatsShowTheStockCulledAndThePillowsInOneDraw) {

@@ -69,6 +69,23 @@ void main() {
 }
 )";
 
+const char* const LineVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const LineFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 int twentieths(float v) { return engine::safeRoundToInt(static_cast<double>(v) * 20.0, 20); }
 
 float textAnchorX(engine::TextAnchor a) {
@@ -98,7 +115,18 @@ float textAnchorY(engine::TextAnchor a) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextTextures& texts)
-    : texts_(texts), program_("scene", VertexShader, FragmentShader) {
+    : texts_(texts),
+      program_("scene", VertexShader, FragmentShader),
+      lineProgram_("debug lines", LineVertexShader, LineFragmentShader) {
+    glGenVertexArrays(1, &lineVao_);
+    glBindVertexArray(lineVao_);
+    glGenBuffers(1, &lineBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -117,6 +145,31 @@ SceneRenderer::~SceneRenderer() {
     for (auto& [key, mesh] : meshes_) release(*mesh);
     if (textQuad_) release(*textQuad_);
     if (white_ != 0) glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &lineBuffer_);
+    glDeleteVertexArrays(1, &lineVao_);
+}
+
+void SceneRenderer::drawDebugLines(const Mat4& viewProjection) {
+    const auto& lines = engine::RenderWorld::current().debugLines();
+    if (lines.empty() || !lineProgram_.valid()) return;
+    lineVertices_.clear();
+    for (const engine::DebugLine& l : lines) {
+        for (const Vec3& p : {l.from, l.to}) {
+            lineVertices_.insert(lineVertices_.end(), {p.x, p.y, p.z, l.color.r, l.color.g, l.color.b, l.color.a});
+        }
+    }
+    lineProgram_.use();
+    glUniformMatrix4fv(lineProgram_.uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glBindVertexArray(lineVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices_.size() * sizeof(float)), lineVertices_.data(),
+                 GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);  // developer lines show through everything
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineVertices_.size() / 7));
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
 }
 
 bool SceneRenderer::sphereInFrustum(const Mat4& m, const Vec3& c, float radius) {
@@ -379,13 +432,14 @@ void SceneRenderer::drawCamera(const engine::Camera& camera, int width, int heig
     glBindVertexArray(0);
 }
 
-SceneFrameStats SceneRenderer::draw(int width, int height) {
+SceneFrameStats SceneRenderer::draw(int width, int height, bool debugLines) {
     SceneFrameStats stats;
     if (!valid() || width <= 0 || height <= 0) return stats;
     for (engine::Camera* camera : engine::Camera::allCameras()) {
         if (camera == nullptr) continue;
         ++stats.cameras;
         drawCamera(*camera, width, height, stats);
+        if (debugLines) drawDebugLines(camera->projectionMatrix() * camera->worldToCameraMatrix());
     }
     return stats;
 }

@@ -42,8 +42,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     bool valid() const { return program_.valid(); }
-    // Into the bound framebuffer of `width` x `height` pixels.
-    SceneFrameStats draw(int width, int height);
+    // Into the bound framebuffer of `width` x `height` pixels; the developer lines of the
+    // render world too when asked (the F1 panel is open).
+    SceneFrameStats draw(int width, int height, bool debugLines = false);
 
     // True when the object's bounds (a sphere) lie at least partly inside the frustum
     // of `viewProjection` (exposed for tests of the culling rule).
@@ -78,12 +79,16 @@ private:
     GpuMesh& meshFor(const engine::Renderer& renderer);
     GpuMesh& textQuad();
     void drawCamera(const engine::Camera& camera, int width, int height, SceneFrameStats& stats);
+    void drawDebugLines(const engine::Mat4& viewProjection);
     void submit(GpuMesh& mesh, GLuint texture, const Instance* instances, std::size_t count, SceneFrameStats& stats);
     static Instance makeInstance(const engine::Mat4& model, const engine::Color& color, const engine::Vec4& uv);
 
     TextTextures& texts_;
     TextureCache textures_;
     GlProgram program_;
+    GlProgram lineProgram_;
+    GLuint lineVao_ = 0, lineBuffer_ = 0;
+    std::vector<float> lineVertices_;
     std::map<MeshKey, std::unique_ptr<GpuMesh>> meshes_;
     std::unique_ptr<GpuMesh> textQuad_;
     GLuint white_ = 0;
