@@ -5,6 +5,7 @@
 
 #include "characters/tiger_control.h"
 #include "controller_fixture.h"
+#include "game/level_state.h"
 #include "hud/game_huds.h"
 #include "hud/hints_manager.h"
 
@@ -350,6 +351,25 @@ TEST_F(GoalCounters, FrequencyDueOnlyOnExactMultiples) {
     EXPECT_FALSE(db().matchFrecuencyForCondition("balls", 9));
     EXPECT_FALSE(db().matchFrecuencyForCondition("clams", 8));
     EXPECT_FALSE(db().matchFrecuencyForCondition("unknown", 8));
+}
+
+}  // namespace
+}  // namespace game_tests
+
+namespace game_tests {
+namespace {
+
+TEST_F(GoalCounters, StateLineNamesTheCountersAndTheOutcome) {
+    controller().actualPoints = 420;
+    std::string line = game::levelStateJson();
+    EXPECT_NE(line.find("\"level\":3,\"map\":\"main\",\"points\":420"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"moves\":20"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"color1\":4"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"status\":\"running\""), std::string::npos) << line;
+    db().setWinCondition("color1", 1);
+    db().updateWinCondition("color1", 1);
+    line = game::levelStateJson();
+    EXPECT_NE(line.find("\"status\":\"won\""), std::string::npos) << line;
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "game/level_state.h"
+
+#include "game/data_base.h"
+#include "game/game_controll.h"
+
+namespace game {
+namespace {
+
+// Keys and texts here are plain ASCII names, so quoting them is enough.
+void appendTable(std::string& out, const char* name, const CounterTable& table) {
+    out += ",\"";
+    out += name;
+    out += "\":{";
+    bool first = true;
+    for (const auto& [key, value] : table) {
+        if (!first) out += ',';
+        first = false;
+        out += '"' + key + "\":" + std::to_string(value);
+    }
+    out += '}';
+}
+
+const char* mapName(board::MapMode map) {
+    switch (map) {
+        case board::MapMode::SpecialEvent: return "se";
+        case board::MapMode::Bonus: return "dlc";
+        case board::MapMode::Main: break;
+    }
+    return "main";
+}
+
+}  // namespace
+
+std::string levelStateJson() {
+    const GameControll* controller = GameControll::instance();
+    if (controller == nullptr) return "{\"status\":\"none\"}";
+    const DataBase* db = controller->dataBase.get();
+    std::string status = "none";
+    if (controller->levelOn() && db != nullptr) {
+        if (!controller->stop) {
+            status = "running";
+        } else {
+            status = db->winConditionsAchived() ? "won" : "lost";
+        }
+    }
+    std::string out = "{\"level\":" + std::to_string(controller->level) + ",\"map\":\"" +
+                      mapName(controller->mapMode()) + "\",\"points\":" + std::to_string(controller->actualPoints) +
+                      ",\"stars\":" + std::to_string(controller->stars);
+    if (db != nullptr) {
+        out += ",\"moves\":" + std::to_string(DataBase::valueOf(db->looseConditions, "moves").value_or(-1));
+        appendTable(out, "goals", db->winConditions);
+        appendTable(out, "limits", db->looseConditions);
+    }
+    out += ",\"status\":\"" + status + "\"}";
+    return out;
+}
+
+}  // namespace game
