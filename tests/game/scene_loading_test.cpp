@@ -306,3 +306,20 @@ TEST_F(SceneLoading, BindingATutorialSceneAppliesTheLanguageToVoicesAndDialogs) 
 
 }  // namespace
 }  // namespace game_tests
+
+namespace game_tests {
+namespace {
+
+TEST_F(SceneLoading, BackEndScoreCountsOnlyForItsLevelAndMap) {
+    game::GameControll& kept = boot();
+    kept.setFacebookActualPoints(9000, 7, board::MapMode::Main);
+    EXPECT_EQ(kept.facebookPointsFor(7, board::MapMode::Main), 9000);
+    EXPECT_EQ(kept.facebookPointsFor(8, board::MapMode::Main), 0);
+    EXPECT_EQ(kept.facebookPointsFor(7, board::MapMode::SpecialEvent), 0);
+    kept.loadLevel(8, "Defend");  // a score fetched earlier stays with its own level
+    EXPECT_EQ(kept.facebookPointsFor(7, board::MapMode::Main), 9000);
+    EXPECT_EQ(kept.facebookPointsFor(8, board::MapMode::Main), 0);
+}
+
+}  // namespace
+}  // namespace game_tests

@@ -136,3 +136,21 @@ TEST_F(LevelWindow, PlayWithVideoByLivesWhenOnlineWithAVideoReady) {
 
 }  // namespace
 }  // namespace game_tests
+
+namespace game_tests {
+namespace {
+
+TEST_F(LevelWindow, ReplayWindowTitleNamesTheCurrentLevel) {
+    writeLevel("td1 - 12", {{0, 9, 30}});
+    controller().level = 12;
+    game::SetConditions& w = window();
+    w.gameObject().setActive(true);
+    w.forceLevel();
+    EXPECT_EQ(w.txtLvl, *db().getInGameText("LeadLevel") + " 12");
+    w.set();
+    EXPECT_EQ(db().towerTemplateName, "TowerTemplates/td1 - 12");
+    EXPECT_EQ(w.objetivos->m_hintsArray[0]->id, 9);
+}
+
+}  // namespace
+}  // namespace game_tests
