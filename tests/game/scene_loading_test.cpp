@@ -4,6 +4,7 @@
 
 #include "controller_fixture.h"
 #include "engine/core/scene.h"
+#include "game/level_entry.h"
 #include "engine/prefs/prefs.h"
 #include "save/sql_query.h"
 #include "effects/vfx_controll.h"
@@ -319,6 +320,26 @@ TEST_F(SceneLoading, BackEndScoreCountsOnlyForItsLevelAndMap) {
     kept.loadLevel(8, "Defend");  // a score fetched earlier stays with its own level
     EXPECT_EQ(kept.facebookPointsFor(7, board::MapMode::Main), 9000);
     EXPECT_EQ(kept.facebookPointsFor(8, board::MapMode::Main), 0);
+}
+
+}  // namespace
+}  // namespace game_tests
+
+namespace game_tests {
+namespace {
+
+TEST_F(SceneLoading, LevelEntryEntersTheLevelOfItsMap) {
+    writeLevel("tddlc1 - 4", {{0, 7, 12}});
+    game::registerLevelEntryScene(4, board::MapMode::Bonus);
+    load(game::LevelEntrySceneName);
+    step(2);
+    EXPECT_EQ(activeScene(), "Conquer1");
+    game::GameControll& kept = controller();
+    EXPECT_TRUE(kept.dlcMap);
+    EXPECT_EQ(kept.level, 4);
+    EXPECT_EQ(kept.typeGameplay, Rules::Defend);
+    EXPECT_TRUE(kept.levelFileReady);
+    EXPECT_EQ(db().towerTemplateName, "TowerTemplates/tddlc1 - 4");
 }
 
 }  // namespace

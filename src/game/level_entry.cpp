@@ -1,0 +1,36 @@
+#include "game/level_entry.h"
+
+#include "board/level_tower_builder.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "game/game_controll.h"
+#include "game/placeholder_scenes.h"
+
+namespace game {
+
+void LevelEntry::start() {
+    GameControll* controller = GameControll::instance();
+    if (controller == nullptr) {
+        engine::Log::error("Level entry: no game controller");
+        return;
+    }
+    controller->specialEvent = map == board::MapMode::SpecialEvent;
+    controller->dlcMap = map == board::MapMode::Bonus;
+    controller->loadLevel(level, "Defend");
+}
+
+void registerGameScenes() {
+    registerPlaceholderScenes([] { board::buildTowerObjects(); });
+}
+
+void registerLevelEntryScene(int level, board::MapMode map) {
+    engine::SceneManager::registerScene(LevelEntrySceneName, [level, map](engine::Scene&) {
+        auto& entry = engine::GameObject::create("LevelEntry").addComponent<LevelEntry>();
+        entry.level = level;
+        entry.map = map;
+        buildControllerObject();
+    });
+}
+
+}  // namespace game
