@@ -190,6 +190,13 @@ public:
     void freeWinCondition();
     void inmediateFreeWinCondition();
     void freePowerUp();
+    // Puts a power-up of the given template kind (powerups::blockPowerUp::Kind) aimed at
+    // colour tColor on the pillow; the pillow hides and carries colour 99.
+    void setPowerUp(int powerUpKind, int tColor);
+    // Takes the power-up away without firing it: the pillow shows its own colour again.
+    void resetPowerUp();
+    // The kind of the power-up carried, -1 without one.
+    int powerUpType() const;
     void postReleaseActions(int kind, int randObject);
     void countPrisoner();
     void releasePrisoner(int posRen);

@@ -139,6 +139,58 @@ public:
     // Every pillow the scene holds for this tower (stock, grid and in flight).
     std::vector<Block*> scenePillows() const;
 
+    // --- End of level (tower_end_sequences.cpp) -------------------------------------------
+    bool endSecuence = false;
+    bool skipEndingSecuenceFlag = false;
+    bool skipEndingCelebrationFlag = false;
+    float endPUpSpawnRate = 0.3f;
+    float endPUpFireRate = 1.5f;
+    float baseTimeValue = 1.0f;
+    int pup1Counter = 0;
+    int pup2Counter = 0;
+    std::vector<engine::Handle<engine::GameObject>> NpcWinners;
+    int minCombinationForArrows = 5;
+    int minCombinationForBombs = 8;
+    int minCombinationForFireworks = 11;
+    int hSelectSize = 0;
+    int vSelectSize = 0;
+    int targetColor = 0;
+    // The part of the per-frame step that hands a stopped level to its end sequence.
+    void endOfLevelStep();
+    void winSecuence();
+    void requestExtraMoves();
+    void looseSecuence();
+    void cancelExtraMoves();
+    void addExtraMoves();
+    void normalizeBombsBy(int minVal);
+    void addPool8Chance();
+    void addVoodieBallonChance();
+    void getDownNpcsBy(int downBlocks);
+    void addEndingPup();
+    int calcActualCol() const;
+    void addPup1Forced(int ro, int co, bool dir, bool fx);
+    void addPup2(int ro, int co, bool fx);
+    void updateStarChallenge();
+    void addExtraPUP() {}
+    // The power-up template a group of n pillows leaves: 0 horizontal arrow, 1 vertical
+    // arrow, 2 bomb, 3 colour power-up.
+    int translatePowerUpType(int n) const;
+    // Fires the power-up on a pillow as a tap would: it leaves the pillow and marks the
+    // pillows it hits (its row, its column or the area around it) as the chain.
+    void fireBlockPowerUp(int pRen, int pCol, int pType, float delay);
+    engine::RoutineHandle fireActualChainDelayed(int pType);
+    void resetSelection();
+    void resetMatch();
+    void resetHelpSystem(bool dragOnly) { helpSystemResets += dragOnly ? 1 : 0; }
+    struct FiredPowerUp {
+        int ren, col, type;
+    };
+    std::vector<FiredPowerUp> firedPowerUps;
+    int chainsFired = 0;
+    int helpSystemResets = 0;
+    int selectionResets = 0;
+    int npcRespawnRequests = 0;
+
     bool wantsUpdate() const override { return false; }
 
 private:
@@ -149,6 +201,18 @@ private:
 
     const TowerLayout* layout_ = nullptr;
     bool built_ = false;
+
+    // End of level (tower_end_sequences.cpp).
+    engine::Routine divideTimeForWinSecuence(int step);
+    engine::Routine addEndingPupInOrderCoroutine2(int co, std::vector<int> ro, int displacement, int puCount);
+    engine::Routine addEndingPupInOrderCoroutine3(int co, std::vector<int> ro, int displacement, int puCount);
+    engine::Routine placementRoutine(bool arrows, int co, std::vector<int> ro, int displacement, int puCount);
+    engine::Routine destroyPupInOrderCoroutine(int re, int co, int fcol, float speedMultiplier);
+    engine::Routine requestExtraMovesCoroutine();
+    engine::Routine looseSecuenceCoroutine();
+    engine::Routine divideTimeForLooseSecuence(int step);
+    engine::Routine fireActualChainDelayedRoutine(int pType);
+    engine::Routine spawnRandNPCsDelayedCoroutine(int count, int rowsBelowTop, float delay);
 };
 
 }  // namespace board

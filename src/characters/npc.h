@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 
 namespace characters {
@@ -20,7 +22,16 @@ public:
     }
     void killNPC() { hitPoints = 0; }
     void pauseMovement() { movementPaused = true; }
+    // End-of-level reactions and the put-back after a continue, kept until characters
+    // play them.
+    void looseSecuence() { ++defeats; }
+    void winSecuenceByTime(float delay) { celebrationDelays.push_back(delay); }
+    void resetNPCPosition() { ++positionResets; }
     bool wantsUpdate() const override { return false; }
+
+    int defeats = 0;
+    std::vector<float> celebrationDelays;
+    int positionResets = 0;
 };
 
 // A flying enemy: falling pillows hit it and keep falling.

@@ -19,8 +19,20 @@ public:
         lastMovesPlayed = true;
         ++lastMovesReactions;
     }
+    // The end-of-level and layout reactions, kept until the mascot plays them.
+    void playWin() { ++winReactions; }
+    void playSad() { ++sadReactions; }
+    void playIdle() { ++idleReactions; }
+    void playOutBoard() { ++outBoardReactions; }
+    void MoveTigerVertical() { verticalLayout = true; }
+    void MoveTigerHorizontal() { verticalLayout = false; }
     bool wantsUpdate() const override { return false; }
 
+    int winReactions = 0;
+    int sadReactions = 0;
+    int idleReactions = 0;
+    int outBoardReactions = 0;
+    bool verticalLayout = false;
     int starReactions = 0;
     int lastStar = 0;
     bool lastMovesPlayed = false;

@@ -1,24 +1,138 @@
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "characters/tiger_control.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/input/gesture.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "hud/game_huds.h"
 #include "rewards/screen_shoot.h"
 
 namespace game {
 
-// The camera rig and level-flow object of a level scene (object "CameraControll"). A
-// level is on exactly while the controller holds one. This holds the parts the
-// controller and the goal counters reach: its HUD and the refresh of both goal panels.
+// The camera rig and level-flow object of a level scene (object "CameraControll"). The
+// main camera hangs below the rig: turning the rig about its vertical axis swings the
+// view around the tower. A level is on exactly while the controller holds one.
+//
+// The view side lives in camera_controll.cpp (start, the frame step, the two camera
+// steps, touch, orientation, timed turns, resets, shake, focus); the level's result and
+// its exit buttons in camera_controll_results.cpp.
 class CameraControll : public engine::Component {
 public:
+    // --- View ---------------------------------------------------------------------------
+    bool rotateCameraAuto = true;
+    bool overrideFreeCamera = false;
+    bool cameraDrag = false;
+    bool freezeCamera = false;
+    bool slowmoCamera = false;
+    float rotationSpeed = 10.0f;
+    float upDirection = 1.0f;
+    float upSpeed = 1.0f;
+    float slowmoAmount = 3.0f;
+    float manualRotationSpeed = 2.5f;
+    float manualUpDownSpeed = 0.0f;
+    float manualSlowmoAmount = 1.5f;
+    int tmpFreezeCoolDown = 0;
+    int tmpSlowmoCoolDown = 0;
+    float actualStamina = 0.0f;
+    float lastHealth = 0.0f;
+    engine::Handle<engine::Camera> mainCam;
+    engine::Handle<engine::GameObject> toleranceLimit;
+    engine::Handle<engine::GameObject> limitTransform;
+    float deltaDirection = 0.0f;
+    float deltaElevation = 0.0f;
+    engine::Handle<engine::GameObject> killBox;
+    int killBoxRow = -1;
+    engine::Handle<characters::TigerControl> tigerControl;
+    engine::Vec3 originalPosition{0, 0, 0};
+    engine::Vec3 diagonalFix{0, 0, 0};
+    engine::Vec3 camPosition{0, 0, 0};
+    std::array<int, 5> extraInfinitePowCounter{};
+    engine::Handle<engine::Canvas> backgroundCanvas;
+    // The rig's touch area: switched on while the rig owns a gesture.
+    engine::Handle<engine::Collider> rigCollider;
+
+    // --- Level flow and HUD -------------------------------------------------------------
     engine::Handle<hud::GameHuds> gameHuds;
     engine::Handle<rewards::ScreenShoot> mainScreenShoot;
+    bool quitScene = false;
+    bool quitGame = true;
+    bool execReferencesOnce = false;
+    std::string user = "user";
 
     // Refreshes both goal panels of the HUD from the goal table.
     void mapWinConditions();
     int goalPanelRefreshes = 0;
-    bool wantsUpdate() const override { return false; }
+
+    // --- View operations ----------------------------------------------------------------
+    // Turns the rig by degreesOnY about the vertical axis in timeToRotate seconds, through
+    // the whole angle; curve 1 in-out sine, 2 in sine, 3 out sine, 4 linear, else nothing.
+    void autoRotateTower(float degreesOnY, float timeToRotate, int curve);
+    void doFreezeCamera() { freezeCamera = true; }
+    void doReleaseCamera() { freezeCamera = false; }
+    void shakeCameraPosition(float streng);
+    void resetCamera(float timeToReset);
+    void resetCameraToHigestChar(float timeToReset);
+    void resetCameraToWinPosition(float timeToReset);
+    void disableKillBox();
+    // Where a goal particle flies: the first goal slot ready for one, else the goal panel.
+    engine::GameObject* getHintTarget();
+    void onSound(bool soundOn);
+    void onZoom();
+    void MyOrientationChangeCode(engine::ScreenOrientation orientation);
+    void cameraRotation();
+    void freeCameraRotation();
+    // The rig's turn about the vertical axis, 0 to 360 degrees.
+    float yawDegrees() const;
+
+    void On_TouchDown(engine::Gesture& gesture);
+    void On_TouchUp(engine::Gesture& gesture);
+    void On_DragStart(engine::Gesture& gesture);
+    void On_Drag(engine::Gesture& gesture);
+    void On_DragEnd(engine::Gesture& gesture);
+
+    // --- Result and exit (camera_controll_results.cpp) -------------------------------------
+    // Writes the level's result, once per level.
+    void exitReferences();
+    // Names the result on the HUD and reports it, once the level has ended.
+    void saveData();
+    void onQuit() { quitScene = true; }
+    void onSkip();
+    void onRepeat();
+    void onNext();
+
+    // --- Engine hooks -------------------------------------------------------------------
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+    void update() override;
+    void onApplicationFocus(bool hasFocus) override;
+    void onApplicationQuit() override;
+
+    // For tests and tools: whether the rig still holds the life it took on focus loss.
+    bool holdsFocusLife() const { return focusLifeTaken_; }
+
+private:
+    engine::Routine initRoutine(float delay);
+    engine::Routine staminaRoutine();
+    engine::Routine resetRoutine(float timeToReset, engine::Vec3 target);
+    void leaveStep();
+    bool setColliderOn(bool on);
+    bool colliderOn() const;
+    bool levelStarted() const;
+    void takeLife();
+
+    bool subscribed_ = false;
+    bool focusLifeTaken_ = false;
+    bool leaveRequested_ = false;
 };
 
 }  // namespace game

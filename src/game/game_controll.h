@@ -258,6 +258,10 @@ public:
     void afShare(const std::string& sceneInvocation);
     int analyticsShares = 0;
     std::string lastShareScene;
+    void GA_levelFinished();
+    void GA_reportStats(const std::string& status);
+    int levelsFinishedReported = 0;
+    std::vector<std::string> reportedStats;  // the statuses sent, "_SE" / "_DLC" appended
 
     float timeForBlockFall() const { return _timeForBlockFall; }
     void setTimeForBlockFall(float value) { _timeForBlockFall = value; }

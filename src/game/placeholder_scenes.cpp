@@ -3,6 +3,13 @@
 #include <string>
 
 #include "board/tower_controll.h"
+#include "board/tower_end_step.h"
+#include "effects/crown_controll.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "obstacles/win_box.h"
+#include "services/back_end_score.h"
+#include "store/take_time.h"
 #include "characters/tiger_control.h"
 #include "effects/vfx_controll.h"
 #include "engine/audio/audio_source.h"
@@ -61,9 +68,24 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     huds.tigerControl = &GameObject::create("TigerControl", &hudObject).addComponent<characters::TigerControl>();
 
     GameObject& rigObject = GameObject::create("CameraControll");
+    rigObject.transform().setPosition(engine::Vec3(0.0f, 1.0f, 0.0f));
+    GameObject& cameraObject = GameObject::create("Main Camera", &rigObject);
+    cameraObject.setTag(engine::Camera::MainCameraTag);
+    cameraObject.transform().setLocalPosition(engine::Vec3(0.0f, 0.5f, -3.0f));
+    auto& camera = cameraObject.addComponent<engine::Camera>();
+    rigObject.addComponent<engine::BoxCollider>(engine::Vec3(0.1f));
     auto& rig = rigObject.addComponent<CameraControll>();
+    rig.mainCam = &camera;
     rig.gameHuds = &huds;
+    rig.tigerControl = huds.tigerControl;
     rig.mainScreenShoot = &rigObject.addComponent<rewards::ScreenShoot>();
+    GameObject& killBox = GameObject::create("KillBox");
+    rig.killBox = &killBox;
+    GameObject& toleranceLimit = GameObject::create("ToleranceLimit", &rigObject);
+    toleranceLimit.transform().setLocalPosition(engine::Vec3(0.0f, -0.5f, 0.0f));
+    rig.toleranceLimit = &toleranceLimit;
+    GameObject::create("LifesDirector").addComponent<store::TakeTime>();
+    GameObject::create("BackEndScore").addComponent<services::BackEndScore>();
 
     GameObject::create("SoundControll").addComponent<shell::SoundControl>();
     GameObject::create("VFXControll").addComponent<effects::VFXControll>();
@@ -74,6 +96,25 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
         towerBuilder();
     } else {
         GameObject::create("TowerControll").addComponent<board::TowerControll>();
+    }
+    // The crown on top of the tower and the tower's end-of-level hand-over.
+    if (GameObject* towerObject = GameObject::find("TowerControll")) {
+        auto* tower = towerObject->getComponent<board::TowerControll>();
+        if (tower != nullptr && towerObject->getComponent<board::TowerEndStep>() == nullptr) {
+            towerObject->addComponent<board::TowerEndStep>();
+        }
+        if (tower != nullptr && !tower->crownInstance) {
+            GameObject& crownObject = GameObject::create("Crown");
+            auto& crown = crownObject.addComponent<effects::CrownControll>();
+            GameObject& winBox = GameObject::create("WinBox", &crownObject);
+            winBox.addComponent<obstacles::WinBox>();
+            winBox.transform().setPosition(engine::Vec3(0.0f, 3.0f, 0.0f));
+            GameObject& winCamera = GameObject::create("WinCameraPosition", &crownObject);
+            winCamera.transform().setPosition(engine::Vec3(0.0f, 2.5f, 0.0f));
+            crown.winBox = &winBox;
+            crown.winCameraPosition = &winCamera;
+            tower->crownInstance = &crownObject;
+        }
     }
 }
 

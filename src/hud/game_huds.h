@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "characters/tiger_control.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -39,7 +41,64 @@ public:
     int fillStarsCalls = 0;
     bool sharePlusShown = false;
     int pauseRequests = 0;
+
+    // --- End of level: the skip button, the results and the continue offer -----------
+    static constexpr int INITIAL_EXTRA_MOVES_COST = 20;
+    static constexpr int INCREMENT_EXTRA_MOVES_COST = 20;
+    struct ButtonState {
+        bool shown = false;
+        bool interactable = true;
+        std::string text;
+    };
+    ButtonState skipButton;
+    ButtonState pauseButton{true, true, {}};
+    bool puPanelsShown = true;
+    std::string actualPoints;  // the points read-out
+    bool shieldShown = false;  // the shield mark of the pre-level box booster
+    std::string messageText;   // the result window's message
+    std::string titleText;
+    std::string resultPicture;  // the cause the result window's hero shows
+    bool extraMovesOfferOpen = false;
+    int extraMovesCost = INITIAL_EXTRA_MOVES_COST;
+    int drimselBursts = 0;
+    int movesPunches = 0;
+    int winResults = 0;
+    int lossResults = 0;
+    int storeRequests = 0;
+    bool endlessSetUp = false;
+
+    void disablePUPanels() { puPanelsShown = false; }
+    void doDrimsel() { ++drimselBursts; }
+    void hitMoves() { ++movesPunches; }
+    void showTapToSkipEnding();
+    // The skip button's action; the tower also calls it at the end of an unskipped show.
+    void skipEnding();
+    // The win and loss results: the result window comes up after the celebration, once
+    // the result has been saved.
+    void onWin();
+    void onLoose();
+    // After t seconds saves the level's result and opens the result window.
+    void waitForWindow(float t);
+    // The continue offer and its two answers.
+    void requestExtraMoves();
+    void addExtraMoves();
+    void cancelExtraMoves();
+    // The result window's exit buttons.
+    void onHome();
+    void onSkip();
+    void onRepeatLevel();
+    void showBbomb() { resultPicture = "bbombs"; }
+    void showPool8() { resultPicture = "pool8s"; }
+    void showVoodieBallon() { resultPicture = "voodieBallons"; }
+    void showBrokenHart() { resultPicture = "moves"; }
+    void showVuvuzad() { resultPicture = "invasion"; }
+    void endlessWindowSetUp();
+
     bool wantsUpdate() const override { return false; }
+
+private:
+    engine::Routine waitForWindowRoutine(float t);
+    engine::Routine endlessExitRoutine();
 };
 
 }  // namespace hud

@@ -12,3 +12,12 @@ void WinBox::playMusic() {
 }
 
 }  // namespace obstacles
+
+namespace obstacles {
+
+void WinBox::looseSecuence() {
+    ++losses;
+    if (auto* source = gameObject().getComponent<engine::AudioSource>()) source->stop();
+}
+
+}  // namespace obstacles

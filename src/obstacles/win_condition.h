@@ -63,6 +63,12 @@ public:
     void releasePrisoner() { ++releases; }
     void releasePool8() { ++releases; }
 
+    // A count-down bomb's moves left; a continue raises it to at least minVal.
+    int timerCounter = 0;
+    void normalizeTimerBy(int minVal) {
+        if (timerCounter < minVal) timerCounter = minVal;
+    }
+
     int startFallEvents = 0;
     int goDownEvents = 0;
     int releases = 0;

@@ -11,3 +11,23 @@ void GameControll::afShare(const std::string& sceneInvocation) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void GameControll::GA_levelFinished() {
+    if (!allowAnalyticsCollection()) return;
+    ++levelsFinishedReported;
+}
+
+void GameControll::GA_reportStats(const std::string& status) {
+    if (!allowAnalyticsCollection()) return;
+    std::string sent = status;
+    if (specialEvent) {
+        sent += "_SE";
+    } else if (dlcMap) {
+        sent += "_DLC";
+    }
+    reportedStats.push_back(sent);
+}
+
+}  // namespace game

@@ -26,6 +26,14 @@ public:
         return it != dialogTables.end() ? &it->second : nullptr;
     }
 
+    // The drag and power-up hints of the tutorial, counted until it shows them.
+    void tutorialCleanDragTower() { ++cleanDragRequests; }
+    void disableTutorialDragDefend() { ++dragDefendDisables; }
+    void tutorialMarkPowerUp() { ++powerUpMarks; }
+    int cleanDragRequests = 0;
+    int dragDefendDisables = 0;
+    int powerUpMarks = 0;
+
     void start() override { tutorialIndex = 1; }
     bool wantsUpdate() const override { return false; }
 };

@@ -81,6 +81,7 @@ TEST_F(SceneLoading, LevelSceneIsBoundAndLeavingItForTheMapReadsNoFile) {
 
 TEST_F(SceneLoading, MissingLevelFileGoesHomeWithoutCostingALife) {
     game::GameControll& kept = boot();
+    engine::prefs().setInt("FirstTime", 1);  // a returning player, so the lives clock keeps the 4
     engine::prefs().setInt("Lifes", 4);
     kept.level = 321;
     kept.typeGameplay = Rules::Defend;

@@ -1,0 +1,125 @@
+// The HUD's end of level: the skip button, the win and loss results, the continue offer
+// and the result window's buttons. The pictures and animations come with the HUD itself;
+// this keeps the order of events and what each button leads to.
+#include "board/tower_controll.h"
+#include "engine/routine/routine.h"
+#include "game/camera_controll.h"
+#include "game/game_controll.h"
+#include "game/in_game_text.h"
+#include "hud/game_huds.h"
+#include "save/pref_keys.h"
+
+namespace hud {
+namespace {
+
+board::TowerControll* tower() {
+    game::GameControll* gc = game::GameControll::instance();
+    return gc != nullptr ? gc->towerControll.get() : nullptr;
+}
+
+game::CameraControll* rig() {
+    game::GameControll* gc = game::GameControll::instance();
+    return gc != nullptr ? gc->cameraControll.get() : nullptr;
+}
+
+}  // namespace
+
+void GameHuds::showTapToSkipEnding() {
+    skipButton.shown = true;
+    skipButton.interactable = true;
+    skipButton.text = game::inGameText("tapSkip");
+}
+
+void GameHuds::skipEnding() {
+    if (board::TowerControll* t = tower()) {
+        t->skipEndingSecuenceFlag = true;
+        t->skipEndingCelebrationFlag = true;
+    }
+    skipButton.interactable = false;
+    skipButton.text = game::inGameText("CompletedLevelSub");
+}
+
+void GameHuds::onWin() {
+    ++winResults;
+    game::GameControll* gc = game::GameControll::instance();
+    if (gc != nullptr) gc->calcStarsBonus();
+    titleText = game::inGameText("victory");
+    const board::TowerControll* t = tower();
+    const bool cutShort = t != nullptr && t->skipEndingCelebrationFlag;
+    waitForWindow(cutShort ? 0.25f : 4.5f);
+}
+
+void GameHuds::onLoose() {
+    ++lossResults;
+    if (game::GameControll* gc = game::GameControll::instance()) gc->calcStarsBonus();
+    titleText = game::inGameText("defeat");
+    waitForWindow(0.5f);
+}
+
+void GameHuds::waitForWindow(float t) { startRoutine(waitForWindowRoutine(t)); }
+
+engine::Routine GameHuds::waitForWindowRoutine(float t) {
+    co_await engine::waitSeconds(t);
+    if (game::CameraControll* r = rig()) r->saveData();
+    onPause();
+}
+
+void GameHuds::requestExtraMoves() {
+    extraMovesCost += INCREMENT_EXTRA_MOVES_COST;
+    extraMovesOfferOpen = true;
+}
+
+void GameHuds::addExtraMoves() {
+    const int coins = save::keys::coins.get();
+    if (coins < extraMovesCost) {
+        ++storeRequests;
+        return;
+    }
+    save::keys::coins.set(coins - extraMovesCost);
+    extraMovesOfferOpen = false;
+    if (board::TowerControll* t = tower()) {
+        t->addExtraMoves();
+        t->normalizeBombsBy(5);
+        t->addPool8Chance();
+        t->addVoodieBallonChance();
+        t->getDownNpcsBy(5);
+    }
+}
+
+void GameHuds::cancelExtraMoves() {
+    extraMovesOfferOpen = false;
+    if (board::TowerControll* t = tower()) t->cancelExtraMoves();
+}
+
+void GameHuds::onHome() {
+    game::GameControll* gc = game::GameControll::instance();
+    board::TowerControll* t = tower();
+    if (gc != nullptr && gc->level > 9999 && t != nullptr && !t->endSecuence) {
+        gc->stop = true;
+        gc->winSecuenceFire = true;
+        t->looseSecuence();
+        startRoutine(endlessExitRoutine());
+        return;
+    }
+    if (game::CameraControll* r = rig()) r->onQuit();
+}
+
+engine::Routine GameHuds::endlessExitRoutine() {
+    co_await engine::waitSeconds(0.925f);
+    endlessWindowSetUp();
+}
+
+void GameHuds::onSkip() {
+    if (game::CameraControll* r = rig()) r->onSkip();
+}
+
+void GameHuds::onRepeatLevel() {
+    if (game::CameraControll* r = rig()) r->onRepeat();
+}
+
+void GameHuds::endlessWindowSetUp() {
+    endlessSetUp = true;
+    messageText = game::inGameText("keepEndless");
+}
+
+}  // namespace hud
