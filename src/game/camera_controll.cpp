@@ -121,18 +121,25 @@ engine::Routine CameraControll::initRoutine(float delay) {
 }
 
 engine::Routine CameraControll::staminaRoutine() {
-    // Runs for the life of the rig (the routine ends with it).
+    // One step every 0.1 s of game time for the life of the rig (the routine ends with
+    // it). Steps are counted on the clock, so frames that do not divide 0.1 s lose none.
+    constexpr double Step = 0.1;
+    double next = engine::Time::time() + Step;
     for (;;) {
-        co_await engine::waitSeconds(0.1f);
-        GameControll* gc = GameControll::instance();
-        const float consume = gc != nullptr ? gc->staminaConsumByDeciSecond : 1.0f;
-        const float regen = gc != nullptr ? gc->staminaRegenByDeciSecond : 0.1f;
-        const float maximum = gc != nullptr ? gc->maxStamina : 50.0f;
-        if (cameraDrag && actualStamina > 0.0f) {
-            actualStamina -= consume;
-        } else if (actualStamina < maximum) {
-            actualStamina += regen;
+        co_await engine::waitUntil([&next] { return engine::Time::time() >= next - 1e-6; });
+        for (int due = 0; engine::Time::time() >= next - 1e-6 && due < 100; ++due) {
+            next += Step;
+            GameControll* gc = GameControll::instance();
+            const float consume = gc != nullptr ? gc->staminaConsumByDeciSecond : 1.0f;
+            const float regen = gc != nullptr ? gc->staminaRegenByDeciSecond : 0.1f;
+            const float maximum = gc != nullptr ? gc->maxStamina : 50.0f;
+            if (cameraDrag && actualStamina > 0.0f) {
+                actualStamina -= consume;
+            } else if (actualStamina < maximum) {
+                actualStamina += regen;
+            }
         }
+        if (engine::Time::time() >= next) next = engine::Time::time() + Step;  // a long pause is not made up
     }
 }
 

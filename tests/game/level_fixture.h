@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/block.h"
+#include "board/level_tower_builder.h"
+#include "board/tower_controll.h"
+#include "controller_fixture.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/prefs.h"
+#include "hud/game_huds.h"
+#include "save/sql_query.h"
+#include "services/back_end_score.h"
+
+namespace game_tests {
+
+// Level scenes with a real tower of pillows: a level file with its header, stored wins
+// below the level so the controller's highest level is what the test asks, and a tower
+// built and settled, with the controller's start-up done.
+class LevelTest : public ControllerTest {
+protected:
+    using Rules = game::GameControll::gamplayType;
+
+    struct LevelSetUp {
+        int level = 7;
+        int maxLevel = 7;       // stored wins run to maxLevel - 1
+        int moves = 20;
+        int goal = 0;           // colour goal "c1"; 0: no goal, the level is won when it stops
+        int rows = 9;           // playable rows
+        int towerHealt = 5;
+        Rules rules = Rules::Defend;
+    };
+
+    LevelTest() {
+        engine::SceneManager::registerScene("Conquer1", [](engine::Scene&) {
+            game::buildLevelObjects([] {
+                board::TowerSceneOptions options;
+                options.pillowsPerColour = 150;
+                options.colours = 4;
+                board::buildTowerObjects(options);
+            });
+            game::buildControllerObject();
+        });
+        engine::prefs().setInt("FirstTime", 1);
+        engine::prefs().setInt("Lifes", 5);
+    }
+
+    game::GameControll& startLevel(const LevelSetUp& s) {
+        std::vector<Cell> header{{0, 0, 3}, {0, 1, 4}, {0, 3, s.rows}, {0, 6, s.towerHealt}, {0, 7, s.moves}};
+        if (s.goal > 0) header.push_back({0, 8, s.goal});
+        writeLevel("td1 - " + std::to_string(s.level), header);
+        writeLevel("tc1 - " + std::to_string(s.level), header);
+        for (int l = 1; l < s.maxLevel; ++l) save::SqlQuery::insertLevel(l, 1, 1, 1, 1000);
+        game::GameControll& gc = boot();
+        runFor(2.1);  // the controller's start-up: the game has started
+        gc.level = s.level;
+        gc.typeGameplay = s.rules;
+        load("Conquer1");
+        board::TowerControll& t = tower();
+        t.ren = s.rows;
+        t.avalibleMaterials = 4;
+        t.splitStock();
+        t.CreateCilinder();
+        settle();
+        return gc;
+    }
+
+    // Steps until no pillow of the grid is on its way in (at most 5 s).
+    void settle() {
+        for (int i = 0; i < 300; ++i) {
+            bool busy = false;
+            for (int r = 0; r < tower().ren - 1 && !busy; ++r) {
+                for (int c = 0; c < tower().col; ++c) {
+                    const board::Block* b = tower().blockAt(r, c);
+                    if (b != nullptr && b->isBussyFalling) {
+                        busy = true;
+                        break;
+                    }
+                }
+            }
+            if (!busy) return;
+            step(1);
+        }
+    }
+
+    board::TowerControll& tower() { return *controller().towerControll; }
+    game::CameraControll& rig() { return *controller().cameraControll; }
+    hud::GameHuds& huds() { return *rig().gameHuds; }
+    int limit(const std::string& key) {
+        auto it = db().looseConditions.find(key);
+        return it != db().looseConditions.end() ? it->second : -1;
+    }
+    services::BackEndScore& backEnd() {
+        return *engine::GameObject::find("BackEndScore")->getComponent<services::BackEndScore>();
+    }
+    std::string activeScene() {
+        engine::Scene* scene = engine().scenes().activeScene();
+        return scene != nullptr ? scene->name() : "";
+    }
+    int lifes() { return engine::prefs().getInt("Lifes", -1); }
+    // Runs frames until `done` holds or `seconds` of game time have passed.
+    template <class F>
+    bool runUntil(F done, double seconds) {
+        const int frames = static_cast<int>(seconds * 60.0);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            step(1);
+        }
+        return done();
+    }
+};
+
+}  // namespace game_tests
