@@ -103,17 +103,24 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
         if (tower != nullptr && towerObject->getComponent<board::TowerEndStep>() == nullptr) {
             towerObject->addComponent<board::TowerEndStep>();
         }
-        if (tower != nullptr && !tower->crownInstance) {
-            GameObject& crownObject = GameObject::create("Crown");
-            auto& crown = crownObject.addComponent<effects::CrownControll>();
-            GameObject& winBox = GameObject::create("WinBox", &crownObject);
-            winBox.addComponent<obstacles::WinBox>();
-            winBox.transform().setPosition(engine::Vec3(0.0f, 3.0f, 0.0f));
-            GameObject& winCamera = GameObject::create("WinCameraPosition", &crownObject);
-            winCamera.transform().setPosition(engine::Vec3(0.0f, 2.5f, 0.0f));
-            crown.winBox = &winBox;
-            crown.winCameraPosition = &winCamera;
-            tower->crownInstance = &crownObject;
+        if (tower != nullptr) {
+            GameObject* crownObject = tower->crownInstance.get();
+            if (crownObject == nullptr) {
+                crownObject = &GameObject::create("Crown", towerObject);
+                tower->crownInstance = crownObject;
+            }
+            auto* crown = crownObject->getComponent<effects::CrownControll>();
+            if (crown == nullptr) crown = &crownObject->addComponent<effects::CrownControll>();
+            if (!crown->winBox) {
+                GameObject& winBox = GameObject::create("WinBox", crownObject);
+                winBox.addComponent<obstacles::WinBox>();
+                crown->winBox = &winBox;
+            }
+            if (!crown->winCameraPosition) {
+                GameObject& winCamera = GameObject::create("WinCameraPosition", crownObject);
+                winCamera.transform().setLocalPosition(engine::Vec3(0.0f, -0.5f, 0.0f));
+                crown->winCameraPosition = &winCamera;
+            }
         }
     }
 }
