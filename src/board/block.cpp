@@ -8,6 +8,8 @@
 #include "engine/core/prefabs.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "obstacles/win_condition.h"
 
@@ -42,9 +44,25 @@ void Block::setMeshActive(engine::GameObject* object, bool active) {
     if (object != nullptr) object->setActive(active);
 }
 
-void Block::setColliderEnabled(bool enabled) { colliderEnabled_ = enabled; }
+void Block::setColliderEnabled(bool enabled) {
+    if (auto* c = gameObject().getComponent<engine::Collider>()) c->setEnabled(enabled);
+}
 
-void Block::setColliderTrigger(bool trigger) { colliderTrigger_ = trigger; }
+void Block::setColliderTrigger(bool trigger) {
+    if (auto* c = gameObject().getComponent<engine::Collider>()) c->setTrigger(trigger);
+}
+
+bool Block::colliderEnabled() const {
+    const auto* c = gameObject().getComponent<engine::Collider>();
+    return c != nullptr && c->enabled();
+}
+
+bool Block::colliderIsTrigger() const {
+    const auto* c = gameObject().getComponent<engine::Collider>();
+    return c != nullptr && c->isTrigger();
+}
+
+void Block::onTriggerEnter(engine::Collider& other) { triggerEntered(other.gameObject()); }
 
 // --- Creation and start -------------------------------------------------------------------
 
@@ -188,6 +206,14 @@ void Block::setMaterial(int matNum) {
     const int count = t != nullptr ? static_cast<int>(t->materials.size()) : 0;
     if (matNum < 0 || matNum >= count) return;
     materialIndex_ = matNum;
+    if (engine::GameObject* mesh = blockMesh.get()) {
+        if (auto* r = mesh->getComponent<engine::Renderer>()) {
+            engine::Material m;
+            m.name = t->materials[static_cast<std::size_t>(matNum)].name;
+            m.color = t->materials[static_cast<std::size_t>(matNum)].color;
+            r->setMaterial(m);
+        }
+    }
     color = matNum;
     originalColor = matNum;
     if (matNum > 90) engine::Log::info(" CHANGE ORIGINAL " + std::to_string(matNum));
@@ -225,8 +251,15 @@ void Block::swapMaterial() {
 }
 
 void Block::swapMaterial(int /*matOrigin*/, int matDestiny) {
-    // The old colour shows at once and fades to the new material over timeForSwap.
+    // The old colour shows at once and fades to the new material's over timeForSwap.
+    engine::GameObject* mesh = blockMesh.get();
+    engine::Renderer* r = mesh != nullptr ? mesh->getComponent<engine::Renderer>() : nullptr;
+    const engine::Color old = r != nullptr ? r->color() : engine::Color::white();
     setMaterial(matDestiny);
+    if (r == nullptr) return;
+    const engine::Color target = r->color();
+    r->setColor(old);
+    engine::Tween::color(*r, target, timeForSwap);
 }
 
 // --- Opening and closing --------------------------------------------------------------------
@@ -410,6 +443,9 @@ void Block::SimulateDestroy(engine::GameObject& self) {
     self.transform().setLocalScale(engine::Vec3(originalScale));
     setColliderEnabled(true);
     setColliderTrigger(false);
+    if (engine::GameObject* mesh = blockMesh.get()) {
+        if (auto* r = mesh->getComponent<engine::Renderer>()) engine::Tween::kill(*r);
+    }
     ren = 0;
     col = 0;
     freeWinCondition();

@@ -108,6 +108,7 @@ public:
     // Another collider entered the pillow's (a falling-out pillow's collider is a trigger):
     // characters tagged "NPC" are hit, objects tagged "Ornament" stop the pillow.
     void triggerEntered(engine::GameObject& other);
+    void onTriggerEnter(engine::Collider& other) override;
     bool wantsUpdate() const override { return false; }
 
     // --- Pillow component ---------------------------------------------------------------
@@ -214,9 +215,9 @@ public:
     // Where the pillow's current motion is heading (for tests and tools).
     enum class Motion { None, FallingOut, Falling, Rising, Destroying, Swapping };
     Motion motion() const { return motion_; }
-    // The collider on the pillow's root object (kept here until the physics layer owns it).
-    bool colliderEnabled() const { return colliderEnabled_; }
-    bool colliderIsTrigger() const { return colliderTrigger_; }
+    // The collider on the pillow's root object (so hidden far-side pillows stay hittable).
+    bool colliderEnabled() const;
+    bool colliderIsTrigger() const;
     void setColliderEnabled(bool enabled);
     void setColliderTrigger(bool trigger);
     int materialIndex() const { return materialIndex_; }
@@ -248,8 +249,6 @@ private:
 
     int life_ = 0;
     Motion motion_ = Motion::None;
-    bool colliderEnabled_ = true;
-    bool colliderTrigger_ = false;
     int materialIndex_ = -1;
 };
 

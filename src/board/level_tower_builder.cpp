@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/renderer.h"
 #include "obstacles/tower_obstacles.h"
 
 namespace board {
@@ -23,6 +25,9 @@ const PillowMaterial kColours[] = {
     {"pillowPurple", {0.62f, 0.34f, 0.80f, 1.0f}}, {"pillowOrange", {0.98f, 0.55f, 0.18f, 1.0f}},
     {"pillowPink", {0.96f, 0.52f, 0.74f, 1.0f}},
 };
+
+// One pillow: a little wider than a column's arc, one row high, a cushion deep.
+const engine::Vec3 kPillowSize{0.205f, 0.2f, 0.12f};
 
 engine::GameObject& child(engine::GameObject& parent, const char* name, const engine::Vec3& local) {
     engine::GameObject& c = engine::GameObject::create(name, &parent);
@@ -84,6 +89,19 @@ engine::GameObject& createStockPillow(engine::GameObject& parent, int colour) {
 
     engine::GameObject& mesh = child(root, "blockMesh", surface);
     mesh.transform().setLocalRotation(turn);
+    auto& body = mesh.addComponent<engine::Renderer>(engine::RenderShape::RoundedBox);
+    body.setSize(kPillowSize);
+    body.setCornerRadius(0.4f);
+    const PillowMaterial& look = kColours[static_cast<std::size_t>(colour) % std::size(kColours)];
+    engine::Material material;
+    material.name = look.name;
+    material.color = look.color;
+    body.setMaterial(material);
+    // The collider sits on the root, around the body: hidden bodies stay hittable.
+    engine::Vec3 span = glm::abs(turn * engine::Vec3(kPillowSize.x, 0.0f, 0.0f)) +
+                        glm::abs(turn * engine::Vec3(0.0f, 0.0f, kPillowSize.z));
+    span.y = kPillowSize.y;
+    root.addComponent<engine::BoxCollider>(span, surface);
     auto& b = root.addComponent<Block>();
     b.blockMesh = &mesh;
     b.walkPoint = &child(root, "walkPoint", face + engine::Vec3(0.0f, 0.105f, 0.0f));
