@@ -441,7 +441,9 @@ void Block::SimulateDestroy(engine::GameObject& self) {
     rowsToGetDown = 0;
     animateBlock = true;  // a punch cut short by the reset never hands it back
     self.transform().setLocalScale(engine::Vec3(originalScale));
-    setColliderEnabled(true);
+    // Out of reach below the tower, a waiting pillow needs no collider; placing it in a
+    // cell switches it on again.
+    setColliderEnabled(false);
     setColliderTrigger(false);
     if (engine::GameObject* mesh = blockMesh.get()) {
         if (auto* r = mesh->getComponent<engine::Renderer>()) engine::Tween::kill(*r);

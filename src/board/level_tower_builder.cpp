@@ -101,7 +101,7 @@ engine::GameObject& createStockPillow(engine::GameObject& parent, int colour) {
     engine::Vec3 span = glm::abs(turn * engine::Vec3(kPillowSize.x, 0.0f, 0.0f)) +
                         glm::abs(turn * engine::Vec3(0.0f, 0.0f, kPillowSize.z));
     span.y = kPillowSize.y;
-    root.addComponent<engine::BoxCollider>(span, surface);
+    root.addComponent<engine::BoxCollider>(span, surface).setEnabled(false);  // on once placed
     auto& b = root.addComponent<Block>();
     b.blockMesh = &mesh;
     b.walkPoint = &child(root, "walkPoint", face + engine::Vec3(0.0f, 0.105f, 0.0f));

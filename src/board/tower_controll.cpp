@@ -96,6 +96,7 @@ void TowerControll::place(Block& p, int r, int c) {
     p.col = c;
     p.avoidUndone = avoidUndone;
     p.isDetachable = gameplayType() != Conquer;
+    p.setColliderEnabled(true);
     p.enableBlock();
 }
 

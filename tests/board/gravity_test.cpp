@@ -164,12 +164,18 @@ TEST_F(GravityTest, TheLastToArriveKeepsTheCell) {
     EXPECT_EQ(tower->blockAt(2, kCol), second);
 }
 
-TEST_F(GravityTest, RandomRemovalsKeepTheBoardWhole) {
+class RandomRemovalTest : public BoardTest {
+protected:
+    // A small scene (four colours of 100 pillows) keeps the long run quick.
+    void SetUp() override { makeTower(9, 4, 100, true, 4); }
+};
+
+TEST_F(RandomRemovalTest, RandomRemovalsKeepTheBoardWhole) {
     engine::Random::seed(2024);
     int removed = 0;
     int rounds = 0;
     while (removed < 200) {
-        const int group = engine::Random::range(1, 4);
+        const int group = engine::Random::range(2, 7);
         std::set<std::pair<int, int>> cells;
         for (int i = 0; i < group; ++i) cells.insert({engine::Random::range(0, 9), engine::Random::range(0, 30)});
         int delay = 0;

@@ -162,7 +162,7 @@ TEST_F(MotionTest, ReturnToStockResetsThePillow) {
     EXPECT_FALSE(b->staticBlock);
     EXPECT_EQ(b->gemValue, 0);
     EXPECT_TRUE(b->isBussyFalling);
-    EXPECT_TRUE(b->colliderEnabled());
+    EXPECT_FALSE(b->colliderEnabled());  // waiting below the tower, out of reach
     EXPECT_FALSE(b->colliderIsTrigger());
     EXPECT_EQ(b->ren, 0);
     EXPECT_TRUE(inStock(*tower, b));

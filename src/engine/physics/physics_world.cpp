@@ -236,13 +236,15 @@ void PhysicsWorld::updateTriggers() {
               [](const Collider* a, const Collider* b) { return a->shape().bounds.min.x < b->shape().bounds.min.x; });
     std::set<std::pair<std::uint64_t, std::uint64_t>> now;
     std::vector<std::pair<Handle<Collider>, Handle<Collider>>> current;
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        Collider* a = sorted[i];
+    // Each trigger is swept against the colliders whose x range can reach it, so a heap
+    // of plain colliders in one place (a stock waiting out of sight) costs nothing.
+    for (Collider* a : sorted) {
+        if (!a->isTrigger()) continue;
         const Bounds& ba = a->shape().bounds;
-        for (std::size_t j = i + 1; j < sorted.size(); ++j) {
-            Collider* b = sorted[j];
+        for (Collider* b : sorted) {
             if (b->shape().bounds.min.x >= ba.max.x) break;
-            if (!a->isTrigger() && !b->isTrigger()) continue;
+            if (b == a || b->shape().bounds.max.x <= ba.min.x) continue;
+            if (b->isTrigger() && b < a) continue;  // a pair of triggers is met once
             if (&a->gameObject() == &b->gameObject()) continue;
             if (!a->overlaps(*b)) continue;
             std::uint64_t ka = keyOf(*a);
