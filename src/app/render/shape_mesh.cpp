@@ -44,6 +44,14 @@ ShapeMesh box() {
     return mesh;
 }
 
+// Grid lines over a face from -1 to 1, closer together towards the edges, where the
+// round corners bend, than in the middle: few triangles, since the software rasterisers
+// that run the tests and CI pay for every one.
+float gridLine(int i, int steps) {
+    const float t = -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(steps);
+    return std::copysign(std::pow(std::fabs(t), 0.6f), t);
+}
+
 // A cushion: a box with round edges whose two broad faces swell outwards. Built on a
 // grid over each face of the cube, each grid point pushed onto the rounded surface;
 // normals come from the surface itself so the shading is smooth across the edges.
@@ -76,7 +84,7 @@ ShapeMesh cushion(const Vec3& proportions, float cornerShare) {
     };
 
     ShapeMesh mesh;
-    constexpr int Steps = 6;
+    constexpr int Steps = 4;
     const Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const Vec3& n : normals) {
         const Vec3 u = std::fabs(n.y) > 0.5f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
@@ -85,8 +93,8 @@ ShapeMesh cushion(const Vec3& proportions, float cornerShare) {
         const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
         for (int j = 0; j <= Steps; ++j) {
             for (int i = 0; i <= Steps; ++i) {
-                const float su = -1.0f + 2.0f * static_cast<float>(i) / Steps;
-                const float sv = -1.0f + 2.0f * static_cast<float>(j) / Steps;
+                const float su = gridLine(i, Steps);
+                const float sv = gridLine(j, Steps);
                 const Vec3 p = surface(cubePoint(su, sv));
                 constexpr float E = 1e-3f;
                 const Vec3 du = surface(cubePoint(su + E, sv)) - surface(cubePoint(su - E, sv));
