@@ -243,6 +243,7 @@ void CameraControll::onApplicationQuit() {
     GameControll* gc = GameControll::instance();
     if (gc != nullptr && gc->winSecuenceFire && !execReferencesOnce) {
         engine::Log::info("Closing during the win: saving the level result first");
+        gc->simpleCalcStars();  // the stars of the points the show has given so far
         exitReferences();
     }
 }

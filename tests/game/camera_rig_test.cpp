@@ -56,8 +56,7 @@ TEST_F(CameraRig, StartSetsTheManualValuesTheLevelSpeedsAndTheModeOfTheRules) {
         EXPECT_EQ(rig().overrideFreeCamera, c.freeCamera);
         EXPECT_EQ(rig().limitTransform.get(), &rig().gameObject());
         EXPECT_EQ(engine::prefs().getInt("levelEndsFine", 0), 1);
-        restartEngine();
-        engine::prefs().setInt("FirstTime", 1);
+        freshRun();
     }
 }
 

@@ -51,12 +51,20 @@ protected:
         if (s.goal > 0) header.push_back({0, 8, s.goal});
         writeLevel("td1 - " + std::to_string(s.level), header);
         writeLevel("tc1 - " + std::to_string(s.level), header);
+        std::string stars;
+        for (int l = 1; l <= s.level; ++l) stars += "1000,2000,3000\r\n";
+        writeAsset("TowerTemplates/stars", stars);
         for (int l = 1; l < s.maxLevel; ++l) save::SqlQuery::insertLevel(l, 1, 1, 1, 1000);
         game::GameControll& gc = boot();
         runFor(2.1);  // the controller's start-up: the game has started
         gc.level = s.level;
         gc.typeGameplay = s.rules;
         load("Conquer1");
+        // What the level start reads from the level file for the counters.
+        db().loadWinConditions();
+        db().setLooseCondition("moves", s.moves);
+        gc.towerHealt = s.towerHealt;
+        gc.winChars = 0;
         board::TowerControll& t = tower();
         t.ren = s.rows;
         t.avalibleMaterials = 4;
@@ -99,6 +107,17 @@ protected:
         return scene != nullptr ? scene->name() : "";
     }
     int lifes() { return engine::prefs().getInt("Lifes", -1); }
+    // A new run on an empty data folder (for tables of whole-level cases).
+    void freshRun() {
+        engine_.reset();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir_.path(), ec)) {
+            std::filesystem::remove_all(entry.path(), ec);
+        }
+        restartEngine();
+        engine::prefs().setInt("FirstTime", 1);
+        engine::prefs().setInt("Lifes", 5);
+    }
     // Runs frames until `done` holds or `seconds` of game time have passed.
     template <class F>
     bool runUntil(F done, double seconds) {

@@ -102,10 +102,7 @@ TEST_F(ResultSaving, AReplayKeepsTheBestScoreAndSendsWhatTheBackEndLacks) {
         EXPECT_EQ(save::SqlQuery::getStars(3), c.storedStarsAfter) << c.points << "/" << c.backEndPoints;
         EXPECT_EQ(sent(), c.sentToBackEnd) << c.points << "/" << c.backEndPoints;
         EXPECT_EQ(engine::prefs().getInt("backflvl", 0), 0);
-        restartEngine();
-        engine::prefs().setInt("FirstTime", 1);
-        engine::prefs().setInt("Lifes", 5);
-        std::filesystem::remove(engine::Paths::dataDir() / "drimsel.sqlite");
+        freshRun();
     }
 }
 
@@ -160,9 +157,7 @@ TEST_F(ResultSaving, ALossCostsALifeUnlessLivesAreUnlimited) {
         EXPECT_EQ(lifes(), unlimited == 1 ? 5 : 4);
         EXPECT_EQ(log_.count("KILL") - kills, unlimited == 0 ? 1 : 0);
         EXPECT_TRUE(log_.contains("SaveChallenge"));
-        restartEngine();
-        engine::prefs().setInt("FirstTime", 1);
-        engine::prefs().setInt("Lifes", 5);
+        freshRun();
     }
 }
 
@@ -186,9 +181,7 @@ TEST_F(ResultSaving, TheCauseOfALossIsNamedInItsOrder) {
         rig().saveData();
         EXPECT_EQ(huds().resultPicture, c.picture);
         EXPECT_EQ(huds().messageText, game::inGameText(c.key));
-        restartEngine();
-        engine::prefs().setInt("FirstTime", 1);
-        engine::prefs().setInt("Lifes", 5);
+        freshRun();
     }
 }
 

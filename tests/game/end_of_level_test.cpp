@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "characters/npc.h"
+#include "effects/shield_behaviour.h"
+#include "engine/core/time.h"
+#include "game/in_game_text.h"
+#include "level_fixture.h"
+#include "obstacles/win_condition.h"
+#include "powerups/block_power_up.h"
+#include "save/stack_sql.h"
+
+namespace game_tests {
+namespace {
+
+using Kind = powerups::blockPowerUp::Kind;
+
+class EndOfLevel : public LevelTest {
+protected:
+    // The power-ups seen arriving on the tower, row by row in the order they came.
+    std::map<int, std::vector<int>> arrivals;
+    std::set<std::pair<int, int>> seenCells;
+
+    void watchPlacements() {
+        for (int r = 0; r < tower().ren - 1; ++r) {
+            for (int c = 0; c < tower().col; ++c) {
+                const board::Block* b = tower().blockAt(r, c);
+                if (b == nullptr || b->powerUpType() < 0 || seenCells.count({r, c}) != 0) continue;
+                seenCells.insert({r, c});
+                arrivals[r].push_back(b->powerUpType());
+            }
+        }
+    }
+    int placed() const { return static_cast<int>(seenCells.size()); }
+
+    // A level that is won as soon as the controller looks (no goal), with `moves` left.
+    game::GameControll& winningLevel(int moves, int maxLevel = 7) {
+        LevelSetUp s;
+        s.level = maxLevel;
+        s.maxLevel = maxLevel;
+        s.moves = moves;
+        game::GameControll& gc = startLevel(s);
+        gc.actualPoints = 0;
+        return gc;
+    }
+    // A running level the test then loses by setting its limits and stopping it.
+    game::GameControll& runningLevel() {
+        LevelSetUp s;
+        s.goal = 500;
+        return startLevel(s);
+    }
+    void lose(const char* key = "moves") {
+        db().setLooseCondition(key, 0);
+        controller().stop = true;
+    }
+};
+
+TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints) {
+    game::GameControll& gc = winningLevel(14);
+    ASSERT_TRUE(runUntil([&] { return tower().endSecuence; }, 2.0));
+    EXPECT_FALSE(gc.winSecuenceFire);
+    EXPECT_EQ(huds().drimselBursts, 1);
+    EXPECT_FALSE(huds().puPanelsShown);
+    EXPECT_FALSE(huds().pauseButton.interactable);
+    EXPECT_EQ(huds().tigerControl->winReactions, 1);
+
+    ASSERT_TRUE(runUntil([&] {
+        watchPlacements();
+        return placed() == 14 || !tower().firedPowerUps.empty();
+    }, 10.0));
+    EXPECT_TRUE(gc.winSecuenceFire);
+    EXPECT_EQ(huds().skipButton.text, game::inGameText("tapSkip"));
+    EXPECT_EQ(limit("moves"), 0);
+    EXPECT_EQ(huds().movesPunches, 14);
+    ASSERT_EQ(placed(), 14);
+    ASSERT_EQ(arrivals.size(), 7u);
+    for (const auto& [row, kinds] : arrivals) {
+        EXPECT_EQ(kinds, (std::vector<int>{Kind::HorizontalArrow, Kind::VerticalArrow})) << "row " << row;
+    }
+    EXPECT_EQ(gc.actualPoints, 14 * 200 + static_cast<int>(tower().firedPowerUps.size()) * 500);
+
+    ASSERT_TRUE(runUntil([&] { return huds().winResults == 1; }, 30.0));
+    EXPECT_EQ(tower().firedPowerUps.size(), 14u);
+    EXPECT_EQ(gc.actualPoints, 14 * 200 + 14 * 500);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), tower().baseTimeValue);
+    EXPECT_FALSE(huds().skipButton.interactable);  // disabled by the show's own end
+    EXPECT_EQ(huds().skipButton.text, game::inGameText("CompletedLevelSub"));
+    EXPECT_FALSE(tower().skipEndingCelebrationFlag);  // the full celebration plays
+    EXPECT_FALSE(rig().execReferencesOnce);
+
+    runFor(4.4);
+    EXPECT_FALSE(rig().execReferencesOnce);
+    runFor(0.2);
+    EXPECT_TRUE(rig().execReferencesOnce);
+    EXPECT_TRUE(huds().paused);  // the result window
+    EXPECT_EQ(save::SqlQuery::getScore(7), 9800);
+    EXPECT_EQ(save::SqlQuery::getStars(7), gc.stars);
+    EXPECT_EQ(engine::prefs().getInt("backflvl", 0), 1);
+    EXPECT_EQ(engine::prefs().getInt("backWinLvl", 0), 1);
+    EXPECT_EQ(save::StackSQL::getValues("LevelWindow").at(7), "1");
+    EXPECT_EQ(lifes(), 5);
+}
+
+TEST_F(EndOfLevel, SkippingTheShowFiresNothingAndStillGivesThePoints) {
+    game::GameControll& gc = winningLevel(14);
+    ASSERT_TRUE(runUntil([&] {
+        watchPlacements();
+        return placed() > 0;
+    }, 5.0));
+    huds().skipEnding();
+    // Once the wait under way ends, the rest are placed in one frame.
+    ASSERT_TRUE(runUntil([&] { return limit("moves") < 13; }, 1.0));
+    EXPECT_EQ(limit("moves"), 0);
+    ASSERT_TRUE(runUntil([&] { return huds().winResults == 1; }, 3.0));
+    EXPECT_TRUE(tower().firedPowerUps.empty());
+    EXPECT_EQ(gc.actualPoints, 14 * 200 + 14 * 500);
+    for (int r = 0; r < tower().ren; ++r) {
+        for (int c = 0; c < tower().col; ++c) EXPECT_LT(tower().blockAt(r, c)->powerUpType(), 0);
+    }
+    EXPECT_TRUE(tower().skipEndingCelebrationFlag);  // the celebration is cut short
+    runFor(0.3);
+    EXPECT_TRUE(rig().execReferencesOnce);
+    EXPECT_EQ(save::SqlQuery::getScore(7), 9800);
+}
+
+TEST_F(EndOfLevel, FewMovesLeftBecomeTheSecondKindAndEarlyLevelsAlwaysGetTen) {
+    struct Case {
+        int moves;
+        int maxLevel;
+        int expected;
+        int kind;
+    };
+    for (const Case& c : {Case{6, 7, 6, Kind::Bomb}, Case{2, 3, 10, Kind::VerticalArrow}}) {
+        winningLevel(c.moves, c.maxLevel);
+        ASSERT_TRUE(runUntil([&] {
+            watchPlacements();
+            return !tower().firedPowerUps.empty();
+        }, 20.0));
+        EXPECT_EQ(placed(), c.expected) << c.moves;
+        for (const auto& [row, kinds] : arrivals) {
+            for (int k : kinds) EXPECT_EQ(k, c.kind) << c.moves << " row " << row;
+        }
+        EXPECT_EQ(limit("moves"), 0);
+        arrivals.clear();
+        seenCells.clear();
+        freshRun();
+    }
+}
+
+TEST_F(EndOfLevel, NoMovesLeftFiresOnlyThePowerUpsAlreadyThere) {
+    game::GameControll& gc = winningLevel(0);
+    tower().blockAt(3, 4)->setPowerUp(Kind::Bomb, 1);
+    ASSERT_TRUE(runUntil([&] { return huds().winResults == 1; }, 10.0));
+    ASSERT_EQ(tower().firedPowerUps.size(), 1u);
+    EXPECT_EQ(tower().firedPowerUps[0].ren, 3);
+    EXPECT_EQ(tower().firedPowerUps[0].col, 4);
+    EXPECT_EQ(gc.actualPoints, 500);
+}
+
+TEST_F(EndOfLevel, APlacementWithNoUsablePillowStopsWithALogLine) {
+    winningLevel(14);
+    for (int r = 0; r < tower().ren; ++r) {
+        for (int c = 0; c < tower().col; ++c) tower().blockAt(r, c)->staticBlock = true;
+    }
+    ASSERT_TRUE(runUntil([&] { return huds().winResults == 1; }, 10.0));
+    EXPECT_TRUE(log_.contains("no pillow left to carry one; 14 not placed"));
+    EXPECT_EQ(limit("moves"), 14);
+}
+
+TEST_F(EndOfLevel, RowsFullOfPowerUpsAreLeftForRowsStillFree) {
+    winningLevel(14);
+    // Every pillow but those of row 5 already carries a power-up.
+    for (int r = 0; r < tower().ren - 1; ++r) {
+        if (r == 5) continue;
+        for (int c = 0; c < tower().col; ++c) tower().blockAt(r, c)->setPowerUp(Kind::HorizontalArrow, 0);
+    }
+    for (int r = 0; r < tower().ren - 1; ++r) {
+        for (int c = 0; c < tower().col; ++c) {
+            if (r != 5) seenCells.insert({r, c});
+        }
+    }
+    ASSERT_TRUE(runUntil([&] {
+        watchPlacements();
+        return !tower().firedPowerUps.empty();
+    }, 20.0));
+    EXPECT_EQ(limit("moves"), 0);
+    EXPECT_EQ(arrivals.size(), 1u);
+    EXPECT_EQ(arrivals[5].size(), 14u);
+}
+
+TEST_F(EndOfLevel, TheShieldContinuesAtOnceAndTheNextLossOpensTheOffer) {
+    game::GameControll& gc = runningLevel();
+    huds().shieldShown = true;
+    gc.initialPU3 = 1;
+    lose();
+    step(1);
+    EXPECT_FALSE(gc.stop);
+    EXPECT_EQ(limit("moves"), 5);
+    EXPECT_FALSE(huds().shieldShown);
+    EXPECT_EQ(gc.initialPU3, 0);
+    EXPECT_FALSE(tower().endSecuence);
+    ASSERT_NE(rig().mainCam->gameObject().getComponent<effects::ShieldBehaviour>(), nullptr);
+    EXPECT_FALSE(huds().extraMovesOfferOpen);
+
+    lose();
+    step(1);
+    EXPECT_TRUE(tower().endSecuence);
+    EXPECT_EQ(huds().tigerControl->sadReactions, 1);
+    runFor(0.9);
+    EXPECT_FALSE(huds().extraMovesOfferOpen);
+    runFor(0.2);
+    EXPECT_TRUE(huds().extraMovesOfferOpen);
+    EXPECT_TRUE(gc.stop);  // the level stays stopped while the offer is open
+}
+
+TEST_F(EndOfLevel, AContinueGivesFiveMovesResetsBombsAndMovesCharactersDown) {
+    struct Case {
+        int movesAtLoss;
+        int movesAfter;
+    };
+    for (const Case& c : {Case{0, 5}, Case{4, 5}, Case{7, 7}}) {
+        game::GameControll& gc = runningLevel();
+        engine::prefs().setInt("coins", 100);
+        board::Block& bombPillow = *tower().blockAt(2, 6);
+        engine::GameObject& bomb = engine::GameObject::create("BBomb", &bombPillow.gameObject());
+        auto& condition = bomb.addComponent<obstacles::WinCondition>();
+        condition.typeCondition = obstacles::WinCondition::bbomb;
+        condition.timerCounter = 0;  // it went off
+        bombPillow.winConditionInstance = &bomb;
+        engine::GameObject& npc = engine::GameObject::create("Voodie");
+        npc.addComponent<characters::NPC>().ren = 8;
+        tower().NpcChars.emplace_back(&npc);
+        gc.towerHealt = 3;
+        gc.winChars = 3;
+        gc.leftChars = 0;
+        db().setLooseCondition("moves", c.movesAtLoss);
+        lose("bbombs");
+        runFor(1.1);
+        ASSERT_TRUE(huds().extraMovesOfferOpen);
+        huds().addExtraMoves();
+        EXPECT_FALSE(gc.stop);
+        EXPECT_FALSE(tower().endSecuence);
+        EXPECT_EQ(limit("moves"), c.movesAfter);
+        EXPECT_EQ(limit("bbombs"), 1);
+        EXPECT_EQ(condition.timerCounter, 5);
+        EXPECT_EQ(npc.getComponent<characters::NPC>()->ren, 3);
+        EXPECT_EQ(npc.getComponent<characters::NPC>()->positionResets, 1);
+        EXPECT_EQ(gc.towerHealt, 3);
+        EXPECT_EQ(gc.winChars, 0);
+        EXPECT_EQ(gc.leftChars, 3);
+        EXPECT_EQ(engine::prefs().getInt("coins", 0), 100 - 40);
+        runFor(1.2);
+        EXPECT_EQ(tower().npcRespawnRequests, 0);
+        runFor(0.2);
+        EXPECT_EQ(tower().npcRespawnRequests, 3);  // the overrun characters come back lower
+        freshRun();
+    }
+}
+
+TEST_F(EndOfLevel, LimitsAtZeroGetOneMoreChance) {
+    runningLevel();
+    db().setLooseCondition("pool8s", 0);
+    db().setLooseCondition("voodieBallons", 2);
+    tower().addPool8Chance();
+    tower().addVoodieBallonChance();
+    EXPECT_EQ(limit("pool8s"), 1);
+    EXPECT_EQ(limit("voodieBallons"), 2);
+}
+
+TEST_F(EndOfLevel, DecliningGivesTheLossResultAndCostsALifeUnlessUnlimited) {
+    for (int unlimited : {0, 1}) {
+        game::GameControll& gc = runningLevel();
+        engine::prefs().setInt("Unlimited", unlimited);
+        lose();
+        runFor(1.1);
+        ASSERT_TRUE(huds().extraMovesOfferOpen);
+        huds().cancelExtraMoves();
+        EXPECT_TRUE(gc.stop);
+        EXPECT_FALSE(huds().extraMovesOfferOpen);
+        runFor(0.35);
+        EXPECT_EQ(huds().lossResults, 0);
+        runFor(0.1);
+        EXPECT_EQ(huds().lossResults, 1);
+        EXPECT_FALSE(gc.winSecuenceFire);
+        runFor(0.6);
+        EXPECT_TRUE(rig().execReferencesOnce);
+        EXPECT_EQ(lifes(), unlimited == 1 ? 5 : 4);
+        EXPECT_EQ(huds().messageText, game::inGameText("NoMoves"));
+        runFor(1.0);
+        EXPECT_EQ(huds().lossResults, 1);  // the lose sequence ran once
+        freshRun();
+    }
+}
+
+TEST_F(EndOfLevel, TheColumnFacingTheCamera) {
+    runningLevel();
+    controller().stop = true;  // the view stands still
+    step(1);
+    struct Case {
+        float yaw;
+        int column;
+    };
+    // 30 columns of 12 degrees; the yaw is counted from 90 degrees and the sign dropped.
+    for (const Case& c : {Case{90.0f, 0}, Case{102.5f, 1}, Case{0.0f, 7}, Case{300.0f, 17}, Case{60.0f, 2}}) {
+        rig().transform().setEulerAngles(engine::Vec3(0.0f, c.yaw, 0.0f));
+        EXPECT_EQ(tower().calcActualCol(), c.column) << c.yaw;
+    }
+}
+
+TEST_F(EndOfLevel, ClosingTheGameDuringTheCelebrationKeepsTheWin) {
+    game::GameControll& gc = winningLevel(14);
+    ASSERT_TRUE(runUntil([&] { return !tower().firedPowerUps.empty(); }, 10.0));
+    EXPECT_TRUE(gc.winSecuenceFire);
+    EXPECT_FALSE(rig().execReferencesOnce);
+    const int points = gc.actualPoints;  // 14 placed and the first fired: 3300, three stars
+    engine().quit();
+    restartEngine();
+    EXPECT_EQ(save::SqlQuery::getScore(7), points);
+    EXPECT_EQ(save::SqlQuery::getStars(7), 3);
+    EXPECT_EQ(engine::prefs().getInt("backflvl", 0), 1);
+}
+
+TEST_F(EndOfLevel, AKillRightAfterTheResultIsSavedKeepsTheWin) {
+    EXPECT_EXIT(
+        {
+            winningLevel(3);
+            runUntil([&] { return rig().execReferencesOnce; }, 60.0);
+            step(1);  // the frame's preference commit
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    restartEngine();
+    EXPECT_GT(save::SqlQuery::getScore(7), 0);
+    EXPECT_GE(save::SqlQuery::getStars(7), 1);
+    EXPECT_EQ(engine::prefs().getInt("backflvl", 0), 1);
+    EXPECT_EQ(engine::prefs().getInt("backWinLvl", 0), 1);
+}
+
+}  // namespace
+}  // namespace game_tests
