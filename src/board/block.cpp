@@ -379,7 +379,9 @@ void Block::inmediateReleaseBlock() {
 void Block::selectBlock() {
     alreadySelected = true;
     alreadyBlinking = false;
-    if (TowerControll* t = tower(); t != nullptr && !staticBlock) t->nextScaleClip();
+    TowerControll* t = tower();
+    if (t == nullptr) return;
+    t->playSound({SoundRoute::Channel, staticBlock ? std::string("soundOnStatic") : t->nextScaleClip()});
 }
 
 void Block::deselectBlock() {
@@ -388,7 +390,10 @@ void Block::deselectBlock() {
     selectionMarker.reset();
 }
 
-void Block::deselectBlockWithSound() { deselectBlock(); }
+void Block::deselectBlockWithSound() {
+    deselectBlock();
+    if (TowerControll* t = tower()) t->playSound({SoundRoute::Channel, "soundOnStatic"});
+}
 
 void Block::addMarker(engine::GameObject* marker) {
     if (engine::GameObject* old = selectionMarker.get(); old != nullptr && old != marker) {

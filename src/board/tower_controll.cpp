@@ -8,7 +8,9 @@
 #include "board/cell_code.h"
 #include "board/ornament_size.h"
 #include "board/tower_layout.h"
+#include "effects/vfx_controll.h"
 #include "game/game_controll.h"
+#include "shell/sound_control.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -317,11 +319,50 @@ float TowerControll::timeForBlockFall() const {
     return step > 0.0f && std::isfinite(step) ? step : 0.05f;
 }
 
-void TowerControll::playSound(const SoundCue& cue, float /*volume*/) {
-    if (cue.route == SoundRoute::None) return;
-    playedSounds.push_back(cue);
+shell::SoundControl* TowerControll::soundPlayer() const {
+    if (const game::GameControll* controller = game::GameControll::instance()) {
+        if (shell::SoundControl* s = controller->soundControll.get()) return s;
+    }
+    engine::GameObject* object = engine::GameObject::find("SoundControll");
+    return object != nullptr ? object->getComponent<shell::SoundControl>() : nullptr;
 }
 
-void TowerControll::spawnEffect(const EffectCue& cue, Block& /*on*/) { spawnedEffects.push_back(cue); }
+effects::VFXControll* TowerControll::effectsPlayer() const {
+    if (const game::GameControll* controller = game::GameControll::instance()) {
+        if (effects::VFXControll* v = controller->vfxControll.get()) return v;
+    }
+    engine::GameObject* object = engine::GameObject::find("VFXControll");
+    return object != nullptr ? object->getComponent<effects::VFXControll>() : nullptr;
+}
+
+void TowerControll::playSound(const SoundCue& cue, float volume) {
+    shell::SoundControl* s = soundPlayer();
+    if (s == nullptr) return;
+    switch (cue.route) {
+        case SoundRoute::None: break;
+        case SoundRoute::Pop: s->destroyBlockSound(); break;
+        case SoundRoute::OpenCondition1: s->openCondition1Sound(); break;
+        case SoundRoute::OpenCondition2: s->openCondition2Sound(); break;
+        case SoundRoute::OpenCondition3: s->openCondition3Sound(); break;
+        case SoundRoute::Channel: s->destroyConditionSound(cue.clip); break;
+        case SoundRoute::Direct: s->playClip(cue.clip, volume); break;
+    }
+}
+
+void TowerControll::spawnEffect(const EffectCue& cue, Block& on) {
+    effects::VFXControll* v = effectsPlayer();
+    if (v == nullptr) return;
+    std::string name = cue.effect;
+    if (cue.colourIndex >= 0) name += std::to_string(cue.colourIndex);  // one template per colour
+    engine::GameObject* anchor = cue.anchor == EffectAnchor::DecalPoint ? on.decalPoint.get() : on.jumpPoint.get();
+    if (cue.anchor == EffectAnchor::Obstacle && on.winConditionInstance.get() != nullptr) {
+        anchor = on.winConditionInstance.get();
+    }
+    const engine::Vec3 at = anchor != nullptr ? anchor->transform().position() : on.transform().position();
+    const engine::Quat turn =
+        cue.turned ? engine::quatFromEuler(engine::Vec3(-90.0f, 0.0f, 0.0f)) : engine::Quat(1, 0, 0, 0);
+    engine::Transform* parent = cue.anchor == EffectAnchor::Obstacle && anchor != nullptr ? &anchor->transform() : nullptr;
+    v->spawn(name, at, turn, parent);
+}
 
 }  // namespace board

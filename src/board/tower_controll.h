@@ -12,6 +12,12 @@
 namespace obstacles {
 class TowerObstacles;
 }
+namespace shell {
+class SoundControl;
+}
+namespace effects {
+class VFXControll;
+}
 
 namespace board {
 
@@ -133,8 +139,6 @@ public:
     void playSound(const SoundCue& cue, float volume = 1.0f);
     void spawnEffect(const EffectCue& cue, Block& on);
     int colourEffectCount() const { return static_cast<int>(materials.size()); }
-    std::vector<SoundCue> playedSounds;
-    std::vector<EffectCue> spawnedEffects;
 
     // Every pillow the scene holds for this tower (stock, grid and in flight).
     std::vector<Block*> scenePillows() const;
@@ -194,6 +198,8 @@ public:
     bool wantsUpdate() const override { return false; }
 
 private:
+    shell::SoundControl* soundPlayer() const;
+    effects::VFXControll* effectsPlayer() const;
     engine::Routine initTowerCoroutine();
     Block* takeFromStock(std::vector<engine::Handle<Block>>& stock, int index, int nRen, int nCol);
     void place(Block& pillow, int r, int c);

@@ -21,12 +21,37 @@ public:
         lastGearSector = sector;
         ++gearClicks;
     }
-    // One-shot clips asked of the player, by clip name.
-    void playClip(const std::string& clip) { playedClips.push_back(clip); }
+    // One-shot clips asked of the player, by clip name, at the player's position.
+    void playClip(const std::string& clip, float volume = 1.0f);
+
+    // Gated channels: each lets one sound through until the gates reopen (every 0.1 s).
+    // The goal-object channel plays `conditionSound` at volume 1.
+    void destroyConditionSound(const std::string& conditionSound);
+    // The pillow pop: the next note of `scaleOnDestroy` at volume 0.5.
+    void destroyBlockSound();
+    void openCondition1Sound();  // yarnOpen
+    void openCondition2Sound();  // glassOpen
+    void openCondition3Sound();  // poolBall
+    void reopenGates();
+
+    bool allowSound = true;
+    bool allowSoundCondition = true;
+    bool allowExecutionSoundCondition = true;
+    int destroyIndex = 0;
+    std::vector<std::string> scaleOnDestroy = {"pop1", "pop2", "pop3"};
+    std::string yarnOpen = "yarnOpen";
+    std::string glassOpen = "glassOpen";
+    std::string poolBall = "poolBall";
+    std::string soundOnStatic = "soundOnStatic";
+
+    void start() override;
     int lastGearSector = -1;
     int gearClicks = 0;
     std::vector<std::string> playedClips;
     bool wantsUpdate() const override { return false; }
+
+private:
+    engine::Routine gateRoutine();
 };
 
 }  // namespace shell

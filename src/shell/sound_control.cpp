@@ -1,0 +1,61 @@
+#include "shell/sound_control.h"
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace shell {
+
+void SoundControl::start() { startRoutine(gateRoutine()); }
+
+engine::Routine SoundControl::gateRoutine() {
+    for (;;) {
+        co_await engine::waitSeconds(0.1);
+        reopenGates();
+    }
+}
+
+void SoundControl::reopenGates() {
+    allowSound = true;
+    allowSoundCondition = true;
+    allowExecutionSoundCondition = true;
+}
+
+void SoundControl::playClip(const std::string& clip, float volume) {
+    if (clip.empty()) return;
+    playedClips.push_back(clip);
+    engine::AudioSystem::current().playAtPoint(clip, transform().position(), volume);
+}
+
+void SoundControl::destroyConditionSound(const std::string& conditionSound) {
+    if (!allowSoundCondition) return;
+    allowSoundCondition = false;
+    playClip(conditionSound, 1.0f);
+}
+
+void SoundControl::destroyBlockSound() {
+    if (!allowSound || scaleOnDestroy.empty()) return;
+    allowSound = false;
+    playClip(scaleOnDestroy[static_cast<std::size_t>(destroyIndex) % scaleOnDestroy.size()], 0.5f);
+    ++destroyIndex;
+}
+
+void SoundControl::openCondition1Sound() {
+    if (!allowSound) return;
+    allowSound = false;
+    playClip(yarnOpen, 1.0f);
+}
+
+void SoundControl::openCondition2Sound() {
+    if (!allowSound) return;
+    allowSound = false;
+    playClip(glassOpen, 1.0f);
+}
+
+void SoundControl::openCondition3Sound() {
+    if (!allowSound) return;
+    allowSound = false;
+    playClip(poolBall, 1.0f);
+}
+
+}  // namespace shell
