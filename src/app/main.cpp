@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/render/screen.h"
+#include "game/level_entry.h"
 
 namespace {
 
@@ -66,14 +67,20 @@ int main(int argc, char** argv) {
     engine::Engine engine(options);
     engine::Screen::setSize(cl.width, cl.height);
     app::registerDemoScene();
+    std::string start = firstScene();
     if (cl.level) {
-        engine::Log::warning("levels cannot be entered yet; level " + std::to_string(*cl.level) + " of the " + cl.map +
-                             " map is not started and the demo scene is shown instead");
+        // As the map's play button does: the controller's scene enters the level.
+        game::registerGameScenes();
+        const board::MapMode map = cl.map == "se" ? board::MapMode::SpecialEvent
+                                   : cl.map == "dlc" ? board::MapMode::Bonus
+                                                     : board::MapMode::Main;
+        game::registerLevelEntryScene(*cl.level, map);
+        start = game::LevelEntrySceneName;
     }
 
     int exitCode = 0;
     if (cl.mode == app::CommandLine::Mode::Headless) {
-        app::HeadlessHost host(engine, firstScene());
+        app::HeadlessHost host(engine, start);
         if (!cl.script.empty()) {
             exitCode = runScript(cl, host);
         } else {
@@ -104,7 +111,7 @@ int main(int argc, char** argv) {
     windowOptions.followWindowSize = cl.script.empty() && cl.screenshot.empty();
     windowOptions.measure = cl.stats;
     std::string error;
-    auto window = app::WindowFrontEnd::open(engine, firstScene(), windowOptions, error);
+    auto window = app::WindowFrontEnd::open(engine, start, windowOptions, error);
     if (!window) {
         std::fputs(("plumwick: " + app::SdlWindow::cannotOpenMessage(error)).c_str(), stderr);
         return 1;

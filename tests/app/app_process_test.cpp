@@ -106,6 +106,13 @@ pref NeverReached
     EXPECT_EQ(again.out, "pref Lifes = 4\n");
 }
 
+TEST_F(GameProgram, LevelEntersTheLevelSceneThroughTheController) {
+    const ProgramRun r =
+        run("--headless --level 1 --script '" + script("wait 0.5\nscene\nfind CameraControll\nfind DemoRig\n") + "'", false);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "scenes: Conquer1 (active)\nfind CameraControll: active\nfind DemoRig: absent\n");
+}
+
 TEST_F(GameProgram, ScriptFaultsExitWithTwoAndNameTheLine) {
     const struct {
         const char* text;

@@ -261,6 +261,19 @@ void uploadMesh(const ShapeMesh& data, GLuint& vao, GLuint& vbo, GLuint& ebo, GL
 
 }  // namespace
 
+const Mat4& SceneRenderer::worldMatrix(const engine::Transform& t) {
+    if (auto it = worldMatrices_.find(&t); it != worldMatrices_.end()) return it->second;
+    // Rotation, then scale by column, then translation: the local pose without full products.
+    Mat4 local = glm::mat4_cast(t.localRotation());
+    const Vec3& scale = t.localScale();
+    local[0] *= scale.x;
+    local[1] *= scale.y;
+    local[2] *= scale.z;
+    local[3] = Vec4(t.localPosition(), 1.0f);
+    const Mat4 world = t.parent() != nullptr ? worldMatrix(*t.parent()) * local : local;
+    return worldMatrices_.emplace(&t, world).first->second;
+}
+
 SceneRenderer::GpuMesh& SceneRenderer::meshFor(const engine::Renderer& renderer) {
     const engine::RenderShape shape = renderer.shape() == engine::RenderShape::Sprite ? engine::RenderShape::Quad
                                                                                          : renderer.shape();
@@ -334,11 +347,16 @@ void SceneRenderer::drawCamera(const engine::Camera& camera, int width, int heig
 
     opaque_.clear();
     transparent_.clear();
+    // The render world lists only renderers that are enabled on active objects.
     for (engine::Renderer* r : engine::RenderWorld::current().renderers()) {
-        if (r == nullptr || !r->isVisible()) continue;
+        if (r == nullptr) continue;
         const int layer = r->gameObject().layer();
         if (layer >= 0 && layer < 32 && (mask & (1 << layer)) == 0) continue;
-        const Mat4 model = r->shapeToWorldMatrix();
+        Mat4 model = worldMatrix(r->transform());
+        model[3] = model * Vec4(r->center(), 1.0f);
+        model[0] *= r->size().x;
+        model[1] *= r->size().y;
+        model[2] *= r->size().z;
         const Vec3 centre(model[3]);
         const float radius = 0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) +
                                               glm::dot(Vec3(model[1]), Vec3(model[1])) +
@@ -360,14 +378,14 @@ void SceneRenderer::drawCamera(const engine::Camera& camera, int width, int heig
         ++stats.drawn;
     }
     for (engine::TextMesh* t : engine::RenderWorld::current().textMeshes()) {
-        if (t == nullptr || !t->isVisible() || t->text().empty()) continue;
+        if (t == nullptr || t->text().empty()) continue;
         const int layer = t->gameObject().layer();
         if (layer >= 0 && layer < 32 && (mask & (1 << layer)) == 0) continue;
         const TextTextures::Entry* entry = texts_.get(t->text(), 64);
         if (entry == nullptr || entry->height <= 0) continue;
         const float h = t->characterSize();
         const float w = h * static_cast<float>(entry->width) / static_cast<float>(entry->height);
-        Mat4 model = t->transform().localToWorldMatrix();
+        Mat4 model = worldMatrix(t->transform());
         model = glm::translate(model, Vec3(textAnchorX(t->anchor()) * w, textAnchorY(t->anchor()) * h, 0.0f));
         model = glm::scale(model, Vec3(w, h, 1.0f));
         const Vec3 centre(model[3]);
@@ -435,6 +453,7 @@ void SceneRenderer::drawCamera(const engine::Camera& camera, int width, int heig
 SceneFrameStats SceneRenderer::draw(int width, int height, bool debugLines) {
     SceneFrameStats stats;
     if (!valid() || width <= 0 || height <= 0) return stats;
+    worldMatrices_.clear();
     for (engine::Camera* camera : engine::Camera::allCameras()) {
         if (camera == nullptr) continue;
         ++stats.cameras;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "app/render/gl_program.h"
@@ -18,6 +19,7 @@ namespace engine {
 class Camera;
 class Renderer;
 class TextMesh;
+class Transform;
 }  // namespace engine
 
 namespace app {
@@ -77,6 +79,9 @@ private:
     using MeshKey = std::tuple<int, int, int, int, int>;
 
     GpuMesh& meshFor(const engine::Renderer& renderer);
+    // World matrices of this frame, each transform's computed once (thousands of pillows
+    // share the tower's).
+    const engine::Mat4& worldMatrix(const engine::Transform& t);
     GpuMesh& textQuad();
     void drawCamera(const engine::Camera& camera, int width, int height, SceneFrameStats& stats);
     void drawDebugLines(const engine::Mat4& viewProjection);
@@ -94,6 +99,7 @@ private:
     GLuint white_ = 0;
     std::vector<DrawItem> opaque_, transparent_;
     std::vector<Instance> batch_;
+    std::unordered_map<const engine::Transform*, engine::Mat4> worldMatrices_;
 };
 
 }  // namespace app
