@@ -4,6 +4,7 @@
 
 #include "board/ornament_size.h"
 #include "board/tower_controll.h"
+#include "effects/gem.h"
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/random.h"
@@ -337,6 +338,9 @@ engine::Routine Block::spawnPropsCorutine(int life) {
     const engine::Vec3 at = spawnPoint.get() != nullptr ? spawnPoint->transform().position() : transform().position();
     engine::GameObject* gem = engine::Prefabs::instantiate(gemPrefab[1], at, engine::Quat(1, 0, 0, 0), &transform());
     gemInstance = gem;
+    if (gem != nullptr) {
+        if (auto* g = gem->getComponent<effects::Gem>()) g->value = gemValue;
+    }
 }
 
 void Block::releaseBlock() {

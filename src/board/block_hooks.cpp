@@ -4,6 +4,7 @@
 #include "board/block_feedback.h"
 #include "board/tower_controll.h"
 #include "characters/npc.h"
+#include "effects/gem.h"
 #include "engine/core/transform.h"
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
@@ -185,7 +186,9 @@ void Block::releaseNPC() {
 void Block::triggerEntered(engine::GameObject& other) {
     if (other.compareTag("NPC")) {
         auto takeGem = [this] {
-            if (gemInstance.get() != nullptr) engine::GameObject::destroy(gemInstance.get());
+            if (engine::GameObject* gem = gemInstance.get()) {
+                if (auto* g = gem->getComponent<effects::Gem>()) g->pickUpGem();
+            }
             gemValue = -1;
         };
         if (auto* flying = other.getComponent<characters::FliyingNPC>()) {

@@ -7,6 +7,7 @@
 #include "board/ornament_size.h"
 #include "board/tower_controll.h"
 #include "board/tower_oclusion_culling.h"
+#include "effects/gem.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
@@ -61,7 +62,7 @@ void registerTowerTemplates() {
         size.freeRow = 1;
         size.block = true;
     });
-    registerOnce("Gems/Gem", [](engine::GameObject&) {});
+    registerOnce("Gems/Gem", [](engine::GameObject& root) { root.addComponent<effects::Gem>(); });
     auto eaterPiece = [](bool head) {
         return [head](engine::GameObject& root) {
             auto& piece = root.addComponent<BlockEater>();
