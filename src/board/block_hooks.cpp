@@ -5,6 +5,8 @@
 #include "board/tower_controll.h"
 #include "characters/npc.h"
 #include "effects/gem.h"
+#include "game/data_base.h"
+#include "game/game_controll.h"
 #include "engine/core/transform.h"
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
@@ -12,6 +14,14 @@
 namespace board {
 
 using WC = obstacles::WinCondition;
+
+namespace {
+// The running level's goal and limit counters, when a controller runs.
+game::DataBase* levelCounters() {
+    game::GameControll* controller = game::GameControll::instance();
+    return controller != nullptr ? controller->dataBase.get() : nullptr;
+}
+}  // namespace
 
 obstacles::WinCondition* Block::winCondition() const {
     engine::GameObject* w = winConditionInstance.get();
@@ -94,6 +104,7 @@ void Block::releasePrisoner(int posRen) {
     const bool released = posRen >= ren - rowsToGetDown;
     if (released && isPrisoner()) {
         winCondition()->releasePrisoner();
+        if (game::DataBase* db = levelCounters()) db->updateWinCondition("prisoners", 1);
         spawnUpdateConditionParticle();
         releaseBlock();
         startRoutine(releaseCascade(WC::prisoner));
@@ -107,6 +118,7 @@ void Block::releasePrisoner(int posRen) {
 void Block::releasePool8(int posRen) {
     const bool released = posRen >= ren - rowsToGetDown;
     if (released && isPool8()) {
+        if (TowerControll* t = tower()) t->playSound({SoundRoute::Direct, "poolBall"});
         winCondition()->releasePool8();
         releaseBlock();
         startRoutine(releaseCascade(WC::pool8));
@@ -119,6 +131,8 @@ void Block::releaseBallon(int posRen) {
     const bool released = ren + rowsToGetDown >= posRen;
     TowerControll* t = tower();
     if (released && isBallon()) {
+        if (TowerControll* tw = tower()) tw->playSound({SoundRoute::Channel, "ballonFree"});
+        if (game::DataBase* db = levelCounters()) db->updateWinCondition("ballons", 1);
         spawnUpdateConditionParticle();
         releaseBlock();
         startRoutine(releaseCascade(WC::ballon));
@@ -133,6 +147,8 @@ void Block::releaseVoodieBallon(int posRen) {
     const bool released = ren + rowsToGetDown >= posRen;
     TowerControll* t = tower();
     if (released && isVoodieBallon()) {
+        if (t != nullptr) t->playSound({SoundRoute::Channel, "ballonFree"});
+        if (game::DataBase* db = levelCounters()) db->updateLooseCondition("voodieBallons", 1);
         spawnUpdateConditionParticle();
         releaseBlock();
         startRoutine(releaseCascade(WC::voodieBallon));

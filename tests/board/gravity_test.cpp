@@ -191,6 +191,30 @@ TEST_F(RandomRemovalTest, RandomRemovalsKeepTheBoardWhole) {
     EXPECT_GE(tower->totalBlocksDestroyed, 1);
 }
 
+TEST_F(GravityTest, BalloonReachingTheTopRowIsReleased) {
+    putObstacle(7, obstacles::WinCondition::ballon, false);
+    Block* balloon = tower->blockAt(7, kCol);
+    removeCell(8, kCol);
+    tower->detachColumn(8, kCol, 0);
+    runFor(0.3);
+    EXPECT_EQ(tower->blockAt(8, kCol), balloon);
+    EXPECT_EQ(balloon->winConditionInstance.get(), nullptr);  // freed on arrival
+    EXPECT_EQ(balloon->color, balloon->originalColor);
+}
+
+TEST_F(GravityTest, PrisonerLandingOnRowZeroIsReleased) {
+    auto& prisoner = putObstacle(1, obstacles::WinCondition::prisoner, false);
+    Block* carrier = tower->blockAt(1, kCol);
+    removeCell(0, kCol);
+    tower->detachColumn(0, kCol, 0);
+    EXPECT_EQ(prisoner.startFallEvents, 1);  // the fall will end on row 0
+    runFor(0.2);
+    EXPECT_EQ(tower->blockAt(0, kCol), carrier);
+    EXPECT_EQ(prisoner.releases, 1);
+    EXPECT_TRUE(carrier->prisonerReleased);
+    EXPECT_EQ(carrier->winConditionInstance.get(), nullptr);
+}
+
 TEST_F(GravityTest, ColumnTests) {
     EXPECT_FALSE(tower->isDetachOnThisColumn(kCol));
     EXPECT_FALSE(tower->isPlayOnThisColumn(0, kCol));
