@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "characters/npc.h"
+#include "effects/crown_controll.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
 #include "engine/input/touch_input.h"
 #include "engine/render/screen.h"
@@ -33,6 +35,10 @@ protected:
             input.pointerMove({fromX + dx * static_cast<float>(i), y});
             step(1);
         }
+    }
+    float effectsWinHeight() {
+        auto* crown = tower().crownInstance->getComponent<effects::CrownControll>();
+        return crown->winCameraPosition->transform().position().y;
     }
     void release(float x, float y) {
         engine::TouchInput::source().pointerUp({x, y});
@@ -333,6 +339,53 @@ TEST_F(CameraRig, TurningClicksTheGearOncePerSector) {
     const int sectors = static_cast<int>(turned / 18.0f);
     EXPECT_GE(sound.gearClicks - clicks, sectors);
     EXPECT_LE(sound.gearClicks - clicks, sectors + 2);
+}
+
+
+TEST_F(CameraRig, TimedResetsMoveTheRigInOneAndAHalfSecondsAfterTheirWait) {
+    playing();
+    const engine::Vec3 home = rig().originalPosition;
+    struct Case {
+        const char* name;
+        void (game::CameraControll::*reset)(float);
+        float height;  // where the rig ends
+        bool whileStopped;
+    };
+    engine::GameObject& npc = engine::GameObject::create("Voodie");
+    npc.transform().setPosition(engine::Vec3(0.0f, 1.8f, 0.0f));
+    tower().NpcChars.emplace_back(&npc);
+    const float winView = effectsWinHeight();
+    const Case cases[] = {
+        {"resetCamera", &game::CameraControll::resetCamera, home.y, false},
+        {"resetCameraToHigestChar", &game::CameraControll::resetCameraToHigestChar, 1.8f, false},
+        {"resetCameraToWinPosition", &game::CameraControll::resetCameraToWinPosition, winView, true},
+    };
+    for (const Case& c : cases) {
+        controller().stop = true;  // the view stands still; only the win reset starts now
+        rig().transform().setPosition(engine::Vec3(home.x, 5.0f, home.z));
+        (rig().*c.reset)(0.5f);
+        runFor(2.2);
+        EXPECT_NEAR(rig().transform().position().y, c.whileStopped ? c.height : 5.0f, 1e-3f) << c.name;
+        controller().stop = false;
+        rig().transform().setPosition(engine::Vec3(home.x, 5.0f, home.z));
+        rig().freezeCamera = true;
+        (rig().*c.reset)(0.5f);
+        runFor(0.45);
+        EXPECT_FLOAT_EQ(rig().transform().position().y, 5.0f) << c.name;  // still waiting
+        runFor(1.7);
+        EXPECT_NEAR(rig().transform().position().y, c.height, 1e-3f) << c.name;
+        rig().freezeCamera = false;
+    }
+}
+
+TEST_F(CameraRig, TheSoundToggleMutesTheListener) {
+    playing();
+    rig().onSound(false);
+    EXPECT_TRUE(engine::AudioListener::paused());
+    EXPECT_FALSE(controller().gameSound);
+    rig().onSound(true);
+    EXPECT_FALSE(engine::AudioListener::paused());
+    EXPECT_TRUE(controller().gameSound);
 }
 
 }  // namespace

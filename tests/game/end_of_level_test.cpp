@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "characters/npc.h"
+#include "effects/crown_controll.h"
 #include "effects/shield_behaviour.h"
+#include "obstacles/win_box.h"
 #include "engine/core/time.h"
 #include "game/in_game_text.h"
 #include "level_fixture.h"
@@ -293,6 +295,54 @@ TEST_F(EndOfLevel, DecliningGivesTheLossResultAndCostsALifeUnlessUnlimited) {
         EXPECT_EQ(huds().messageText, game::inGameText("NoMoves"));
         runFor(1.0);
         EXPECT_EQ(huds().lossResults, 1);  // the lose sequence ran once
+        freshRun();
+    }
+}
+
+
+TEST_F(EndOfLevel, CharactersReactToTheEndByTheRules) {
+    struct Case {
+        Rules rules;
+        bool won;
+        int defeats;                     // per character
+        std::vector<float> onTowerDelays;  // celebrations of the two characters on the tower
+        std::vector<float> winnerDelays;
+    };
+    const Case cases[] = {
+        {Rules::Defend, true, 1, {}, {}},
+        {Rules::Defend, false, 0, {2.0f, 3.0f}, {0.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        runningLevel();
+        controller().typeGameplay = c.rules;
+        std::vector<characters::NPC*> onTower, winners;
+        for (int k = 0; k < 2; ++k) {
+            auto& a = engine::GameObject::create("OnTower").addComponent<characters::NPC>();
+            auto& b = engine::GameObject::create("Winner").addComponent<characters::NPC>();
+            tower().NpcChars.emplace_back(&a.gameObject());
+            tower().NpcWinners.emplace_back(&b.gameObject());
+            onTower.push_back(&a);
+            winners.push_back(&b);
+        }
+        if (c.won) {
+            tower().winSecuence();
+        } else {
+            controller().stop = true;
+            tower().looseSecuence();
+            EXPECT_EQ(tower().crownInstance->getComponent<effects::CrownControll>()
+                          ->winBox->getComponent<obstacles::WinBox>()->losses, 1);
+            runFor(0.2);
+        }
+        EXPECT_FALSE(rig().killBox->activeSelf());
+        std::vector<float> towerDelays, winnerDelays;
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(onTower[k]->defeats, c.defeats);
+            EXPECT_EQ(winners[k]->defeats, c.defeats);
+            for (float d : onTower[k]->celebrationDelays) towerDelays.push_back(d);
+            for (float d : winners[k]->celebrationDelays) winnerDelays.push_back(d);
+        }
+        EXPECT_EQ(towerDelays, c.onTowerDelays);
+        EXPECT_EQ(winnerDelays, c.winnerDelays);
         freshRun();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/paths.h"
 #include "game/in_game_text.h"
 #include "level_fixture.h"
+#include "save/sqlite_queries_class.h"
 #include "save/stack_sql.h"
 
 namespace game_tests {
@@ -247,6 +248,86 @@ TEST_F(ResultSaving, NextAfterAWinGoesOnThroughTheLoadingScreen) {
     EXPECT_EQ(gc.level, 8);
     EXPECT_EQ(activeScene(), "LoadingGame");
     EXPECT_EQ(save::SqlQuery::getScore(7), 4200);
+}
+
+}  // namespace
+}  // namespace game_tests
+
+namespace game_tests {
+namespace {
+
+class ConquerResult : public LevelTest {};
+
+TEST_F(ConquerResult, AWonConquerLevelFillsTheLegacyRowsStarsAndCoins) {
+    LevelSetUp s;
+    s.level = 2;
+    s.maxLevel = 1;
+    s.goal = 500;
+    s.rules = Rules::Conquer;
+    game::GameControll& gc = startLevel(s);
+    engine::prefs().setInt("coins", 100);
+    gc.maxLevel = 2;
+    gc.stop = true;
+    gc.winSecuenceFire = true;
+    gc.stars = 2;
+    gc.coinsCount = 35;
+    rig().saveData();
+    EXPECT_EQ(save::SQLiteQueriesClass::getStatusLevel(3), 5);  // the next level opened
+    EXPECT_EQ(engine::prefs().getInt("stars2", 0), 2);
+    EXPECT_EQ(engine::prefs().getInt("coins", 0), 135);
+    EXPECT_EQ(engine::prefs().getInt("tutorial4", 0), 0);
+    EXPECT_EQ(huds().messageText, game::inGameText("congratulationCon"));
+    EXPECT_EQ(lifes(), 5);
+}
+
+TEST_F(ConquerResult, ALostConquerLevelWritesNothingAndNamesItsCause) {
+    struct Case {
+        float runTime;
+        const char* key;
+    };
+    for (const Case& c : {Case{200.0f, "timeOver"}, Case{90.0f, "noTroops"}}) {
+        LevelSetUp s;
+        s.goal = 500;
+        s.rules = Rules::Conquer;
+        game::GameControll& gc = startLevel(s);
+        gc.stop = true;
+        gc.winSecuenceFire = false;
+        gc.runTime = c.runTime;
+        rig().saveData();
+        EXPECT_EQ(huds().messageText, game::inGameText(c.key));
+        EXPECT_EQ(lifes(), 5);
+        freshRun();
+    }
+}
+
+TEST_F(ConquerResult, SkipOnAConquerLevelOpensItsDefendLevel) {
+    LevelSetUp s;
+    s.goal = 500;
+    s.rules = Rules::Conquer;
+    startLevel(s);
+    huds().onSkip();
+    step(1);
+    EXPECT_EQ(activeScene(), "LoadingGame");
+}
+
+TEST_F(ResultSaving, HomeDuringAnEndlessRunEndsItAsALoss) {
+    LevelSetUp s;
+    s.level = 10001;
+    s.maxLevel = 1;
+    s.goal = 500;
+    game::GameControll& gc = startLevel(s);
+    gc.arcadeMode = 1;  // an endless run
+    huds().onHome();
+    EXPECT_TRUE(gc.stop);
+    EXPECT_TRUE(tower().endSecuence);
+    runFor(0.45);
+    EXPECT_EQ(huds().lossResults, 1);
+    EXPECT_FALSE(gc.winSecuenceFire);
+    runFor(0.6);
+    EXPECT_TRUE(huds().endlessSetUp);
+    EXPECT_TRUE(rig().execReferencesOnce);
+    EXPECT_EQ(lifes(), 4);
+    EXPECT_EQ(huds().messageText, game::inGameText("keepEndless"));
 }
 
 }  // namespace
