@@ -100,8 +100,9 @@ characters::NPC* npcOf(const std::vector<engine::Handle<engine::GameObject>>& li
 
 void TowerControll::endOfLevelStep() {
     GameControll* gc = controller();
-    // A level that could not start (no level file) is left without an end sequence.
-    if (gc == nullptr || !gc->stop || !gc->levelFileReady) return;
+    // A level that never started (no level file, or a tower not yet built) has no end
+    // sequence: its stop is not an outcome.
+    if (gc == nullptr || !gc->stop || !gc->levelFileReady || !built()) return;
     game::DataBase* db = database();
     if (db != nullptr && db->winConditionsAchived()) {
         winSecuence();

@@ -347,6 +347,21 @@ TEST_F(EndOfLevel, CharactersReactToTheEndByTheRules) {
     }
 }
 
+TEST_F(EndOfLevel, AStopBeforeTheTowerIsBuiltStartsNoSequence) {
+    writeLevel("td1 - 7", {{0, 3, 9}, {0, 7, 10}});
+    game::GameControll& gc = boot();
+    gc.level = 7;
+    gc.typeGameplay = Rules::Defend;
+    load("Conquer1");
+    gc.stop = true;
+    step(5);
+    EXPECT_FALSE(tower().endSecuence);
+    EXPECT_FALSE(huds().extraMovesOfferOpen);
+    runFor(6.0);
+    EXPECT_EQ(huds().winResults, 0);
+    EXPECT_FALSE(rig().execReferencesOnce);
+}
+
 TEST_F(EndOfLevel, TheColumnFacingTheCamera) {
     runningLevel();
     controller().stop = true;  // the view stands still
