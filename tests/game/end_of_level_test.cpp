@@ -362,6 +362,21 @@ TEST_F(EndOfLevel, AStopBeforeTheTowerIsBuiltStartsNoSequence) {
     EXPECT_FALSE(rig().execReferencesOnce);
 }
 
+TEST_F(EndOfLevel, AContinueWithoutTheCoinsOpensTheStoreAndKeepsTheOffer) {
+    game::GameControll& gc = runningLevel();
+    engine::prefs().setInt("coins", 39);
+    lose();
+    runFor(1.1);
+    ASSERT_TRUE(huds().extraMovesOfferOpen);
+    EXPECT_EQ(huds().extraMovesCost, 40);
+    huds().addExtraMoves();
+    EXPECT_EQ(huds().storeRequests, 1);
+    EXPECT_TRUE(huds().extraMovesOfferOpen);
+    EXPECT_TRUE(gc.stop);
+    EXPECT_EQ(engine::prefs().getInt("coins", 0), 39);
+    EXPECT_EQ(limit("moves"), 0);
+}
+
 TEST_F(EndOfLevel, TheColumnFacingTheCamera) {
     runningLevel();
     controller().stop = true;  // the view stands still
