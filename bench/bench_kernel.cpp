@@ -7,26 +7,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "bench_engine.h"
 
 namespace {
-
-struct BenchEngine {
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Engine> engine;
-    BenchEngine() {
-        engine::Log::setEchoToStderr(false);
-        dir = std::filesystem::temp_directory_path() / ("plumwick-bench-" + std::to_string(std::random_device{}()));
-        engine::EngineOptions options;
-        options.dataDir = dir;
-        options.openLogFile = false;
-        engine = std::make_unique<engine::Engine>(options);
-    }
-    ~BenchEngine() {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
 
 class Waiter : public engine::Component {
 public:

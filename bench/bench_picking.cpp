@@ -2,6 +2,8 @@
 // camera against 400 box colliders (target: under 1 ms for the 1,000).
 #include <benchmark/benchmark.h>
 
+#include "bench_engine.h"
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -19,18 +21,12 @@
 namespace {
 
 struct TowerScene {
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Engine> engine;
+    BenchEngine bench;
+    engine::Engine& engine = *bench.engine;
     engine::GameObject* tower = nullptr;
     std::vector<engine::Ray> rays;
 
     TowerScene() {
-        engine::Log::setEchoToStderr(false);
-        dir = std::filesystem::temp_directory_path() / ("plumwick-bench-" + std::to_string(std::random_device{}()));
-        engine::EngineOptions options;
-        options.dataDir = dir;
-        options.openLogFile = false;
-        engine = std::make_unique<engine::Engine>(options);
         engine::Screen::setSize(720, 1280);
 
         // 20 rows of 20 pillows around a vertical axis, as on the tower.
@@ -53,16 +49,11 @@ struct TowerScene {
         auto& camera = cam.addComponent<engine::Camera>();
         camera.setFieldOfView(45);
         cam.transform().setPosition({0, 4.5f, -9.0f});
-        engine->runFrames(1);
+        engine.runFrames(1);
 
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> x(0.0f, 720.0f), y(0.0f, 1280.0f);
         for (int i = 0; i < 1000; ++i) rays.push_back(camera.screenPointToRay(engine::Vec2(x(rng), y(rng))));
-    }
-    ~TowerScene() {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 };
 

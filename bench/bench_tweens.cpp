@@ -1,5 +1,7 @@
 // Cost of one frame of tweening: 5,000 running tweens stepped once.
 #include <benchmark/benchmark.h>
+
+#include "bench_engine.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,25 +19,8 @@ namespace {
 constexpr int TweenCount = 5000;
 
 struct Scene {
-    std::filesystem::path dir;
-    std::unique_ptr<engine::Engine> engine;
-    engine::TweenSystem* tweens = nullptr;
-
-    Scene() {
-        engine::Log::setEchoToStderr(false);
-        dir = std::filesystem::temp_directory_path() / ("plumwick-bench-tweens-" + std::to_string(::getpid()));
-        engine::EngineOptions options;
-        options.dataDir = dir;
-        options.openLogFile = false;
-        options.seed = 7;
-        engine = std::make_unique<engine::Engine>(options);
-        tweens = &engine::TweenSystem::install(*engine);
-    }
-    ~Scene() {
-        engine.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    BenchEngine bench{7};
+    engine::TweenSystem* tweens = &engine::TweenSystem::install(*bench.engine);
 };
 
 // A mix like a busy level: moves, scales, rotations, punches and value tweens, all
