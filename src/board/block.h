@@ -208,6 +208,20 @@ public:
     void releaseNPC();
     void spawnUpdateConditionParticle();
 
+    // --- What a move does to the pillow's obstacle (block_move_hooks.cpp) ----------------
+    // One hit by a group of colour colorHit: the hits the obstacle has left, 0 when the hit
+    // did not count on it (then the move counts a goal for the pillow).
+    int updateConditionHits(int colorHit);
+    // The obstacle may be hit by a group of colour colorB next to it.
+    bool isValidWinCondition(int colorB) const;
+    // Hits the character on the pillow's cell after the pillow's opening slot.
+    void KillVoodieDelayed(int delay, int maxDelay);
+    // The small punch of a pillow next to a blast, by its side mark.
+    void executeColateralHit();
+    // A power-up or booster is about to hit: an eight-ball spends nothing.
+    void setSafeAction();
+    int powerUpColorTarget() const;
+
     // --- Board bookkeeping --------------------------------------------------------------
     // Raised by every return to the stock; routines and tween callbacks started in an
     // earlier life end quietly, so a reused pillow is never driven by its old motion.
@@ -234,6 +248,7 @@ private:
     engine::Routine destroyBlockCorutine(int life, float waitTime);
     engine::Routine playStarCoroutine(int life);
     engine::Routine playPowerCoroutine(int life);
+    engine::Routine killVoodieCoroutine(int life);
     engine::Routine cascadeCoroutine(int life, int kind);
     engine::Routine releaseCascade(int kind);
     void punch(const engine::Vec3& amount, float duration, int vibrato, float elasticity);

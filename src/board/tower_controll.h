@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/input/gesture.h"
 
 namespace obstacles {
 class TowerObstacles;
@@ -17,6 +19,9 @@ class SoundControl;
 }
 namespace effects {
 class VFXControll;
+}
+namespace hud {
+class VanishingLabel;
 }
 
 namespace board {
@@ -183,8 +188,6 @@ public:
     // pillows it hits (its row, its column or the area around it) as the chain.
     void fireBlockPowerUp(int pRen, int pCol, int pType, float delay);
     engine::RoutineHandle fireActualChainDelayed(int pType);
-    void resetSelection();
-    void resetMatch();
     void resetHelpSystem(bool dragOnly) { helpSystemResets += dragOnly ? 1 : 0; }
     struct FiredPowerUp {
         int ren, col, type;
@@ -195,11 +198,93 @@ public:
     int selectionResets = 0;
     int npcRespawnRequests = 0;
 
+
+    // --- Selection (tower_selection.cpp, tower_match.cpp) ----------------------------------
+    engine::Handle<Block> lastSelectedBlock;
+    std::vector<engine::Handle<Block>> conditionList;
+    bool allowChains = true;
+    int minSelectSize = 0;
+    int maxSelectSize = 0;
+    int minSelectCol = 0;
+    int maxSelectCol = 0;
+    // Templates made at the touched pillow, at a colour change of a path, and on each
+    // selected pillow.
+    std::string selectParticle = "selectParticle";
+    std::string chainParticle = "chainParticle";
+    std::string selectionPrefab = "selectionPrefab";
+    std::vector<engine::Handle<Block>> originalPowSelection;
+    std::vector<engine::Handle<Block>> fakePowSelection;
+    bool firePowUp = true;
+    engine::Handle<Block> firstMatch;
+    int matchState = 0;
+    // Set by a tool that wants touches to pick objects by themselves: selections stay off.
+    bool pickAutomatically = false;
+
+    void On_TouchDown(engine::Gesture& gesture);
+    void oneTapSelection(engine::Gesture& gesture);
+    void swipeSelection(engine::Gesture& gesture);
+    void matchSelection(engine::Gesture& gesture);
+    bool isDiagonal(const Block* b1, const Block* b2) const;
+    bool isAdjacent(const Block* b1, const Block* b2) const;
+    void selectContiguousBlocks(int r, int c, int colorB, int virtualCol);
+    void selectContiguousConditions(int colorB);
+    void showPowArea(int rAux, int cAux);
+    bool isPlayableBlock(int ro, int co) const;
+    void selectContiguousBlocksAuto(int r, int c, int colorB, int virtualCol);
+    void selectContiguousPowerUpsAuto(int r, int c, int virtualCol);
+    void resetSelection();
+    void resetVisits(int toRen);
+    bool isValidMatch(const Block* matchGO) const;
+    void swapMatchBlocks();
+    void cancelSwapMatchBlocks();
+    void activateMatchOptions();
+    void disableMatchOptions();
+    void resetMatch();
+    // What the power-ups side offers the selection until it grows its own code.
+    int calcPowerCombo(int re, int co);
+    void selectPowArea(int pRen, int pCol, int pType, int tColor);
+    void resetFakePowSelection();
+    void addConditionsToSelectedBlocks();
+    void fireManualLasers() {}
+
+    // --- Firing a move (tower_fire_chain.cpp) ---------------------------------------------
+    std::vector<engine::Handle<Block>> colateralVFXBlocks;
+    int lastSelectionHigerColumn = 0;
+    int lastSelectionHigerRenglon = 0;
+    bool isLaserReady = false;
+    int noPlayCounter = 0;
+    int fireSuggestionCounter = 1;
+    engine::Handle<hud::VanishingLabel> comboLabel;
+    int movesFired = 0;  // calls of fireActualChain that spent a move
+
+    void On_TouchUp(engine::Gesture& gesture);
+    engine::RoutineHandle touchCoolDownCoroutine(int numBlocks);
+    engine::RoutineHandle touchCoolDownBySecondsCoroutine(float timeInSeconds);
+    void spawnPowerUp(Block* b, int powerUpType);
+    void fireActualChain();
+    void findColateralVFXBlocks();
+    void executeColateralHit();
+    void addMatchBlocks();
+    engine::RoutineHandle colorCoolDownCoroutine(int targetColorToCool);
+    // Touch events of the input layer, taken while the tower is active.
+    void onEnable() override;
+    void onDisable() override;
+
     bool wantsUpdate() const override { return false; }
 
 private:
     shell::SoundControl* soundPlayer() const;
     effects::VFXControll* effectsPlayer() const;
+    engine::Routine touchGateRoutine(float firstWait);
+    engine::Routine colorCoolDownRoutine(int targetColorToCool);
+    void gatherGroup(int r, int c, int colorB, int virtualCol, bool withMarkers);
+    void keepExtents(int r, int virtualCol);
+    void resetExtents();
+    void makeMarker(Block& b);
+    void fireGatedMove();
+    std::uint64_t touchDownListener_ = 0;
+    std::uint64_t touchUpListener_ = 0;
+
     engine::Routine initTowerCoroutine();
     Block* takeFromStock(std::vector<engine::Handle<Block>>& stock, int index, int nRen, int nCol);
     void place(Block& pillow, int r, int c);

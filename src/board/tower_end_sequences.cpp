@@ -348,18 +348,6 @@ void TowerControll::addPup2(int ro, int co, bool fx) {
     spawnEffect(EffectCue{"particleBlockHit", EffectAnchor::JumpPoint, false, -1}, *b);
 }
 
-int TowerControll::translatePowerUpType(int n) const {
-    constexpr int MinLevelForBombs = 5;
-    constexpr int MinLevelForColour = 7;
-    const GameControll* gc = controller();
-    const int level = gc != nullptr ? gc->maxLevel : 0;
-    if (n >= minCombinationForBombs && level >= MinLevelForBombs) {
-        if (n >= minCombinationForFireworks && level >= MinLevelForColour) return powerups::blockPowerUp::ColourPowerUp;
-        return powerups::blockPowerUp::Bomb;
-    }
-    return vSelectSize < hSelectSize ? powerups::blockPowerUp::HorizontalArrow : powerups::blockPowerUp::VerticalArrow;
-}
-
 engine::Routine TowerControll::destroyPupInOrderCoroutine(int re, int co, int fcol, float speedMultiplier) {
     engine::Time::setTimeScale(baseTimeValue * 1.75f);
     int c = co;
@@ -443,26 +431,6 @@ void TowerControll::fireBlockPowerUp(int pRen, int pCol, int pType, float /*dela
             break;
     }
 }
-
-engine::RoutineHandle TowerControll::fireActualChainDelayed(int pType) {
-    return startRoutine(fireActualChainDelayedRoutine(pType));
-}
-
-engine::Routine TowerControll::fireActualChainDelayedRoutine(int pType) {
-    co_await engine::waitSeconds(pType == 4 || pType == 7 || pType == 8 ? 1.0f : 0.31f);
-    ++chainsFired;
-    resetSelection();
-}
-
-void TowerControll::resetSelection() {
-    ++selectionResets;
-    for (auto& handle : selectedBlocks) {
-        if (Block* b = handle.get()) b->alreadySelected = false;
-    }
-    selectedBlocks.clear();
-}
-
-void TowerControll::resetMatch() { resetSelection(); }
 
 // --- The continue offer and the continue -------------------------------------------------
 

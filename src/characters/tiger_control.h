@@ -21,6 +21,11 @@ public:
     }
     // The end-of-level and layout reactions, kept until the mascot plays them.
     void playWin() { ++winReactions; }
+    // The combo reaction; only combos above 8 are big enough for it.
+    void playCombo(int combo) {
+        if (combo > 8) ++comboReactions;
+    }
+    int comboReactions = 0;
     void playSad() { ++sadReactions; }
     void playIdle() { ++idleReactions; }
     void playOutBoard() { ++outBoardReactions; }

@@ -77,6 +77,8 @@ public:
     bool winConditionsAchived() const;
     bool looseConditionsAchived() const;
     bool canGetExtraMoves() const { return true; }
+    // The points of a move that opens `blocks` pillows (the move adds the whole part).
+    float calcComboValue(int blocks) const;
     // Lays the goal table out on a goal panel: the goals in display order packed from the
     // first slot, the rest of the first four hidden. Goals beyond the panel's slots are logged.
     void mapWinConditions(hud::HintsManager& panel) const;

@@ -1,4 +1,5 @@
 #include "obstacles/tower_obstacles.h"
+#include "obstacles/win_condition.h"
 
 #include <algorithm>
 
@@ -83,6 +84,47 @@ engine::GameObject* TowerObstacles::getBubble(int r, int c) const {
 void TowerObstacles::addMatchElement(board::Block& block) {
     engine::Handle<board::Block> h(&block);
     if (std::find(matcherList.begin(), matcherList.end(), h) == matcherList.end()) matcherList.push_back(h);
+}
+
+}  // namespace obstacles
+
+namespace obstacles {
+
+void TowerObstacles::destroyBubble(int r, int c) {
+    engine::GameObject* bubble = getBubble(r, c);
+    if (bubble == nullptr) return;
+    bubbleList.erase(std::remove_if(bubbleList.begin(), bubbleList.end(),
+                                    [bubble](const engine::Handle<engine::GameObject>& h) { return h.get() == bubble; }),
+                     bubbleList.end());
+    engine::GameObject::destroy(bubble);
+}
+
+void TowerObstacles::forgetPillow(board::Block& block) { forgottenPillows.emplace_back(&block); }
+
+bool TowerObstacles::checkMatch() const {
+    int count = 0;
+    int colour = -1;
+    for (const auto& h : matcherList) {
+        const board::Block* b = h.get();
+        const WinCondition* w = b != nullptr ? b->winCondition() : nullptr;
+        if (w == nullptr) continue;
+        if (count > 0 && w->colorGenerator != colour) return false;
+        colour = w->colorGenerator;
+        ++count;
+    }
+    return count >= 2;
+}
+
+const std::vector<std::string>& TowerObstacles::moveReactionOrder() {
+    static const std::vector<std::string> order{
+        "expandIce",      "expandJelly",       "inflateBallon",  "inflateVoodieBallon", "changeChameleonsColor",
+        "reduceBBombsTimer", "flyingVuvuzadFly", "increaseDecreaseFrecuency", "blockEaterEat", "checkDangerousNPC",
+        "hideMole",       "hideClam",          "switchTarget"};
+    return order;
+}
+
+void TowerObstacles::runMoveReactions() {
+    for (const std::string& name : moveReactionOrder()) moveReactions.push_back(name);
 }
 
 }  // namespace obstacles

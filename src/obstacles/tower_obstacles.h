@@ -66,6 +66,34 @@ public:
     engine::GameObject* getBubble(int r, int c) const;
     void addMatchElement(board::Block& block);
 
+    // --- What a move asks of the obstacles ---------------------------------------------
+    // Removes the bubble standing at (r, c), when there is one.
+    void destroyBubble(int r, int c);
+    // The obstacle lists (ice, jelly, sequencers, moles, clams, targets) forget a pillow
+    // that opens.
+    void forgetPillow(board::Block& block);
+    // All matchers show the same colour (and there are at least two).
+    bool checkMatch() const;
+    // The per-move reactions, in their fixed order; each is recorded by name.
+    void runMoveReactions();
+    static const std::vector<std::string>& moveReactionOrder();
+    void triggerCombo(int c) { comboSounds.push_back(c); }
+    // Between two moves, once the tower's input gate has reopened.
+    void middleTurnProcess() { ++middleTurns; }
+    void releaseTrapBallons() { ++trapBallonReleases; }
+    void startInvaderPath() { ++invaderPathStarts; }
+    void startNpcPath() { ++npcPathStarts; }
+    void resetHelpSystem() { ++helpSystemResets; }
+
+    std::vector<std::string> moveReactions;
+    std::vector<int> comboSounds;
+    std::vector<engine::Handle<board::Block>> forgottenPillows;
+    int middleTurns = 0;
+    int trapBallonReleases = 0;
+    int invaderPathStarts = 0;
+    int npcPathStarts = 0;
+    int helpSystemResets = 0;
+
     bool wantsUpdate() const override { return false; }
 };
 

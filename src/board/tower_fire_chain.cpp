@@ -1,0 +1,381 @@
+// A move: the release of the finger, the input gate that stays closed while the move
+// plays out, the power-up a large group leaves, and fireActualChain, which opens the
+// selection, counts goals and points and spends exactly one move.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "board/block.h"
+#include "board/tower_controll.h"
+#include "characters/tiger_control.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/input/touch_input.h"
+#include "game/camera_controll.h"
+#include "game/challenge_kind_names.h"
+#include "game/data_base.h"
+#include "game/game_controll.h"
+#include "hud/game_huds.h"
+#include "hud/vanishing_label.h"
+#include "obstacles/tower_obstacles.h"
+#include "obstacles/win_condition.h"
+#include "powerups/block_power_up.h"
+
+namespace board {
+namespace {
+
+using game::GameControll;
+using WC = obstacles::WinCondition;
+
+constexpr int MIN_LEVEL_FOR_PU_ARROWS = 3;
+constexpr int MIN_LEVEL_FOR_PU_BOMBS = 5;
+constexpr int MIN_LEVEL_FOR_PU_COLOR = 7;
+
+game::DataBase* database() {
+    GameControll* gc = GameControll::instance();
+    return gc != nullptr ? gc->dataBase.get() : nullptr;
+}
+
+hud::GameHuds* huds() {
+    GameControll* gc = GameControll::instance();
+    game::CameraControll* rig = gc != nullptr ? gc->cameraControll.get() : nullptr;
+    return rig != nullptr ? rig->gameHuds.get() : nullptr;
+}
+
+bool armed() {
+    const GameControll* gc = GameControll::instance();
+    return gc != nullptr && gc->powerUps();
+}
+
+// Gate lengths of a power-up tap, in fall steps, by the code of the power-ups tapped.
+int gateStepsForPowerCode(int code) {
+    switch (code) {
+        case 12: case 21: case 22: return 40;
+        case 23: case 32: return 45;
+        case 33: return 31;
+        case 4: return 30;
+        case 2: return 22;
+        default: break;
+    }
+    if (code <= 9) return 17;
+    if ((code >= 10 && code <= 29) || (code >= 40 && code <= 42)) return 65;
+    if ((code >= 30 && code <= 39) || code == 43) return 77;
+    return 85;
+}
+
+}  // namespace
+
+// --- Touch events ------------------------------------------------------------------------
+
+void TowerControll::onEnable() {
+    touchDownListener_ = engine::TouchInput::onTouchDown().add(this, &TowerControll::On_TouchDown);
+    touchUpListener_ = engine::TouchInput::onTouchUp().add(this, &TowerControll::On_TouchUp);
+}
+
+void TowerControll::onDisable() {
+    if (touchDownListener_ != 0) engine::TouchInput::onTouchDown().remove(touchDownListener_);
+    if (touchUpListener_ != 0) engine::TouchInput::onTouchUp().remove(touchUpListener_);
+    touchDownListener_ = 0;
+    touchUpListener_ = 0;
+}
+
+// --- The release -------------------------------------------------------------------------
+
+void TowerControll::On_TouchUp(engine::Gesture& /*gesture*/) {
+    GameControll* gc = GameControll::instance();
+    if ((gc != nullptr && gc->stop) || !touchCoolDown) return;
+    if (minimunNumBlockSelection < 1) {
+        engine::Log::warning("TowerControll: minimum group " + std::to_string(minimunNumBlockSelection) +
+                             " below 1, a single pillow is a group");
+        minimunNumBlockSelection = 1;
+    }
+    const int selected = static_cast<int>(selectedBlocks.size());
+
+    if (gameplayType() == Match) {
+        if (matchState == 0) {
+            activateMatchOptions();
+        } else if (matchState == 1) {
+            touchCoolDownBySecondsCoroutine(2.0f);
+            if (!selectedBlocks.empty()) spawnPowerUp(selectedBlocks.front().get(), selected);
+            addConditionsToSelectedBlocks();
+            fireActualChain();
+            resetSelection();
+            firstMatch.reset();
+        } else if (matchState == 2) {
+            cancelSwapMatchBlocks();
+            disableMatchOptions();
+            disableMatchOptions();
+            lastSelectedBlock.reset();
+            firstMatch.reset();
+            resetSelection();
+        }
+        return;
+    }
+
+    Block* first = selectedBlocks.empty() ? nullptr : selectedBlocks.front().get();
+    if (first != nullptr && first->powerUpInstance.get() != nullptr && !armed()) {
+        const int code = calcPowerCombo(first->ren, first->col);
+        touchCoolDownCoroutine(gateStepsForPowerCode(code));
+        // The combination's own routine belongs to the power-ups side; until then the area
+        // of the code joins the tapped power-ups and the chain fires after its delay.
+        selectPowArea(first->ren, first->col, code, targetColor);
+        fireManualLasers();
+        fireActualChainDelayed(code);
+        return;
+    }
+    if (selected < minimunNumBlockSelection || armed()) {
+        if (armed() && selected > 0 && gc != nullptr) {
+            if (gc->executeBlockPU) touchCoolDownBySecondsCoroutine(2.5f);
+            else if (gc->executeRowPU) touchCoolDownBySecondsCoroutine(3.5f);
+            else if (gc->executeColPU) touchCoolDownBySecondsCoroutine(4.2f);
+            else if (gc->executeAreaPU) touchCoolDownBySecondsCoroutine(2.0f);
+            else if (gc->executeColorPU) touchCoolDownCoroutine(22);
+            else touchCoolDownCoroutine(10);
+            // The boosters' own routines belong to the power-ups side; until then the
+            // armed booster ends the selection and stays armed.
+        }
+        resetSelection();
+        return;
+    }
+    touchCoolDownCoroutine(maxSelectSize - minSelectSize + 2);
+    spawnPowerUp(first, selected);
+    addConditionsToSelectedBlocks();
+    fireManualLasers();
+    fireActualChain();
+    resetSelection();
+}
+
+// --- Input gate --------------------------------------------------------------------------
+
+engine::RoutineHandle TowerControll::touchCoolDownCoroutine(int numBlocks) {
+    return startRoutine(touchGateRoutine(timeForBlockFall() * static_cast<float>(std::max(0, numBlocks))));
+}
+
+engine::RoutineHandle TowerControll::touchCoolDownBySecondsCoroutine(float timeInSeconds) {
+    return startRoutine(touchGateRoutine(std::isfinite(timeInSeconds) ? std::max(0.0f, timeInSeconds) : 0.0f));
+}
+
+engine::Routine TowerControll::touchGateRoutine(float firstWait) {
+    touchCoolDown = false;
+    co_await engine::waitSeconds(firstWait);
+    if (emptyBlocksCoolDownCounter != 0) {
+        co_await engine::waitSeconds(timeForBlockFall() * static_cast<float>(emptyBlocksCoolDownCounter));
+        emptyBlocksCoolDownCounter = 0;
+    }
+    touchCoolDown = true;
+    startDecalReplasement();
+    if (obstacles::TowerObstacles* o = obstacles()) {
+        o->middleTurnProcess();
+        o->releaseTrapBallons();
+    }
+}
+
+// --- Power-up left by a large group ------------------------------------------------------
+
+int TowerControll::translatePowerUpType(int n) const {
+    const GameControll* gc = GameControll::instance();
+    const int level = gc != nullptr ? gc->maxLevel : 0;
+    if (n >= minCombinationForBombs && level >= MIN_LEVEL_FOR_PU_BOMBS) {
+        if (n >= minCombinationForFireworks && level >= MIN_LEVEL_FOR_PU_COLOR) return powerups::blockPowerUp::ColourPowerUp;
+        return powerups::blockPowerUp::Bomb;
+    }
+    return vSelectSize < hSelectSize ? powerups::blockPowerUp::HorizontalArrow : powerups::blockPowerUp::VerticalArrow;
+}
+
+void TowerControll::spawnPowerUp(Block* b, int powerUpType) {
+    const GameControll* gc = GameControll::instance();
+    const int level = gc != nullptr ? gc->maxLevel : 0;
+    if (b == nullptr || powerUpType < minCombinationForArrows || level < MIN_LEVEL_FOR_PU_ARROWS || !b->isDetachable ||
+        b->staticBlock) {
+        return;
+    }
+    b->isDetachableDummy = true;
+    Block* fresh = spawnBlock(b->ren, b->col, b->color);
+    if (fresh == nullptr) return;
+    fresh->setPowerUp(translatePowerUpType(powerUpType), b->color);
+    fresh->playPower();
+}
+
+// --- Firing a selection ------------------------------------------------------------------
+
+void TowerControll::addMatchBlocks() {
+    obstacles::TowerObstacles* o = obstacles();
+    if (o == nullptr || !o->checkMatch()) return;
+    for (auto& h : o->matcherList) {
+        if (h.get() != nullptr) selectedBlocks.push_back(h);
+    }
+    o->matcherList.clear();
+}
+
+void TowerControll::findColateralVFXBlocks() {
+    colateralVFXBlocks.clear();
+    auto selected = [this](const Block* b) {
+        return std::any_of(selectedBlocks.begin(), selectedBlocks.end(),
+                           [b](const engine::Handle<Block>& h) { return h.get() == b; });
+    };
+    for (const auto& h : selectedBlocks) {
+        const Block* s = h.get();
+        if (s == nullptr) continue;
+        auto consider = [&](Block* n, char mark, bool side) {
+            if (n == nullptr || n == s || selected(n)) return;
+            if (n->colateralHit == 'n') colateralVFXBlocks.emplace_back(n);
+            if (side || (n->colateralHit != 'r' && n->colateralHit != 'l')) n->colateralHit = mark;
+        };
+        consider(blockAt(upBlock(s->ren), s->col), 'd', false);
+        consider(blockAt(downBlock(s->ren), s->col), 'u', false);
+        consider(blockAt(s->ren, leftBlock(s->col)), 'r', true);
+        consider(blockAt(s->ren, rightBlock(s->col)), 'l', true);
+    }
+}
+
+void TowerControll::executeColateralHit() {
+    for (auto& h : colateralVFXBlocks) {
+        if (Block* b = h.get()) b->executeColateralHit();
+    }
+}
+
+void TowerControll::fireActualChain() {
+    addMatchBlocks();
+    if (selectedBlocks.empty()) return;
+    GameControll* gc = GameControll::instance();
+    game::DataBase* db = database();
+    obstacles::TowerObstacles* o = obstacles();
+    findColateralVFXBlocks();
+    executeColateralHit();
+
+    noPlayCounter = 0;
+    fireSuggestionCounter = 0;
+    if (gc != nullptr) gc->actualChainCounter = 0;
+    if (Block* first = selectedBlocks.front().get()) first->playSound = true;
+
+    const int selectedCount = static_cast<int>(selectedBlocks.size());
+    const int firstColour = selectedBlocks.front().get() != nullptr ? selectedBlocks.front().get()->color : 0;
+    const bool pushArmed = gc != nullptr && gc->allowOnePush;
+    int d = 0;
+    int g = 0;
+    // The selection may hold a pillow twice (an obstacle gathered next to a group that a
+    // power-up area also covers): it opens once.
+    const std::vector<engine::Handle<Block>> chain = selectedBlocks;
+    for (const auto& h : chain) {
+        Block* p = h.get();
+        if (p == nullptr) continue;
+        if (p->staticBlock) {
+            if (d == 0) d = 2;
+            p->KillVoodieDelayed(d, selectedCount);
+            continue;
+        }
+        ++d;
+        const WC* w = p->winCondition();
+        if ((w == nullptr || w->hits <= 1) && o != nullptr) o->destroyBubble(p->ren, p->col);
+        if (o != nullptr && w != nullptr) o->forgetPillow(*p);
+
+        // Gem values: the highest pillow of the group keeps its own, those under it lose theirs.
+        Block* above = blockAt(upBlock(p->ren), p->col);
+        Block* below = blockAt(downBlock(p->ren), p->col);
+        p->gemValue = p->ren - minSelectSize + 1;
+        if (p->gemValue < g) {
+            if (above != nullptr && above->gemValue >= p->gemValue) p->gemValue = -1;
+            if (below != nullptr) below->gemValue = -1;
+        } else {
+            g = p->gemValue;
+            if (p->ren >= 1 && below != nullptr) below->gemValue = -1;
+            lastSelectionHigerColumn = p->col;
+            lastSelectionHigerRenglon = p->ren;
+        }
+
+        if (!pushArmed) {
+            if (p->updateConditionHits(firstColour) < 1) {
+                const WC* left = p->winCondition();
+                std::string key;
+                if (left == nullptr) {
+                    key = "color" + std::to_string(p->color + 1);
+                } else if (!left->isBallon() && !left->isVoodieBallon()) {
+                    key = game::challengeKindName(static_cast<int>(left->typeCondition)) + "s";
+                }
+                if (!key.empty() && db != nullptr && db->updateWinCondition(key, 1)) p->spawnUpdateConditionParticle();
+                const bool rowBooster = gc != nullptr && gc->executeRowPU;
+                p->OpenCloseDelayed(d, rowBooster ? 1 : selectedCount);
+            }
+        } else if (p->open) {
+            p->OpenCloseDelayed(d, selectedCount);
+        }
+        if (p->gemValue >= 2 && below != nullptr) below->gemValue = 0;
+    }
+
+    const bool ending = endSecuence;
+    if (!ending && gc != nullptr && db != nullptr) {
+        gc->actualPoints += static_cast<int>(db->calcComboValue(d));
+        if (hud::GameHuds* h = huds()) h->actualPoints = std::to_string(gc->actualPoints);
+    }
+    if (!ending) {
+        if (hud::GameHuds* h = huds()) {
+            if (characters::TigerControl* t = h->tigerControl.get()) t->playCombo(d);
+        }
+    }
+    const bool boosted = armed();
+    if (!boosted && !isLaserReady && o != nullptr) o->runMoveReactions();
+    if (gc != nullptr) gc->allowOnePush = false;
+
+    int c = g;
+    const int mode = gameplayType();
+    if (mode == Conquer) {
+        if (!boosted && o != nullptr) o->startNpcPath();
+    } else if (!ending && !boosted) {
+        if (o != nullptr) o->startInvaderPath();
+        c = selectedCount;
+    }
+    if (gc != nullptr) {
+        gc->maxCombo = std::max(gc->maxCombo, selectedCount);
+        gc->numCombo += 1;
+        gc->totalCombo += selectedCount;
+        gc->midCombo = gc->numCombo != 0 ? gc->totalCombo / gc->numCombo : 0;
+    }
+    if (o != nullptr) o->triggerCombo(c);
+    if (hud::VanishingLabel* label = comboLabel.get()) {
+        if (const Block* last = selectedBlocks.back().get()) {
+            const engine::GameObject* j = last->jumpPoint.get();
+            label->playVanishingLabel(j != nullptr ? j->transform().position() : last->transform().position(), c);
+        }
+    }
+    if (db != nullptr) db->updateLooseCondition("moves", 1);
+    if (hud::GameHuds* h = huds()) h->hitMoves();
+    ++movesFired;
+    ++chainsFired;
+    if (gc != nullptr) {
+        gc->checkConditionsDelayed();
+        gc->calcStars();
+    }
+    if (o != nullptr) o->resetHelpSystem();
+}
+
+// --- Delayed firing and the colour cool-down ----------------------------------------------
+
+engine::RoutineHandle TowerControll::fireActualChainDelayed(int pType) {
+    return startRoutine(fireActualChainDelayedRoutine(pType));
+}
+
+engine::Routine TowerControll::fireActualChainDelayedRoutine(int pType) {
+    if (pType == 8) {
+        if (Block* last = lastSelectedBlock.get()) fireBlockPowerUp(last->ren, last->col, 8, 0.0f);
+        co_await engine::waitSeconds(1.0);
+    } else if (pType == 7 || pType == 4) {
+        co_await engine::waitSeconds(1.0);
+    } else {
+        co_await engine::waitSeconds(0.31);
+    }
+    fireActualChain();
+    resetSelection();
+}
+
+engine::RoutineHandle TowerControll::colorCoolDownCoroutine(int targetColorToCool) {
+    return startRoutine(colorCoolDownRoutine(targetColorToCool));
+}
+
+engine::Routine TowerControll::colorCoolDownRoutine(int targetColorToCool) {
+    colorCoolDown = targetColorToCool;
+    co_await engine::waitSeconds(3.0);
+    colorCoolDown = -1;
+}
+
+}  // namespace board
