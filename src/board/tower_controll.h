@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/block_feedback.h"
@@ -247,6 +248,38 @@ public:
     void addConditionsToSelectedBlocks();
     void fireManualLasers() {}
 
+    // --- Level start (tower_level_start.cpp) -----------------------------------------------
+    int laserManualTimeLimit = 3;
+    int laserAutoTimeLimit = 3;
+    int achivementPUCounter = 0;
+    bool forceMatcher = false;
+    bool forceMatcher2 = false;
+    int lastMatch = 0;
+    bool extraMovePrisonerPatch = false;
+    int pup3Counter = 0;
+    int randBObjectCounter = 0;
+    int rewardCounter = 0;
+    int flyingVoodieCounter = 0;
+    std::vector<int> flyingVuvuzaDpawnCondition;
+    int flyingVuvuzaDpawnRate = -1;
+    // The initial count of each object kind to place, by counter name ("bubbleCounter" ...),
+    // for the obstacle placement.
+    std::vector<std::pair<std::string, int>> objectCounters;
+    int objectCounter(const std::string& name) const;
+    std::vector<std::string> boostersUsed;  // analytics names of the pre-level boosters armed
+    bool introDone = false;
+    // False for a tower a tool or test builds by hand: its start then leaves it alone.
+    bool startsLevel = true;
+
+    void start() override;
+    // The level start in its order; the tower's start runs it once the level file is read.
+    void levelStart();
+    void loadInitialPowerUps();
+    void loadInitialBuyPowerUps();
+    void loadInfinitePowerUps();
+    void loadDataBase();
+    int getMinCombinationForArrows() const { return minCombinationForArrows; }
+
     // --- Firing a move (tower_fire_chain.cpp) ---------------------------------------------
     std::vector<engine::Handle<Block>> colateralVFXBlocks;
     int lastSelectionHigerColumn = 0;
@@ -276,6 +309,7 @@ private:
     shell::SoundControl* soundPlayer() const;
     effects::VFXControll* effectsPlayer() const;
     engine::Routine touchGateRoutine(float firstWait);
+    engine::Routine initCoroutine();
     engine::Routine colorCoolDownRoutine(int targetColorToCool);
     void gatherGroup(int r, int c, int colorB, int virtualCol, bool withMarkers);
     void keepExtents(int r, int virtualCol);

@@ -68,6 +68,10 @@ public:
     bool endlessSetUp = false;
 
     void disablePUPanels() { puPanelsShown = false; }
+    // The level's moves at its start, and the move counter hidden for levels without a limit.
+    int baseMoves = 0;
+    bool movesLabelShown = true;
+    void disableMovesLabel() { movesLabelShown = false; }
     void doDrimsel() { ++drimselBursts; }
     void hitMoves() { ++movesPunches; }
     void showTapToSkipEnding();

@@ -49,6 +49,10 @@ protected:
     game::GameControll& startLevel(const LevelSetUp& s) {
         std::vector<Cell> header{{0, 0, 3}, {0, 1, 4}, {0, 3, s.rows}, {0, 6, s.towerHealt}, {0, 7, s.moves}};
         if (s.goal > 0) header.push_back({0, 8, s.goal});
+        if (s.rules == Rules::Conquer) {  // every climbing level has its climbers: one wave of one
+            header.push_back({0, 4, 1});
+            header.push_back({0, 5, 1});
+        }
         writeLevel("td1 - " + std::to_string(s.level), header);
         writeLevel("tc1 - " + std::to_string(s.level), header);
         std::string stars;
@@ -59,17 +63,9 @@ protected:
         runFor(2.1);  // the controller's start-up: the game has started
         gc.level = s.level;
         gc.typeGameplay = s.rules;
-        load("Conquer1");
-        // What the level start reads from the level file for the counters.
-        db().loadWinConditions();
-        db().setLooseCondition("moves", s.moves);
+        load("Conquer1");  // the tower's start reads the level file and builds the tower
         gc.towerHealt = s.towerHealt;
         gc.winChars = 0;
-        board::TowerControll& t = tower();
-        t.ren = s.rows;
-        t.avalibleMaterials = 4;
-        t.splitStock();
-        t.CreateCilinder();
         settle();
         return gc;
     }

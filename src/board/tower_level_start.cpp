@@ -1,0 +1,295 @@
+// The level start on the tower: counters cleared, the boosters chosen before the level
+// armed, the level's parameters and object counts read, the tower built and the clock and
+// intro started, in that order.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "board/block.h"
+#include "board/tower_controll.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
+#include "game/camera_controll.h"
+#include "game/data_base.h"
+#include "game/game_controll.h"
+#include "hud/game_huds.h"
+#include "powerups/items_by_time.h"
+#include "tutorial/game_tutorial.h"
+
+namespace board {
+namespace {
+
+using game::GameControll;
+
+// Moves of a level that cannot be lost by moves (the first level ever, arcade mode 1).
+constexpr int kUnlimitedMoves = 2147483547;
+
+hud::GameHuds* huds(GameControll& gc) {
+    game::CameraControll* rig = gc.cameraControll.get();
+    return rig != nullptr ? rig->gameHuds.get() : nullptr;
+}
+
+int headerInt(const game::DataBase& db, const char* key, bool conquer) {
+    const double v = conquer ? db.getDataForLevelConquer(key) : db.getDataForLevelDefend(key);
+    return engine::safeRoundToInt(static_cast<float>(v), 0);
+}
+
+struct ObjectKey {
+    const char* key;
+    const char* counter;
+    bool frequency;
+};
+
+// The object kinds read at start, in their order; after "bbombs" and "pool8s" their lose
+// counters start at 1.
+constexpr ObjectKey kObjectKeys[] = {
+    {"bubbles", "bubbleCounter", false},         {"curtains", "curtainCounter", false},
+    {"balls", "ballCounter", true},              {"moles", "moleCounter", false},
+    {"clams", "clamCounter", true},              {"targets", "targetCounter", true},
+    {"jellys", "jellyCounter", false},           {"ufos", "ufoCounter", true},
+    {"honeyCombs", "honeyCombCounter", false},   {"lightSeries", "lightSerieCounter", false},
+    {"ices", "iceCounter", false},               {"jails", "jailCounter", false},
+    {"legos", "legoCounter", false},             {"colorLegos", "colorLegoCounter", false},
+    {"ballons", "ballonCounter", false},         {"voodieBallons", "voodieBallonCounter", false},
+    {"laserManuals", "laserManualCounter", false}, {"prisoners", "prisonerCounter", true},
+    {"moneyBoxs", "moneyBoxCounter", true},      {"bbombs", "bbombCounter", true},
+    {"bchameleons", "bchameleonCounter", true},  {"randBlocks", "randBlockCounter", true},
+    {"randObjects", "randObjectCounter", true},  {"toasters", "toasterCounter", false},
+    {"voodieJails", "voodieJailCounter", true},  {"sewingMachines", "sewingMachineCounter", true},
+    {"sandClocks", "sandClockCounter", true},    {"secuencers", "secuencerCounter", true},
+    {"randomSecuencers", "randomSecuencerCounter", true}, {"magnets", "magnetCounter", true},
+    {"matchers", "matcherCounter", true},        {"poolColors", "poolColorCounter", true},
+    {"pool8s", "pool8Counter", true},
+};
+
+}  // namespace
+
+void TowerControll::start() {
+    GameControll* gc = GameControll::instance();
+    if (!startsLevel || gc == nullptr || !gc->levelFileReady || gc->towerControll.get() != this) return;
+    levelStart();
+}
+
+int TowerControll::objectCounter(const std::string& name) const {
+    for (const auto& [n, v] : objectCounters) {
+        if (n == name) return v;
+    }
+    return 0;
+}
+
+void TowerControll::levelStart() {
+    GameControll* gc = GameControll::instance();
+    game::DataBase* db = gc != nullptr ? gc->dataBase.get() : nullptr;
+    // 1. Counters of the level before.
+    laserManualTimeLimit = 3;
+    laserAutoTimeLimit = 3;
+    achivementPUCounter = 0;
+    if (gc != nullptr) {
+        gc->actualPoints = 0;
+        gc->maxCombo = 0;
+        gc->midCombo = 0;
+        gc->totalCombo = 0;
+    }
+    forceMatcher2 = false;
+    forceMatcher = false;
+    lastMatch = 0;
+    extraMovePrisonerPatch = false;
+    // 2 to 5.
+    loadInitialPowerUps();
+    loadInitialBuyPowerUps();
+    loadInfinitePowerUps();
+    loadDataBase();
+    // 6, 7. The stock split and the tower build.
+    totalBlocksDestroyed = 0;
+    splitStock();
+    if (initialBlockList.empty()) {
+        engine::Log::warning("TowerControll: the scene holds no pillows for the tower, it is not built");
+    } else {
+        CreateCilinder();
+    }
+    // 8. The power-up decals of the new tower.
+    startDecalReplasement();
+    // 9. Spawn columns.
+    if (db != nullptr && gc != nullptr) {
+        db->loadSpawners(col);
+        if (db->hasSpawners()) gc->updateWaves(static_cast<int>(db->charSpawners.size()));
+    }
+    // 10. The characters belong to their own subsystem, which places them from NpcChars.
+    if (gc != nullptr) {
+        // 11, 12.
+        gc->initTime = static_cast<float>(engine::Time::time());
+        gc->startTimer();
+        gc->leftChars = gc->numChars;
+        NpcWinners.assign(static_cast<std::size_t>(std::max(0, gc->numChars)), {});
+    }
+    // 13.
+    startRoutine(initCoroutine());
+    // 14. The developer's slow motion.
+    float v = 1.0f;
+    if (engine::prefs().getInt("slow", 0) != 0) {
+        v = engine::prefs().getFloat("slowValue", 0.0f);
+        if (!(v > 0.0f) || !std::isfinite(v)) v = 0.5f;
+    }
+    baseTimeValue = v;
+    engine::Time::setTimeScale(v);
+    // 15.
+    if (gc != nullptr) gc->actualRunChallengeCounter = 0;
+}
+
+void TowerControll::loadInitialPowerUps() {
+    GameControll* gc = GameControll::instance();
+    struct Booster {
+        const char* pref;
+        const char* stock;
+        int GameControll::*flag;
+        const char* name;
+    };
+    const Booster boosters[] = {{"ArrowPowerActive", "NumberArrowPowers", &GameControll::initialPU1, "ARROW"},
+                                {"BombPowerActive", "NumberBombsPowers", &GameControll::initialPU2, "BOMB"},
+                                {"BoxPowerActive", "NumberBoxesPowers", &GameControll::initialPU3, "FIREWORK"}};
+    for (const Booster& b : boosters) {
+        if (engine::prefs().getInt(b.pref, 0) != 1) continue;
+        if (powerups::ItemsByTime::isItemAvailable(b.stock)) powerups::ItemsByTime::registerTimeForItem(b.stock, 0);
+        if (gc != nullptr) gc->*b.flag = 1;
+        engine::prefs().setInt(b.pref, 0);
+        boostersUsed.emplace_back(b.name);
+    }
+}
+
+void TowerControll::loadInitialBuyPowerUps() {
+    GameControll* gc = GameControll::instance();
+    if (gc == nullptr) return;
+    gc->blockPUCounter = engine::prefs().getInt("BlockPowerUp", 0);
+    gc->rowPUCounter = engine::prefs().getInt("RowPowerUp", 0);
+    gc->colPUCounter = engine::prefs().getInt("ColPowerUp", 0);
+    gc->areaPUCounter = engine::prefs().getInt("AreaPowerUp", 0);
+    gc->colorPUCounter = engine::prefs().getInt("ColorPowerUp", 0);
+}
+
+void TowerControll::loadInfinitePowerUps() {
+    GameControll* gc = GameControll::instance();
+    if (gc == nullptr) return;
+    gc->InfiniteWandOnLevel = powerups::ItemsByTime::isItemAvailable("BlockPowerUp");
+    gc->InfinitePlaneOnLevel = powerups::ItemsByTime::isItemAvailable("RowPowerUp");
+    gc->InfiniteHammerOnLevel = powerups::ItemsByTime::isItemAvailable("ColPowerUp");
+    gc->InfiniteTNTOnLevel = powerups::ItemsByTime::isItemAvailable("AreaPowerUp");
+    gc->InfiniteUnicornOnLevel = powerups::ItemsByTime::isItemAvailable("ColorPowerUp");
+}
+
+void TowerControll::loadDataBase() {
+    GameControll* gc = GameControll::instance();
+    game::DataBase* db = gc != nullptr ? gc->dataBase.get() : nullptr;
+    if (gc == nullptr || db == nullptr) {
+        engine::Log::warning("TowerControll: no level data, the tower keeps its scene values");
+        return;
+    }
+    const bool conquer = gc->typeGameplay == GameControll::gamplayType::Conquer;
+    avalibleMaterials = headerInt(*db, "avalibleMaterials", conquer);
+    minimunNumBlockSelection = headerInt(*db, "minimunNumBlockSelection", conquer);
+    if (minimunNumBlockSelection < 1) {
+        engine::Log::warning("TowerControll: level asks a minimum group of " + std::to_string(minimunNumBlockSelection) +
+                             ", a single pillow is a group");
+        minimunNumBlockSelection = 1;
+    }
+    ornamentFrecuency = headerInt(*db, "ornamentFrecuency", conquer);
+    ren = headerInt(*db, "ren", conquer);
+    col = headerInt(*db, "col", conquer);
+    if (col < 1) {
+        engine::Log::warning("TowerControll: level without columns, the tower keeps 30");
+        col = 30;
+    }
+    if (conquer) {
+        for (int i = 1; i <= avalibleMaterials; ++i) {
+            db->setWinCondition("color" + std::to_string(i), headerInt(*db, ("c" + std::to_string(i)).c_str(), true));
+        }
+        db->setWinCondition("bubbles", headerInt(*db, "bubbles", true));
+        return;
+    }
+
+    int arcade = headerInt(*db, "arcade", false);
+    if (arcade > 2) arcade = 0;
+    gc->arcadeMode = arcade;
+    if (arcade != 0) {
+        db->resetConditions();
+        db->loadArcadeFrecuency();
+    } else {
+        db->loadWinConditions();
+    }
+    auto counted = [&](const char* key, bool frequency) {
+        if (frequency) db->setFrecuencyCondition(key, db->getFrecuencyConditionForLevelDefend(key));
+        return db->getInitialConditionForLevelDefend(key);
+    };
+    objectCounters.clear();
+    for (const ObjectKey& k : kObjectKeys) {
+        objectCounters.emplace_back(k.counter, counted(k.key, k.frequency));
+        if (std::string(k.key) == "bbombs") db->setLooseCondition("bbombs", 1);
+        if (std::string(k.key) == "pool8s") db->setLooseCondition("pool8s", 1);
+    }
+
+    hud::GameHuds* h = huds(*gc);
+    const bool firstLevelEver = gc->mapMode() == MapMode::Main && gc->maxLevel <= 1;
+    if (arcade == 1 || firstLevelEver) {
+        db->setLooseCondition("moves", kUnlimitedMoves);
+        if (h != nullptr) h->disableMovesLabel();
+    } else {
+        db->setLooseCondition("moves", headerInt(*db, "moves", false));
+    }
+    auto moves = [&]() {
+        auto it = db->looseConditions.find("moves");
+        return it != db->looseConditions.end() ? it->second : 0;
+    };
+    if (h != nullptr) h->baseMoves = moves();
+    if (gc->initialPU2 > 0) {
+        const int m = moves();
+        db->setLooseCondition("moves", m > std::numeric_limits<int>::max() - 5 ? m : m + 5);
+        gc->initialBooster2 = true;
+    }
+    gc->initialPU2 = 0;
+    db->setLooseCondition("voodieBallons", 1);
+    randBObjectCounter = counted("randBObjects", true);
+
+    flyingVuvuzaDpawnCondition.clear();
+    flyingVoodieCounter = db->getInitialConditionForLevelDefend("flyingVuvuzad");
+    for (const char* key : {"flyingVuvuzaDpawnCondition1", "flyingVuvuzaDpawnCondition2", "flyingVuvuzaDpawnCondition3"}) {
+        const int v = headerInt(*db, key, false);
+        if (v > 0) flyingVuvuzaDpawnCondition.push_back(v);
+    }
+    flyingVuvuzaDpawnRate = db->getInitialConditionForLevelDefend("flyingVuvuzaDpawnRate");
+
+    if (gc->initialPU1 > 0) gc->initialBooster1 = true;
+    for (int* counter : {&pup1Counter, &pup2Counter}) {
+        const char* key = counter == &pup1Counter ? "pup1" : "pup2";
+        const int sum = gc->initialPU1 + counted(key, true);
+        *counter = sum < 1 ? gc->initialPU1 : sum;
+    }
+    gc->initialPU1 = 0;
+    const int pup3 = gc->initialPU3 + counted("pup3", true);
+    pup3Counter = pup3 < 1 ? 0 : pup3;
+    if (gc->initialPU3 > 0) {
+        if (h != nullptr) h->shieldShown = true;
+        gc->initialBooster3 = true;
+    }
+    gc->initialPU3 = 0;
+    rewardCounter = counted("rewards", true);
+}
+
+engine::Routine TowerControll::initCoroutine() {
+    GameControll* gc = GameControll::instance();
+    const float intro = gc != nullptr ? gc->delayIntroGame : 3.0f;
+    co_await engine::waitSeconds(intro);
+    co_await engine::waitSeconds(0.75);
+    gc = GameControll::instance();
+    if (gc != nullptr && (gc->infinitePUAvailable() || gc->tutorialPUAvailable() || gc->boosterAvailable())) {
+        co_await engine::waitSeconds(2.0);
+    }
+    gc = GameControll::instance();
+    if (gc != nullptr) gc->numCombo = 0;
+    co_await engine::waitSeconds(0.5);
+    introDone = true;
+}
+
+}  // namespace board
