@@ -401,7 +401,8 @@ void TowerControll::fireBlockPowerUp(int pRen, int pCol, int pType, float /*dela
     b->resetPowerUp();
     auto hit = [this](int r, int c) {
         Block* p = blockAt(r, c);
-        if (p == nullptr || p->staticBlock || p->alreadySelected) return;
+        // Another power-up in the area keeps its own turn in the show rather than being blasted.
+        if (p == nullptr || p->staticBlock || p->alreadySelected || p->powerUpType() >= 0) return;
         p->alreadySelected = true;
         selectedBlocks.emplace_back(p);
     };
