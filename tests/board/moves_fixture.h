@@ -10,6 +10,7 @@
 #include "engine/input/gesture.h"
 #include "game/level_fixture.h"
 #include "hud/vanishing_label.h"
+#include "obstacles/tower_obstacles.h"
 
 namespace moves_tests {
 
@@ -47,6 +48,7 @@ protected:
         for (auto [r, c] : cells) paint(r, c, colour);
     }
     Block* at(int r, int c) { return tower().blockAt(r, c); }
+    obstacles::TowerObstacles& obstaclesOf() { return *tower().obstacles(); }
 
     engine::Gesture fingerOn(Block* b) {
         engine::Gesture g;
