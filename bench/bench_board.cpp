@@ -2,6 +2,7 @@
 // pass after a group of 30 pillows left the tower (logic only, the motions just started).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -64,10 +65,12 @@ void BM_BuildFullTower(benchmark::State& state) {
         state.PauseTiming();
         b.clear();
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         b.tower->CreateCilinder();  // 30 columns x 11 rows, the spare row included
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
 }
-BENCHMARK(BM_BuildFullTower)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildFullTower)->Unit(benchmark::kMicrosecond)->Iterations(100)->UseManualTime();
 
 void BM_GravityAfterGroupOf30(benchmark::State& state) {
     BenchTower b;
@@ -79,10 +82,13 @@ void BM_GravityAfterGroupOf30(benchmark::State& state) {
             for (int c = 10; c < 15; ++c) b.remove(r, c);  // 6 rows x 5 columns
         }
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         for (int c = 10; c < 15; ++c) b.tower->detachColumn(2, c, 0);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
 }
-BENCHMARK(BM_GravityAfterGroupOf30)->Unit(benchmark::kMicrosecond);
+// The resets between passes step the engine; only the passes themselves are timed.
+BENCHMARK(BM_GravityAfterGroupOf30)->Unit(benchmark::kMicrosecond)->Iterations(100)->UseManualTime();
 
 }  // namespace
 
