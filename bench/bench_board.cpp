@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -29,6 +30,7 @@ struct BenchTower {
         options.seed = 42;
         engine = std::make_unique<engine::Engine>(options);
         board::TowerSceneOptions scene;  // the shipped stock: 660 pillows of each of 7 colours
+        if (const char* n = std::getenv("BENCH_STOCK")) scene.pillowsPerColour = std::atoi(n);
         tower = &board::buildTowerObjects(scene);
         tower->avalibleMaterials = 5;
         tower->splitStock();

@@ -473,7 +473,9 @@ void Block::SimulateDestroy(engine::GameObject& self) {
     const int count = static_cast<int>(stock.size());
     int k = count <= 1 ? 1 : engine::safeFloorToInt(engine::Random::range(1.0f, static_cast<float>(count - 1)), 1);
     k = std::clamp(k, count == 0 ? 0 : 1, count);
-    stock.insert(stock.begin() + k, me);
+    // Into slot k; the pillow that stood there moves to the end.
+    stock.push_back(me);
+    std::swap(stock[static_cast<std::size_t>(k)], stock.back());
 }
 
 }  // namespace board

@@ -79,7 +79,10 @@ Block* TowerControll::takeFromStock(std::vector<engine::Handle<Block>>& stock, i
         return nullptr;
     }
     Block* pillow = stock[static_cast<std::size_t>(index)].get();
-    stock.erase(stock.begin() + index);
+    // The last entry takes the freed slot: the stock's order carries no meaning beyond
+    // its first entry, and a full stock is thousands of pillows long.
+    stock[static_cast<std::size_t>(index)] = stock.back();
+    stock.pop_back();
     if (pillow == nullptr) return takeFromStock(stock, randomStockIndex(stock), nRen, nCol);
     place(*pillow, nRen, nCol);
     return pillow;
