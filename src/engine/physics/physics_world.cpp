@@ -56,17 +56,13 @@ PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld& PhysicsWorld::current() { return systemInstance<PhysicsWorld>(); }
 
 void PhysicsWorld::add(Collider& c) {
-    const Handle<Collider> h(&c);
-    if (std::find(colliders_.begin(), colliders_.end(), h) == colliders_.end()) colliders_.push_back(h);
+    colliders_.add(c);
     c.invalidateShape();
     markChanged();
 }
 
 void PhysicsWorld::remove(Collider& c) {
-    const Handle<Collider> h(&c);
-    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(),
-                                    [&h](const Handle<Collider>& x) { return x == h || !x; }),
-                     colliders_.end());
+    colliders_.remove(c);
     markChanged();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine_system.h"
 #include "engine/core/handle.h"
+#include "engine/core/handle_set.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 
@@ -49,7 +50,7 @@ private:
     template <class Visit>
     void traverse(const Ray& ray, float maxDistance, Visit&& visit) const;
 
-    std::vector<Handle<Collider>> colliders_;
+    HandleSet<Collider> colliders_;
     std::vector<Collider*> live_;   // as of the last refresh
     std::vector<int> order_;        // leaf order of live_
     std::vector<Node> nodes_;

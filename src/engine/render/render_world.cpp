@@ -10,27 +10,11 @@
 #include "engine/render/text_mesh.h"
 
 namespace engine {
-namespace {
-
-template <class T>
-void addOnce(std::vector<Handle<T>>& list, T& item) {
-    const Handle<T> h(&item);
-    if (std::find(list.begin(), list.end(), h) == list.end()) list.push_back(h);
-}
-
-template <class T>
-void removeItem(std::vector<Handle<T>>& list, T& item) {
-    const Handle<T> h(&item);
-    list.erase(std::remove_if(list.begin(), list.end(), [&h](const Handle<T>& x) { return x == h || !x; }),
-               list.end());
-}
-
-}  // namespace
 
 RenderWorld& RenderWorld::current() { return systemInstance<RenderWorld>(); }
 
 template <class T>
-std::vector<T*> RenderWorld::live(const std::vector<Handle<T>>& list) {
+std::vector<T*> RenderWorld::live(const HandleSet<T>& list) {
     std::vector<T*> out;
     out.reserve(list.size());
     for (const Handle<T>& h : list) {
@@ -64,11 +48,11 @@ void RenderWorld::endFrame() {
                  lines_.end());
 }
 
-void RenderWorld::add(Camera& c) { addOnce(cameras_, c); }
-void RenderWorld::remove(Camera& c) { removeItem(cameras_, c); }
-void RenderWorld::add(Renderer& r) { addOnce(renderers_, r); }
-void RenderWorld::remove(Renderer& r) { removeItem(renderers_, r); }
-void RenderWorld::add(TextMesh& t) { addOnce(textMeshes_, t); }
-void RenderWorld::remove(TextMesh& t) { removeItem(textMeshes_, t); }
+void RenderWorld::add(Camera& c) { cameras_.add(c); }
+void RenderWorld::remove(Camera& c) { cameras_.remove(c); }
+void RenderWorld::add(Renderer& r) { renderers_.add(r); }
+void RenderWorld::remove(Renderer& r) { renderers_.remove(r); }
+void RenderWorld::add(TextMesh& t) { textMeshes_.add(t); }
+void RenderWorld::remove(TextMesh& t) { textMeshes_.remove(t); }
 
 }  // namespace engine

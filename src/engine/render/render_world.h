@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/handle_set.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -48,11 +50,11 @@ public:
 
 private:
     template <class T>
-    static std::vector<T*> live(const std::vector<Handle<T>>& list);
+    static std::vector<T*> live(const HandleSet<T>& list);
 
-    std::vector<Handle<Camera>> cameras_;
-    std::vector<Handle<Renderer>> renderers_;
-    std::vector<Handle<TextMesh>> textMeshes_;
+    HandleSet<Camera> cameras_;
+    HandleSet<Renderer> renderers_;
+    HandleSet<TextMesh> textMeshes_;
     std::vector<DebugLine> lines_;
 };
 
