@@ -221,6 +221,10 @@ public:
     // A power-up or booster is about to hit: an eight-ball spends nothing.
     void setSafeAction();
     int powerUpColorTarget() const;
+    // Shows the decal of that index (0 none, 1 horizontal arrow, 2 vertical arrow, 3 bomb,
+    // 4 colour power-up) announcing what the pillow's group would leave.
+    void selectDecal(int decalNumber) { shownDecal = decalNumber; }
+    int shownDecal = 0;
 
     // --- Board bookkeeping --------------------------------------------------------------
     // Raised by every return to the stock; routines and tween callbacks started in an

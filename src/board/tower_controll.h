@@ -128,8 +128,14 @@ public:
     // --- Services the pillows call --------------------------------------------------------
     Block* blockAt(int r, int c) const { return blockGrid.at(r, c); }
     std::string nextScaleClip();
-    void startDecalReplasement() { ++decalRequests; }
+    // Asks for a decal pass a short moment later; a burst of requests makes one pass
+    // (tower_decals.cpp).
+    void startDecalReplasement();
     int decalRequests = 0;
+    bool decalReplasementOnTheGo = false;
+    int decalPasses = 0;
+    void selectDecals();
+    int translatePowerUpDecal(int n) const;
     engine::GameObject* getAnyNPC(int r, int c) const;
     bool isThereAnyNPC(int r, int c) const { return getAnyNPC(r, c) != nullptr; }
     void killNPC(int r, int c);
@@ -310,6 +316,7 @@ private:
     effects::VFXControll* effectsPlayer() const;
     engine::Routine touchGateRoutine(float firstWait);
     engine::Routine initCoroutine();
+    engine::Routine resetDecalsIn();
     engine::Routine colorCoolDownRoutine(int targetColorToCool);
     void gatherGroup(int r, int c, int colorB, int virtualCol, bool withMarkers);
     void keepExtents(int r, int virtualCol);

@@ -112,7 +112,7 @@ void TowerControll::levelStart() {
         CreateCilinder();
     }
     // 8. The power-up decals of the new tower.
-    startDecalReplasement();
+    selectDecals();
     // 9. Spawn columns.
     if (db != nullptr && gc != nullptr) {
         db->loadSpawners(col);

@@ -12,6 +12,11 @@ public:
 
     int powerUpType = HorizontalArrow;
     int colorTarget = 0;
+    // Which mark the power-up shows between moves: alone, or part of a combination.
+    enum class Mark { None, Individual, Combo };
+    Mark mark = Mark::None;
+    void setIndividual() { mark = Mark::Individual; }
+    void setCombo() { mark = Mark::Combo; }
     bool wantsUpdate() const override { return false; }
 };
 

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "moves_fixture.h"
+#include "powerups/block_power_up.h"
+
+namespace {
+
+using board::Block;
+using moves_tests::MovesTest;
+
+class DecalTest : public MovesTest {
+protected:
+    void play(int maxLevel) {
+        LevelSetUp s;
+        s.level = std::max(2, maxLevel);
+        s.maxLevel = maxLevel;
+        start(s);
+    }
+    // Three rows of three pillows: 9 pillows, spans 2 and 2.
+    std::vector<std::pair<int, int>> square() {
+        std::vector<std::pair<int, int>> v;
+        for (int r = 1; r <= 3; ++r) {
+            for (int c = 10; c <= 12; ++c) v.push_back({r, c});
+        }
+        return v;
+    }
+};
+
+struct DecalCase {
+    int maxLevel;
+    int expected;
+};
+
+class DecalByLevel : public DecalTest, public ::testing::WithParamInterface<DecalCase> {};
+
+INSTANTIATE_TEST_SUITE_P(NinePillows, DecalByLevel,
+                         ::testing::Values(DecalCase{6, 3}, DecalCase{4, 2}, DecalCase{2, 0}, DecalCase{7, 3}));
+
+TEST_P(DecalByLevel, GroupShowsTheLowerOfItsTiers) {
+    play(GetParam().maxLevel);
+    paintCells(square(), kA);
+    tower().selectDecals();
+    for (auto [r, c] : square()) EXPECT_EQ(at(r, c)->shownDecal, GetParam().expected) << r << "," << c;
+    EXPECT_EQ(at(0, 10)->shownDecal, 0);  // a background pillow alone
+    EXPECT_TRUE(tower().selectedBlocks.empty());
+    EXPECT_FALSE(at(2, 11)->visited);
+}
+
+TEST_F(DecalTest, ArrowDirectionFollowsTheSpans) {
+    play(4);
+    // 4 columns and 2 rows: horizontal; 2 columns and 3 rows: vertical.
+    paintCells({{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 2}, {1, 5}}, kA);
+    paintCells({{4, 20}, {4, 21}, {5, 20}, {5, 21}, {6, 20}, {6, 21}}, kB);
+    tower().selectDecals();
+    EXPECT_EQ(at(0, 3)->shownDecal, 1);
+    EXPECT_EQ(at(5, 21)->shownDecal, 2);
+    EXPECT_EQ(tower().translatePowerUpDecal(4), 0);
+}
+
+TEST_F(DecalTest, PowerUpsAreMarkedAloneOrInCombination) {
+    play(7);
+    at(2, 5)->setPowerUp(powerups::blockPowerUp::Bomb, kA);
+    at(6, 8)->setPowerUp(powerups::blockPowerUp::HorizontalArrow, kA);
+    at(6, 9)->setPowerUp(powerups::blockPowerUp::VerticalArrow, kA);
+    tower().selectDecals();
+    auto mark = [&](int r, int c) {
+        return at(r, c)->powerUpInstance.get()->getComponent<powerups::blockPowerUp>()->mark;
+    };
+    EXPECT_EQ(mark(2, 5), powerups::blockPowerUp::Mark::Individual);
+    EXPECT_EQ(mark(6, 8), powerups::blockPowerUp::Mark::Combo);
+    EXPECT_EQ(mark(6, 9), powerups::blockPowerUp::Mark::Combo);
+}
+
+TEST_F(DecalTest, BurstOfRequestsMakesOnePassAndNoneDuringAMove) {
+    play(6);
+    runFor(0.5);
+    const int passes = tower().decalPasses;
+    tower().startDecalReplasement();
+    runFor(0.03);
+    tower().startDecalReplasement();
+    runFor(0.03);
+    tower().startDecalReplasement();
+    runFor(0.3);
+    EXPECT_EQ(tower().decalPasses, passes + 1);
+
+    paintCells(square(), kA);
+    tower().touchCoolDown = false;
+    tower().selectDecals();
+    EXPECT_EQ(at(2, 11)->shownDecal, 0);
+}
+
+}  // namespace

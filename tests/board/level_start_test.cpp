@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
+#include "moves_fixture.h"
+
+namespace {
+
+using moves_tests::MovesTest;
+
+class LevelStartTest : public MovesTest {};
+
+TEST_F(LevelStartTest, BombBoosterGivesFiveMovesMoreThanTheFile) {
+    engine::prefs().setInt("BombPowerActive", 1);
+    LevelSetUp s;
+    s.moves = 20;
+    game::GameControll& gc = start(s);
+    EXPECT_EQ(limit("moves"), 25);
+    EXPECT_EQ(huds().baseMoves, 20);
+    EXPECT_TRUE(gc.initialBooster2);
+    EXPECT_EQ(gc.initialPU2, 0);
+    EXPECT_EQ(engine::prefs().getInt("BombPowerActive", -1), 0);  // used once
+    EXPECT_EQ(tower().boostersUsed, (std::vector<std::string>{"BOMB"}));
+}
+
+TEST_F(LevelStartTest, FirstLevelOfTheMainMapHasNoMoveLimit) {
+    LevelSetUp s;
+    s.level = 1;
+    s.maxLevel = 1;
+    start(s);
+    EXPECT_EQ(limit("moves"), 2147483547);
+    EXPECT_FALSE(huds().movesLabelShown);
+}
+
+TEST_F(LevelStartTest, ParametersCountersAndTheTowerComeFromTheFile) {
+    LevelSetUp s;
+    s.rows = 7;
+    s.goal = 12;
+    game::GameControll& gc = start(s);
+    EXPECT_EQ(tower().ren, 8);  // 7 playable rows and the spare row
+    EXPECT_EQ(tower().avalibleMaterials, 4);
+    EXPECT_EQ(tower().minimunNumBlockSelection, 3);
+    EXPECT_EQ(db().winConditions.at("color1"), 12);
+    EXPECT_EQ(limit("voodieBallons"), 1);
+    EXPECT_EQ(limit("bbombs"), 1);
+    EXPECT_EQ(limit("pool8s"), 1);
+    EXPECT_EQ(gc.actualPoints, 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_NE(tower().blockAt(6, 29), nullptr);
+    EXPECT_FALSE(tower().introDone);
+    runFor(4.5);
+    EXPECT_TRUE(tower().introDone);
+}
+
+TEST_F(LevelStartTest, SlowMotionPreferenceSetsTheTimeScale) {
+    engine::prefs().setInt("slow", 1);
+    engine::prefs().setFloat("slowValue", 0.0f);
+    start();
+    EXPECT_FLOAT_EQ(tower().baseTimeValue, 0.5f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+}
+
+TEST_F(LevelStartTest, BoxBoosterShowsTheShield) {
+    engine::prefs().setInt("BoxPowerActive", 1);
+    game::GameControll& gc = start();
+    EXPECT_TRUE(huds().shieldShown);
+    EXPECT_TRUE(gc.initialBooster3);
+    EXPECT_EQ(tower().pup3Counter, 0);  // the level has no "pup3" objects: the shield alone
+}
+
+}  // namespace
