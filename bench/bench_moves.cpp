@@ -1,0 +1,132 @@
+// Costs of a move: the flood fill alone on a full tower of one colour, the whole tap
+// selection with its markers, and one move's logic from the release to the settled grid
+// (the waits of the openings and falls left out).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench_engine.h"
+#include "board/block.h"
+#include "board/level_tower_builder.h"
+#include "board/tower_controll.h"
+#include "engine/core/engine.h"
+#include "engine/input/gesture.h"
+#include "engine/tween/tween.h"
+#include "effects/vfx_controll.h"
+#include "shell/sound_control.h"
+
+namespace {
+
+struct MoveTower {
+    BenchEngine bench{42};
+    board::TowerControll* tower = nullptr;
+
+    MoveTower() {
+        // The level's sound player and effects, found by the tower as in a level scene.
+        engine::GameObject::create("SoundControll").addComponent<shell::SoundControl>();
+        engine::GameObject::create("VFXControll").addComponent<effects::VFXControll>();
+        board::TowerSceneOptions scene;
+        tower = &board::buildTowerObjects(scene);
+        tower->avalibleMaterials = 5;
+        tower->gameplayOverride = board::TowerControll::Defend;
+        tower->splitStock();
+        bench.engine->stepFixed();
+        rebuild();
+    }
+    // 11 playable rows of 30 columns, every pillow of colour 0.
+    void rebuild() {
+        if (tower->built()) {
+            for (int r = 0; r < tower->getRen(); ++r) {
+                for (int c = 0; c < tower->getCol(); ++c) {
+                    board::Block* b = tower->blockAt(r, c);
+                    if (b == nullptr || b == tower->placeholder()) continue;
+                    tower->clearBlockPosition(r, c, b);
+                    b->SimulateDestroy(b->gameObject());
+                }
+            }
+        }
+        tower->stopAllRoutines();
+        tower->resetSelection();
+        engine::Tween::killAll();
+        for (int i = 0; i < 8; ++i) bench.engine->stepFixed();
+        tower->ren = 11;
+        tower->CreateCilinder();
+        tower->touchCoolDown = true;
+        paint(0);
+    }
+    void paint(int colour) {
+        for (int r = 0; r < tower->getRen() - 1; ++r) {
+            for (int c = 0; c < tower->getCol(); ++c) {
+                if (board::Block* b = tower->blockAt(r, c)) {
+                    b->color = colour;
+                    b->isBussyFalling = false;
+                }
+            }
+        }
+    }
+};
+
+void BM_FloodFillAuto330(benchmark::State& state) {
+    MoveTower t;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.tower->resetVisits(t.tower->getRen());
+        t.tower->selectedBlocks.clear();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        t.tower->selectContiguousBlocksAuto(0, 0, 0, 0);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (t.tower->selectedBlocks.size() != 330) state.SkipWithError("the fill did not take the whole tower");
+    }
+}
+BENCHMARK(BM_FloodFillAuto330)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseManualTime();
+
+void BM_TapSelectionWithMarkers330(benchmark::State& state) {
+    MoveTower t;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.tower->resetSelection();
+        t.bench.engine->stepFixed();  // the markers of the last selection go
+        board::Block* touched = t.tower->blockAt((n++ % 2) * 5, 7);
+        engine::Gesture g;
+        g.setPickedObject(&touched->gameObject());
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        t.tower->On_TouchDown(g);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (t.tower->selectedBlocks.size() != 330) state.SkipWithError("the tap did not take the whole tower");
+    }
+}
+BENCHMARK(BM_TapSelectionWithMarkers330)->Unit(benchmark::kMicrosecond)->Iterations(300)->UseManualTime();
+
+// A row of 10 pillows on the bottom row: the release (gate, power-up, chain: hits, goals,
+// openings scheduled, points, move) and then the ten column passes that settle the grid
+// once the pillows have fallen out.
+void BM_MoveReleaseToSettledGrid(benchmark::State& state) {
+    MoveTower t;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.rebuild();
+        t.paint(1);
+        for (int c = 0; c < 10; ++c) t.tower->blockAt(0, c)->color = 0;
+        engine::Gesture g;
+        g.setPickedObject(&t.tower->blockAt(0, 4)->gameObject());
+        t.tower->On_TouchDown(g);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        t.tower->On_TouchUp(g);
+        for (int c = 0; c < 10; ++c) {
+            board::Block* b = t.tower->blockAt(0, c);
+            t.tower->clearBlockPosition(0, c, b);
+            b->SimulateDestroy(b->gameObject());
+            t.tower->detachColumn(0, c, 0);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+}
+BENCHMARK(BM_MoveReleaseToSettledGrid)->Unit(benchmark::kMicrosecond)->Iterations(100)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
