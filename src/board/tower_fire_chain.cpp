@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 
 #include "board/block.h"
 #include "board/tower_controll.h"
@@ -257,9 +258,11 @@ void TowerControll::fireActualChain() {
     // The selection may hold a pillow twice (an obstacle gathered next to a group that a
     // power-up area also covers): it opens once.
     const std::vector<engine::Handle<Block>> chain = selectedBlocks;
+    std::unordered_set<const Block*> done;
+    done.reserve(chain.size());
     for (const auto& h : chain) {
         Block* p = h.get();
-        if (p == nullptr) continue;
+        if (p == nullptr || !done.insert(p).second) continue;
         if (p->staticBlock) {
             if (d == 0) d = 2;
             p->KillVoodieDelayed(d, selectedCount);

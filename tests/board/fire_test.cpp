@@ -198,6 +198,17 @@ TEST_F(FireTest, PointsOfAGroup) {
     }
 }
 
+TEST_F(FireTest, PillowListedTwiceOpensOnce) {
+    play();
+    paintCells({{0, 3}, {0, 4}, {0, 5}}, kA);
+    touchDown(at(0, 4));
+    tower().selectedBlocks.emplace_back(at(0, 3));  // a power-up area covering the group again
+    Block* twice = at(0, 3);
+    tower().fireActualChain();
+    EXPECT_TRUE(twice->open);
+    EXPECT_EQ(points(), 72);
+}
+
 TEST_F(FireTest, EmptySelectionFiresNothing) {
     play();
     tower().resetSelection();
