@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "board/tower_layout.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -28,7 +32,6 @@ class VanishingLabel;
 namespace board {
 
 class Block;
-class TowerLayout;
 
 // The tower's grid of pillow objects, [row, column], row 0 at the bottom. Every cell
 // holds a pillow once the tower is built (the placeholder pillow while a cell is free).
@@ -332,6 +335,7 @@ private:
     int randomStockIndex(const std::vector<engine::Handle<Block>>& stock) const;
 
     const TowerLayout* layout_ = nullptr;
+    std::unique_ptr<TowerLayout> ownedLayout_;  // the running level's file, bound at level start
     bool built_ = false;
 
     // End of level (tower_end_sequences.cpp).

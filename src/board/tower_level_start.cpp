@@ -15,6 +15,7 @@
 #include "engine/prefs/prefs.h"
 #include "game/camera_controll.h"
 #include "game/data_base.h"
+#include "game/data_base_tower_layout.h"
 #include "game/game_controll.h"
 #include "hud/game_huds.h"
 #include "powerups/items_by_time.h"
@@ -109,6 +110,11 @@ void TowerControll::levelStart() {
     if (initialBlockList.empty()) {
         engine::Log::warning("TowerControll: the scene holds no pillows for the tower, it is not built");
     } else {
+        // The level file's cells, mapped onto the tower's rows (the spare row included).
+        if (db != nullptr && layout_ == nullptr) {
+            ownedLayout_ = std::make_unique<game::DataBaseTowerLayout>(*db, ren + 1);
+            layout_ = ownedLayout_.get();
+        }
         CreateCilinder();
     }
     // 8. The power-up decals of the new tower.

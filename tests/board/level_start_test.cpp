@@ -47,6 +47,8 @@ TEST_F(LevelStartTest, ParametersCountersAndTheTowerComeFromTheFile) {
     EXPECT_EQ(gc.actualPoints, 0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_NE(tower().blockAt(6, 29), nullptr);
+    EXPECT_NE(tower().layout(), nullptr) << "the tower is built from the level file";
+    EXPECT_FALSE(log_.contains("no level layout"));
     EXPECT_FALSE(tower().introDone);
     runFor(4.5);
     EXPECT_TRUE(tower().introDone);
