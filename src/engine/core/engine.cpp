@@ -41,9 +41,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 
 Engine::~Engine() {
     // Every object gets its last hooks while the systems they may call still exist.
-    for (Scene* scene : scenes_->loadedScenes()) {
-        for (GameObject* root : scene->rootObjects()) markForDestroy(*root);
-    }
+    for (GameObject* root : scenes_->persistentScene().rootObjects()) markForDestroy(*root);
     for (auto& scene : scenes_->allScenes()) {
         for (GameObject* root : scene->rootObjects()) markForDestroy(*root);
     }

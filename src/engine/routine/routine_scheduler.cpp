@@ -84,13 +84,9 @@ WaitAwaiter waitRoutine(RoutineHandle handle) {
 }
 
 bool Routine::ChildAwaiter::await_ready() {
-    RoutineScheduler* scheduler = RoutineScheduler::current();
-    if (scheduler == nullptr) {
-        Log::error("a nested routine was awaited outside a running routine; it is dropped");
-        return true;
-    }
-    (void)scheduler;
-    return false;
+    if (RoutineScheduler::current() != nullptr) return false;
+    Log::error("a nested routine was awaited outside a running routine; it is dropped");
+    return true;
 }
 
 void Routine::ChildAwaiter::await_suspend(Handle h) {
