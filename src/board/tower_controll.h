@@ -324,6 +324,7 @@ private:
     void gatherGroup(int r, int c, int colorB, int virtualCol, bool withMarkers);
     void keepExtents(int r, int virtualCol);
     void resetExtents();
+    void keepPathExtents();
     void makeMarker(Block& b);
     void fireGatedMove();
     std::uint64_t touchDownListener_ = 0;

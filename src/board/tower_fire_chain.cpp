@@ -119,7 +119,9 @@ void TowerControll::On_TouchUp(engine::Gesture& /*gesture*/) {
         const int code = calcPowerCombo(first->ren, first->col);
         touchCoolDownCoroutine(gateStepsForPowerCode(code));
         // The combination's own routine belongs to the power-ups side; until then the area
-        // of the code joins the tapped power-ups and the chain fires after its delay.
+        // of the code joins the tapped power-ups and the chain fires after its delay. The
+        // preview ends with the finger: its visit marks would keep its pillows out of the area.
+        resetFakePowSelection();
         selectPowArea(first->ren, first->col, code, targetColor);
         fireManualLasers();
         fireActualChainDelayed(code);

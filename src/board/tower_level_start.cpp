@@ -213,6 +213,9 @@ void TowerControll::loadDataBase() {
             db->setWinCondition("color" + std::to_string(i), headerInt(*db, ("c" + std::to_string(i)).c_str(), true));
         }
         db->setWinCondition("bubbles", headerInt(*db, "bubbles", true));
+        // A climbing level has no limits of its own; what a level before it left in the
+        // table (an exhausted "moves" after a loss) must not end this one at once.
+        for (const char* key : {"moves", "bbombs", "pool8s", "voodieBallons"}) db->setLooseCondition(key, -1);
         return;
     }
 

@@ -39,13 +39,17 @@ bool levelTakesTouches() {
     return !gc->stop && gc->gameStarted;
 }
 
-int movesLeft() {
+// Whether a move is left to play. A climbing level counts no moves of its own (its limit
+// reads -1, "plays no part"): only an exhausted limit stops it. In the tap and swap modes
+// a limit of 0 or less (or none at all) leaves no move.
+bool moveLeft(bool climbing) {
     const GameControll* gc = GameControll::instance();
-    if (gc == nullptr) return 1;
+    if (gc == nullptr) return true;
     const game::DataBase* db = gc->dataBase.get();
-    if (db == nullptr) return 1;
+    if (db == nullptr) return true;
     auto it = db->looseConditions.find("moves");
-    return it != db->looseConditions.end() ? it->second : 0;
+    const int moves = it != db->looseConditions.end() ? it->second : 0;
+    return climbing ? moves != 0 : moves > 0;
 }
 
 engine::Vec3 anchorPosition(const Block& b) {
@@ -63,8 +67,9 @@ engine::Quat anchorRotation(const Block& b) {
 // --- Dispatch ----------------------------------------------------------------------------
 
 void TowerControll::On_TouchDown(engine::Gesture& gesture) {
-    if (!touchCoolDown || movesLeft() <= 0) return;
-    switch (gameplayType()) {
+    const int mode = gameplayType();
+    if (!touchCoolDown || !moveLeft(mode == Conquer)) return;
+    switch (mode) {
         case Conquer: swipeSelection(gesture); break;
         case Defend: oneTapSelection(gesture); break;
         case Match: matchSelection(gesture); break;
@@ -296,6 +301,9 @@ void TowerControll::selectPowArea(int pRen, int pCol, int pType, int tColor) {
             }
         }
     };
+    // A colour area keeps its colour out of the refill for a moment; a preview fires
+    // nothing and cools nothing.
+    if (firePowUp && (pType == 4 || (pType >= 41 && pType <= 44))) colorCoolDownCoroutine(tColor);
     switch (pType) {
         case 1: row(pRen); break;
         case 2: column(pCol); break;
@@ -372,6 +380,7 @@ void TowerControll::swipeSelection(engine::Gesture& gesture) {
         selectedBlocks.emplace_back(b);
         spawnEffect(EffectCue{selectParticle, EffectAnchor::JumpPoint, false, -1}, *b);
         makeMarker(*b);
+        keepPathExtents();
         return;
     }
     const int chainLeft = gc != nullptr ? gc->actualChainCounter : 0;
@@ -393,6 +402,7 @@ void TowerControll::swipeSelection(engine::Gesture& gesture) {
         if (it != selectedBlocks.end()) selectedBlocks.erase(it);
         last->deselectBlockWithSound();
         lastSelectedBlock = b;
+        keepPathExtents();
         return;
     }
     if (colourChange) {
@@ -404,6 +414,27 @@ void TowerControll::swipeSelection(engine::Gesture& gesture) {
     b->selectBlock();
     selectedBlocks.emplace_back(b);
     makeMarker(*b);
+    keepPathExtents();
+}
+
+// The extents of a path, as a fill keeps them for a group: the gate of its release and the
+// gem values of its move count from the path's own lowest row. Columns are followed step by
+// step, so a path across the seam keeps its true width.
+void TowerControll::keepPathExtents() {
+    resetExtents();
+    const Block* previous = nullptr;
+    int virtualCol = 0;
+    for (const auto& h : selectedBlocks) {
+        const Block* p = h.get();
+        if (p == nullptr) continue;
+        if (previous == nullptr) {
+            virtualCol = p->col;
+        } else if (p->col != previous->col) {
+            virtualCol += p->col == rightBlock(previous->col) ? 1 : -1;
+        }
+        keepExtents(p->ren, virtualCol);
+        previous = p;
+    }
 }
 
 // --- End of a selection and visit marks ----------------------------------------------------

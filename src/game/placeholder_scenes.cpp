@@ -19,6 +19,7 @@
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "hud/game_huds.h"
+#include "hud/vanishing_label.h"
 #include "rewards/screen_shoot.h"
 #include "shell/exit_script.h"
 #include "shell/loading_game_controll.h"
@@ -102,6 +103,10 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
         auto* tower = towerObject->getComponent<board::TowerControll>();
         if (tower != nullptr && towerObject->getComponent<board::TowerEndStep>() == nullptr) {
             towerObject->addComponent<board::TowerEndStep>();
+        }
+        // The floating "X n" a move shows over the tower.
+        if (tower != nullptr && tower->comboLabel.get() == nullptr) {
+            tower->comboLabel = &GameObject::create("ComboLabel", &hudObject).addComponent<hud::VanishingLabel>();
         }
         if (tower != nullptr) {
             GameObject* crownObject = tower->crownInstance.get();

@@ -36,51 +36,71 @@ protected:
 
 TEST_F(FireTest, TapOnAGroupOfThreeScoresSpendsOneMoveAndClosesTheGateForItsFall) {
     play(7, 10);
-    paintCells({{0, 3}, {0, 4}, {0, 5}}, kA);
+    paintCells({{3, 21}, {3, 22}, {3, 23}}, kA);
     const int goal0 = db().winConditions.at("color1");
-    tap(0, 4);
+    tapPillow(3, 22);
     EXPECT_EQ(points(), 72);
     EXPECT_EQ(limit("moves"), 19);
     EXPECT_EQ(db().winConditions.at("color1"), goal0 - 3);
     EXPECT_EQ(label->text, "X 3");
+    EXPECT_EQ(label->shown, 1);
     EXPECT_EQ(huds().movesPunches, 1);
     EXPECT_EQ(huds().actualPoints, "72");
     EXPECT_EQ(controller().numCombo, 1);
     EXPECT_EQ(controller().maxCombo, 3);
     EXPECT_TRUE(tower().selectedBlocks.empty());
-    // (0 - 0 + 2) fall steps of 0.05 s.
+    // (3 - 3 + 2) fall steps of 0.05 s from the release.
     EXPECT_FALSE(tower().touchCoolDown);
-    runFor(0.085);
+    runFor(0.07);
     EXPECT_FALSE(tower().touchCoolDown);
-    runFor(0.03);
+    runFor(0.05);
     EXPECT_TRUE(tower().touchCoolDown);
     EXPECT_EQ(obstaclesOf().middleTurns, 1);
 }
 
-TEST_F(FireTest, SameCellsTappedWhileTheMoveFallsOutSpendNothing) {
+TEST_F(FireTest, GateOfATallGroupFollowsItsRows) {
     play(7, 10);
-    paintCells({{0, 3}, {0, 4}, {0, 5}}, kA);
-    tap(0, 4);
-    ASSERT_TRUE(runUntil([&] { return tower().touchCoolDown; }, 0.2));
-    // The gate is open again and the three pillows are still open in their cells.
-    ASSERT_TRUE(at(0, 4)->open || at(0, 4)->isDetached);
-    tap(0, 4);
-    tap(0, 3);
+    paintCells({{3, 22}, {4, 22}, {5, 22}, {6, 22}}, kA);  // rows 3 to 6: (6 - 3 + 2) steps
+    tapPillow(3, 22);
     EXPECT_EQ(limit("moves"), 19);
-    EXPECT_EQ(points(), 72);
+    runFor(0.22);
+    EXPECT_FALSE(tower().touchCoolDown);
+    runFor(0.1);
+    EXPECT_TRUE(tower().touchCoolDown);
 }
 
-TEST_F(FireTest, GroupBelowTheMinimumIsDiscardedOnRelease) {
+TEST_F(FireTest, SameCellsTappedWhileTheMoveFallsOutSpendNothing) {
+    play(7, 10);
+    paintCells({{3, 21}, {3, 22}, {3, 23}}, kA);
+    Block* touched = at(3, 22);
+    tapPillow(3, 22);
+    ASSERT_TRUE(runUntil([&] { return tower().touchCoolDown; }, 0.2));
+    // The gate is open again (0.1 s after the release) and the three pillows are still
+    // open in their cells until they fall out at 0.13 s.
+    ASSERT_EQ(at(3, 22), touched);
+    ASSERT_TRUE(touched->open);
+    fingerDown(touched);
+    EXPECT_TRUE(tower().selectedBlocks.empty());
+    fingerUp();
+    tapPillow(3, 21);
+    EXPECT_EQ(limit("moves"), 19);
+    EXPECT_EQ(points(), 72);
+    EXPECT_EQ(db().winConditions.at("color1"), 7);
+}
+
+TEST_F(FireTest, GroupBelowTheMinimumIsMarkedButDoesNothingOnRelease) {
     play();
-    paintCells({{0, 3}, {0, 4}}, kA);
-    touchDown(at(0, 4));
-    EXPECT_NE(at(0, 3)->selectionMarker.get(), nullptr);
-    touchUp(at(0, 4));
+    paintCells({{4, 21}, {4, 22}}, kA);
+    fingerDown(at(4, 22));
+    EXPECT_EQ(selection().size(), 2u);
+    EXPECT_NE(at(4, 21)->selectionMarker.get(), nullptr);
+    fingerUp();
     EXPECT_EQ(limit("moves"), 20);
     EXPECT_EQ(points(), 0);
     EXPECT_TRUE(tower().touchCoolDown);
-    EXPECT_EQ(at(0, 3)->selectionMarker.get(), nullptr);
-    EXPECT_FALSE(at(0, 3)->open);
+    EXPECT_EQ(at(4, 21)->selectionMarker.get(), nullptr);
+    EXPECT_FALSE(at(4, 21)->open);
+    EXPECT_EQ(label->shown, 0);
 }
 
 struct PowerUpCase {
@@ -94,12 +114,12 @@ class PowerUpLeft : public FireTest, public ::testing::WithParamInterface<PowerU
 
 std::vector<std::pair<int, int>> rowOf(int n) {
     std::vector<std::pair<int, int>> v;
-    for (int c = 0; c < n; ++c) v.push_back({2, 5 + c});
+    for (int c = 0; c < n; ++c) v.push_back({4, 18 + c});
     return v;
 }
 
-const std::vector<std::pair<int, int>> kWide{{0, 4}, {0, 5}, {0, 6}, {0, 7}, {1, 7}};        // 2 rows, 4 columns
-const std::vector<std::pair<int, int>> kStairs{{0, 4}, {1, 4}, {1, 5}, {2, 5}, {2, 6}};      // spans 2 and 2
+const std::vector<std::pair<int, int>> kWide{{3, 20}, {3, 21}, {3, 22}, {3, 23}, {4, 23}};    // 2 rows, 4 columns
+const std::vector<std::pair<int, int>> kStairs{{3, 20}, {4, 20}, {4, 21}, {5, 21}, {5, 22}};  // spans 2 and 2
 
 INSTANTIATE_TEST_SUITE_P(
     BySizeSpansAndHighestLevel, PowerUpLeft,
@@ -119,7 +139,7 @@ TEST_P(PowerUpLeft, InTheTouchedCell) {
     paintCells(c.cells, kA);
     const auto [r, col] = c.cells.front();
     Block* touched = at(r, col);
-    tap(r, col);
+    tapPillow(r, col);
     EXPECT_EQ(limit("moves"), 19);
     Block* now = at(r, col);
     if (c.kind < 0) {
@@ -137,12 +157,12 @@ TEST_P(PowerUpLeft, InTheTouchedCell) {
     EXPECT_GE(at(r, col)->powerUpType(), 0);
 }
 
-TEST_F(FireTest, ObstacleNextToTheGroupTakesTheHitAndCountsItsGoal) {
+TEST_F(FireTest, SandClockNextToTheGroupAddsThreeMovesAndCountsItsGoal) {
     play(7, 10);
-    paintCells({{0, 3}, {0, 4}, {0, 5}}, kA);
-    putObstacle(1, 4, WC::sandClock);
+    paintCells({{3, 21}, {3, 22}, {3, 23}}, kA);
+    putObstacle(4, 22, WC::sandClock);
     db().setWinCondition("sandClocks", 1);
-    tap(0, 4);
+    tapPillow(3, 22);
     EXPECT_EQ(limit("moves"), 20 + 3 - 1);  // three moves more, one spent
     EXPECT_EQ(db().winConditions.at("sandClocks"), 0);
     EXPECT_EQ(points(), 105);               // four pillows opened
@@ -150,44 +170,51 @@ TEST_F(FireTest, ObstacleNextToTheGroupTakesTheHitAndCountsItsGoal) {
 
 TEST_F(FireTest, ObstacleWithHitsLeftDoesNotOpenButTakesItsSlot) {
     play(7, 10);
-    paintCells({{0, 3}, {0, 4}, {0, 5}}, kA);
-    WC& bricks = putObstacle(1, 4, WC::lego, 3);
+    paintCells({{3, 21}, {3, 22}, {3, 23}}, kA);
+    WC& bricks = putObstacle(4, 22, WC::lego, 3);
     db().setWinCondition("legos", 1);
-    tap(0, 4);
+    tapPillow(3, 22);
     EXPECT_EQ(bricks.hits, 2);
-    EXPECT_FALSE(at(1, 4)->open);
+    EXPECT_FALSE(at(4, 22)->open);
     EXPECT_EQ(db().winConditions.at("legos"), 1);
     EXPECT_EQ(db().winConditions.at("color1"), 7);
+    EXPECT_EQ(points(), 105);  // it still counts in the points
 }
 
-TEST_F(FireTest, EightBallSpendsItsChanceUnlessProtected) {
-    play();
-    WC& ball = putObstacle(3, 3, WC::pool8, 2);
-    db().setLooseCondition("pool8s", 2);
-    at(3, 3)->setSafeAction();
-    EXPECT_TRUE(ball.safeAction);
-    EXPECT_EQ(at(3, 3)->updateConditionHits(0), 1);
-    EXPECT_EQ(limit("pool8s"), 2);
-    ball.safeAction = false;
-    at(3, 3)->updateConditionHits(0);
-    EXPECT_EQ(limit("pool8s"), 1);
+// An arrow tapped in the eight-ball's row hits the ball: the ball's chance is spent unless
+// the ball was made safe first, as the power-ups do before their hits.
+TEST_F(FireTest, EightBallHitByAnArrowSpendsItsChanceUnlessProtected) {
+    for (const bool safe : {false, true}) {
+        SCOPED_TRACE(safe ? "protected" : "unprotected");
+        if (safe) freshRun();
+        play();
+        WC& ball = putObstacle(4, 26, WC::pool8, 2);
+        db().setLooseCondition("pool8s", 2);
+        if (safe) at(4, 26)->setSafeAction();
+        EXPECT_EQ(ball.safeAction, safe);
+        at(4, 22)->setPowerUp(powerups::blockPowerUp::HorizontalArrow, kA);
+        tapPillow(4, 22);
+        runFor(0.5);  // the arrow's chain fires after its delay
+        EXPECT_EQ(limit("moves"), 19);
+        EXPECT_EQ(limit("pool8s"), safe ? 2 : 1);
+    }
 }
 
 TEST_F(FireTest, CollateralMarksBySide) {
     play();
-    paintCells({{2, 4}, {2, 5}, {2, 6}}, kA);
-    touchDown(at(2, 5));
+    paintCells({{4, 21}, {4, 22}, {4, 23}}, kA);
+    fingerDown(at(4, 22));
     tower().findColateralVFXBlocks();
-    EXPECT_EQ(at(3, 5)->colateralHit, 'd');
-    EXPECT_EQ(at(1, 5)->colateralHit, 'u');
-    EXPECT_EQ(at(2, 3)->colateralHit, 'r');
-    EXPECT_EQ(at(2, 7)->colateralHit, 'l');
+    EXPECT_EQ(at(5, 22)->colateralHit, 'd');
+    EXPECT_EQ(at(3, 22)->colateralHit, 'u');
+    EXPECT_EQ(at(4, 20)->colateralHit, 'r');
+    EXPECT_EQ(at(4, 24)->colateralHit, 'l');
     EXPECT_EQ(tower().colateralVFXBlocks.size(), 8u);  // three above, three below, one each side
     tower().executeColateralHit();
-    EXPECT_EQ(at(3, 5)->colateralHit, 'n');
-    EXPECT_FALSE(at(3, 5)->animateBlock);
+    EXPECT_EQ(at(5, 22)->colateralHit, 'n');
+    EXPECT_FALSE(at(5, 22)->animateBlock);
     runFor(0.3);
-    EXPECT_TRUE(at(3, 5)->animateBlock);  // the punch has ended
+    EXPECT_TRUE(at(5, 22)->animateBlock);  // the punch has ended
 }
 
 TEST_F(FireTest, PointsOfAGroup) {
@@ -200,10 +227,10 @@ TEST_F(FireTest, PointsOfAGroup) {
 
 TEST_F(FireTest, PillowListedTwiceOpensOnce) {
     play();
-    paintCells({{0, 3}, {0, 4}, {0, 5}}, kA);
-    touchDown(at(0, 4));
-    tower().selectedBlocks.emplace_back(at(0, 3));  // a power-up area covering the group again
-    Block* twice = at(0, 3);
+    paintCells({{4, 21}, {4, 22}, {4, 23}}, kA);
+    fingerDown(at(4, 22));
+    tower().selectedBlocks.emplace_back(at(4, 21));  // a power-up area covering the group again
+    Block* twice = at(4, 21);
     tower().fireActualChain();
     EXPECT_TRUE(twice->open);
     EXPECT_EQ(points(), 72);
@@ -219,46 +246,69 @@ TEST_F(FireTest, EmptySelectionFiresNothing) {
 
 // --- A whole level ---------------------------------------------------------------------------
 
+// Stars by the level's thresholds (1000, 2000, 3000 points).
+int starsFor(int points) { return points >= 3000 ? 3 : points >= 2000 ? 2 : points >= 1000 ? 1 : 0; }
+
+// 32 pillows: four rows of eight, the touched one in view.
+std::vector<std::pair<int, int>> bigBlock() {
+    std::vector<std::pair<int, int>> v;
+    for (int r = 3; r <= 6; ++r) {
+        for (int c = 18; c <= 25; ++c) v.push_back({r, c});
+    }
+    return v;
+}
+
 TEST_F(FireTest, LevelPlayedToAWin) {
-    game::GameControll& gc = play(7, 6, 20);
-    paintCells({{0, 3}, {0, 4}, {0, 5}}, kA);
-    paintCells({{4, 13}, {4, 14}, {4, 15}}, kA);
-    tap(0, 4);
-    ASSERT_TRUE(runUntil([&] { return tower().touchCoolDown; }, 1.0));
-    runFor(0.5);
-    tap(4, 14);
+    game::GameControll& gc = play(7, 35, 20);
+    paintCells(bigBlock(), kA);
+    tapPillow(4, 21);
+    ASSERT_EQ(points(), 1009);  // 32 × 8.3 + 31 × 24
+    EXPECT_EQ(gc.stars, 1) << "the points of the move passed the first threshold";
+    ASSERT_TRUE(runUntil([&] { return tower().touchCoolDown; }, 2.0));
+    runFor(1.0);
+    settle();
+    paintCells({{4, 27}, {4, 28}, {4, 29}}, kA);
+    tapPillow(4, 28);
     EXPECT_EQ(db().winConditions.at("color1"), 0);
-    EXPECT_EQ(points(), 144);
+    EXPECT_EQ(points(), 1009 + 72);
     EXPECT_EQ(limit("moves"), 18);
     ASSERT_TRUE(runUntil([&] { return gc.stop; }, 5.0));
-    ASSERT_TRUE(runUntil([&] { return tower().endSecuence; }, 2.0));
+    ASSERT_TRUE(runUntil([&] { return gc.winSecuenceFire; }, 4.0)) << "the win show begins";
+    EXPECT_TRUE(tower().endSecuence);
     EXPECT_TRUE(db().winConditionsAchived());
-    // Stars follow the level's thresholds (1000, 2000, 3000) from the points of the moves.
-    EXPECT_EQ(gc.stars, 0);
+    EXPECT_GT(gc.stars, 0);
+    EXPECT_EQ(gc.stars, starsFor(points()));
     EXPECT_EQ(gc.numCombo, 2);
-    EXPECT_EQ(gc.totalCombo, 6);
-    EXPECT_EQ(gc.midCombo, 3);
+    EXPECT_EQ(gc.maxCombo, 32);
+    EXPECT_EQ(gc.totalCombo, 35);
+    EXPECT_EQ(gc.midCombo, 17);
 }
 
 TEST_F(FireTest, LevelPlayedToALossByMoves) {
     game::GameControll& gc = play(7, 50, 2);
-    paintCells({{0, 3}, {0, 4}, {0, 5}}, kA);
-    paintCells({{4, 13}, {4, 14}, {4, 15}}, kA);
-    tap(0, 4);
+    paintCells({{3, 21}, {3, 22}, {3, 23}}, kA);
+    paintCells({{6, 26}, {6, 27}, {6, 28}}, kA);
+    tapPillow(3, 22);
     ASSERT_TRUE(runUntil([&] { return tower().touchCoolDown; }, 1.0));
     runFor(0.5);
-    tap(4, 14);
+    tapPillow(6, 27);
     EXPECT_EQ(limit("moves"), 0);
     EXPECT_EQ(db().winConditions.at("color1"), 44);
     // No third move: touches wait for a move left.
-    paintCells({{6, 20}, {6, 21}, {6, 22}}, kA);
-    touchDown(at(6, 21));
+    ASSERT_TRUE(runUntil([&] { return tower().touchCoolDown; }, 1.0));
+    settle();
+    paintCells({{5, 20}, {5, 21}, {5, 22}}, kA);
+    fingerDown(at(5, 21));
     EXPECT_TRUE(tower().selectedBlocks.empty());
+    fingerUp();
     ASSERT_TRUE(runUntil([&] { return gc.stop; }, 6.0));
     EXPECT_FALSE(db().winConditionsAchived());
+    EXPECT_TRUE(db().looseConditionsAchived());
     EXPECT_FALSE(gc.winSecuenceFire);
     EXPECT_EQ(points(), 144);
+    EXPECT_EQ(db().winConditions.at("color1"), 44);
     EXPECT_EQ(gc.stars, 0);
+    EXPECT_EQ(gc.stars, starsFor(points()));
 }
 
 }  // namespace

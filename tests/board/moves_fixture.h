@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,7 +8,13 @@
 #include "board/block.h"
 #include "board/tower_controll.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/transform.h"
 #include "engine/input/gesture.h"
+#include "engine/input/touch_input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "game/level_fixture.h"
 #include "hud/vanishing_label.h"
 #include "obstacles/tower_obstacles.h"
@@ -17,8 +24,10 @@ namespace moves_tests {
 using board::Block;
 
 // A level scene with its tower, painted so that no two touching pillows share a colour
-// except the groups a test paints, and fingers that touch pillows as the input layer's
-// ray cast would pick them.
+// except the groups a test paints. A finger touches the tower through the input layer:
+// pointer events at a pillow's place on screen, picked by the engine's ray cast from the
+// level camera, one engine frame per event. The direct calls (touchDown, touchUp) remain
+// for the few cases no finger can make.
 class MovesTest : public game_tests::LevelTest {
 protected:
     static constexpr int kA = 0;  // the colours groups are painted in
@@ -26,8 +35,8 @@ protected:
 
     game::GameControll& start(LevelSetUp s = {}) {
         game::GameControll& gc = startLevel(s);
-        label = &engine::GameObject::create("ComboLabel").addComponent<hud::VanishingLabel>();
-        tower().comboLabel = label;
+        label = tower().comboLabel.get();  // the level scene's floating combo label
+        EXPECT_NE(label, nullptr);
         tower().selectionAudioScale = {"n0", "n1", "n2", "n3", "n4"};
         paintBackground();
         return gc;
@@ -49,6 +58,110 @@ protected:
     }
     Block* at(int r, int c) { return tower().blockAt(r, c); }
     obstacles::TowerObstacles& obstaclesOf() { return *tower().obstacles(); }
+
+    // --- A finger through the input layer ---------------------------------------------------
+
+    // Where a finger touches the pillow: the middle of its face on screen. When the level
+    // camera does not see that face, the view turns (as a drag of the tower would) to the
+    // turn that shows it best; a pillow no turn shows fails the test.
+    engine::Vec2 screenPointOf(Block* b) {
+        engine::Vec2 p{0, 0};
+        if (b == nullptr) {
+            ADD_FAILURE() << "no pillow to touch";
+            return p;
+        }
+        if (pickableAt(b, p)) return p;
+        engine::Transform& view = rig().transform();
+        const engine::Quat before = view.rotation();
+        float bestOff = -1.0f;
+        engine::Quat best = before;
+        constexpr int kTurns = 30;  // one turn per column
+        for (int i = 1; i < kTurns; ++i) {
+            view.setRotation(before * engine::quatFromEuler(engine::Vec3(0.0f, 360.0f * i / kTurns, 0.0f)));
+            engine::Vec2 q{0, 0};
+            if (!pickableAt(b, q)) continue;
+            const float off = std::abs(q.x - 0.5f * static_cast<float>(engine::Screen::width()));
+            if (bestOff < 0.0f || off < bestOff) {
+                bestOff = off;
+                best = view.rotation();
+            }
+        }
+        view.setRotation(best);
+        if (bestOff < 0.0f || !pickableAt(b, p)) {
+            ADD_FAILURE() << "the level camera shows no face of the pillow in row " << b->ren << ", column " << b->col;
+        }
+        return p;
+    }
+    // A point of the screen where the finger is on no pillow.
+    engine::Vec2 offTheTower() {
+        const engine::Vec2 corners[] = {{2.0f, 2.0f}, {2.0f, engine::Screen::height() - 2.0f},
+                                        {engine::Screen::width() - 2.0f, 2.0f},
+                                        {engine::Screen::width() - 2.0f, engine::Screen::height() - 2.0f}};
+        for (const engine::Vec2& c : corners) {
+            if (pillowUnder(c) == nullptr) return c;
+        }
+        ADD_FAILURE() << "pillows cover every corner of the screen";
+        return corners[0];
+    }
+    // The pillow the engine's ray cast finds under a screen point, if any.
+    Block* pillowUnder(const engine::Vec2& screen) {
+        engine::Camera* cam = engine::Camera::main();
+        if (cam == nullptr) return nullptr;
+        engine::RaycastHit hit;
+        const int mask = engine::TouchInput::current().pickLayerMask() & cam->cullingMask();
+        if (!engine::Physics::raycast(cam->screenPointToRay(screen), hit, engine::Infinity, mask)) return nullptr;
+        engine::GameObject* o = hit.gameObject();
+        return o != nullptr ? o->getComponentInParent<Block>() : nullptr;
+    }
+    bool pickableAt(Block* b, engine::Vec2& r_screen) {
+        engine::Camera* cam = engine::Camera::main();
+        const engine::GameObject* face = b->jumpPoint.get();
+        if (cam == nullptr || face == nullptr) return false;
+        const engine::Vec3 s = cam->worldToScreenPoint(face->transform().position());
+        if (!(s.z > 0.0f) || s.x < 0.0f || s.y < 0.0f || s.x >= static_cast<float>(engine::Screen::width()) ||
+            s.y >= static_cast<float>(engine::Screen::height())) {
+            return false;
+        }
+        r_screen = engine::Vec2(s.x, s.y);
+        return pillowUnder(r_screen) == b;
+    }
+
+    // Finger down on the pillow (one frame: the press and its touch-down event).
+    void fingerDown(Block* b) {
+        finger_ = screenPointOf(b);
+        engine::TouchInput::source().pointerDown(finger_);
+        step(1);
+    }
+    // The held finger slides onto the pillow (one frame: the move and the touch-down event
+    // of the held finger, with the pillow picked afresh).
+    void fingerMoveTo(Block* b) {
+        finger_ = screenPointOf(b);
+        engine::TouchInput::source().pointerMove(finger_);
+        step(1);
+    }
+    void fingerMoveOff() {
+        finger_ = offTheTower();
+        engine::TouchInput::source().pointerMove(finger_);
+        step(1);
+    }
+    void fingerUp() {
+        engine::TouchInput::source().pointerUp(finger_);
+        step(1);
+    }
+    // A tap: down in one frame, up in the next.
+    void tapPillow(int r, int c) {
+        fingerDown(at(r, c));
+        fingerUp();
+    }
+    // Down on the first cell, through the others one frame each, up on the last.
+    void swipeCells(const std::vector<std::pair<int, int>>& cells) {
+        if (cells.empty()) return;
+        fingerDown(at(cells.front().first, cells.front().second));
+        for (std::size_t i = 1; i < cells.size(); ++i) fingerMoveTo(at(cells[i].first, cells[i].second));
+        fingerUp();
+    }
+
+    // --- Direct calls, for touches no finger can make -----------------------------------------
 
     engine::Gesture fingerOn(Block* b) {
         engine::Gesture g;
@@ -76,6 +189,7 @@ protected:
     }
 
     hud::VanishingLabel* label = nullptr;
+    engine::Vec2 finger_{0, 0};
 };
 
 }  // namespace moves_tests
