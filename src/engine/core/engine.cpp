@@ -135,12 +135,12 @@ void Engine::runStarts() {
 
 void Engine::runUpdates(bool late) {
     for (Scene* scene : scenes_->loadedScenes()) {
-        const auto& objects = scene->objects();
-        const std::size_t objectCount = objects.size();
-        for (std::size_t i = 0; i < objectCount && i < objects.size(); ++i) {
-            GameObject* object = objects[i].get();
-            // Objects without components (anchors, plain nodes) need no walk up the tree.
-            if (object->components().empty()) continue;
+        // Only objects with a component that takes frame steps; a copy, as updates may
+        // add objects (they step from the next frame on) or move them between scenes.
+        // Objects are freed only at the frame's end, so the pointers hold meanwhile.
+        updateSnapshot_ = scene->updatingObjects();
+        for (GameObject* object : updateSnapshot_) {
+            if (&object->scene() != scene) continue;  // moved away during this pass
             if (object->isDestroying() || !object->activeInHierarchy()) continue;
             const auto& components = object->components();
             const std::size_t componentCount = components.size();
@@ -215,6 +215,9 @@ void Engine::flushDestroyed() {
         }
         for (GameObject* o : all) o->finalized_ = true;
         auto erase = [](Scene& scene) {
+            auto& updating = scene.updating_;
+            updating.erase(std::remove_if(updating.begin(), updating.end(), [](const GameObject* o) { return o->finalized_; }),
+                           updating.end());
             auto& list = scene.objects_;
             list.erase(std::remove_if(list.begin(), list.end(), [](const auto& p) { return p->finalized_; }),
                        list.end());

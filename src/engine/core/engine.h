@@ -127,6 +127,7 @@ private:
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<std::pair<Handle<GameObject>, double>> timedDestroys_;
+    std::vector<GameObject*> updateSnapshot_;  // reused by each update pass
     int wakeBatchDepth_ = 0;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;

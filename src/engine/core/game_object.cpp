@@ -23,23 +23,29 @@ void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     for (Transform* child : root.transform().children()) collectSubtree(child->gameObject(), out);
 }
 
+}  // namespace
+
 // Moves the object and its children to another scene's ownership.
-void moveSubtree(GameObject& root, Scene& from, Scene& to, std::vector<std::unique_ptr<GameObject>>& fromList,
-                 std::vector<std::unique_ptr<GameObject>>& toList) {
+void GameObject::moveSubtree(GameObject& root, Scene& from, Scene& to) {
     if (&from == &to) return;
+    auto& fromList = from.objects_;
+    auto& toList = to.objects_;
     std::vector<GameObject*> subtree;
     collectSubtree(root, subtree);
     for (GameObject* object : subtree) {
         auto it = std::find_if(fromList.begin(), fromList.end(), [object](const auto& p) { return p.get() == object; });
         if (it == fromList.end()) continue;
+        const bool updating = object->updating_;
+        from.removeUpdating(*object);
+        object->serial_ = ++GameObject::nextSerial_;  // it now comes last in `to`
         toList.push_back(std::move(*it));
         fromList.erase(it);
+        if (updating) to.addUpdating(*object);
     }
 }
 
-}  // namespace
-
-GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(std::string name, Scene& scene)
+    : name_(std::move(name)), serial_(++nextSerial_), scene_(&scene), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Components go first, newest first, while the object is still whole.
@@ -63,6 +69,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
+    if (ref.wantsUpdate()) scene_->addUpdating(*this);
     Engine* engine = Engine::instance();
     if (engine == nullptr) return;
     if (engine->inWakeBatch()) {
@@ -76,7 +83,7 @@ void GameObject::onParentChanged() {
     Transform* parent = transform_.parent();
     if (parent != nullptr && &parent->gameObject().scene() != scene_) {
         Scene& target = parent->gameObject().scene();
-        moveSubtree(*this, *scene_, target, scene_->objects_, target.objects_);
+        moveSubtree(*this, *scene_, target);
         std::vector<GameObject*> subtree;
         collectSubtree(*this, subtree);
         for (GameObject* object : subtree) object->scene_ = &target;
@@ -156,7 +163,7 @@ void GameObject::dontDestroyOnLoad(GameObject& object) {
     Scene& target = engine.scenes().persistentScene();
     if (root.scene_ == &target) return;
     Scene& from = *root.scene_;
-    moveSubtree(root, from, target, from.objects_, target.objects_);
+    moveSubtree(root, from, target);
     std::vector<GameObject*> subtree;
     collectSubtree(root, subtree);
     for (GameObject* o : subtree) o->scene_ = &target;

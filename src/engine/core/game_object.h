@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -115,6 +116,7 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void onParentChanged();
+    static void moveSubtree(GameObject& root, Scene& from, Scene& to);
     template <class T>
     void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -130,6 +132,11 @@ private:
     bool activeSelf_ = true;
     bool destroying_ = false;
     bool finalized_ = false;  // last hooks ran; freed at this flush
+    bool updating_ = false;   // listed in its scene's updating objects
+    // Rises with each object made and each move to another scene, so a scene's objects
+    // are always in serial order.
+    std::uint64_t serial_ = 0;
+    inline static std::uint64_t nextSerial_ = 0;
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

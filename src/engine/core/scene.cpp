@@ -1,5 +1,7 @@
 #include "engine/core/scene.h"
 
+#include <algorithm>
+
 namespace engine {
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
@@ -16,6 +18,24 @@ std::vector<GameObject*> Scene::rootObjects() const {
         if (object->transform().parent() == nullptr) roots.push_back(object.get());
     }
     return roots;
+}
+
+void Scene::addUpdating(GameObject& object) {
+    if (object.updating_) return;
+    object.updating_ = true;
+    // New objects come last, so this is almost always an append.
+    auto bySerial = [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; };
+    if (updating_.empty() || bySerial(updating_.back(), &object)) {
+        updating_.push_back(&object);
+        return;
+    }
+    updating_.insert(std::upper_bound(updating_.begin(), updating_.end(), &object, bySerial), &object);
+}
+
+void Scene::removeUpdating(GameObject& object) {
+    if (!object.updating_) return;
+    object.updating_ = false;
+    updating_.erase(std::remove(updating_.begin(), updating_.end(), &object), updating_.end());
 }
 
 }  // namespace engine

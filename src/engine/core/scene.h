@@ -24,6 +24,9 @@ public:
     std::vector<GameObject*> rootObjects() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::size_t objectCount() const { return objects_.size(); }
+    // The objects with at least one component that takes frame steps, in the order of
+    // objects(): the frame loop walks these, not the whole scene.
+    const std::vector<GameObject*>& updatingObjects() const { return updating_; }
 
 private:
     friend class SceneManager;
@@ -31,9 +34,14 @@ private:
     friend class Lifecycle;
     friend class Engine;
 
+    // Joins the object to updating_, kept in serial order (which is the order of objects_).
+    void addUpdating(GameObject& object);
+    void removeUpdating(GameObject& object);
+
     std::string name_;
     bool loaded_ = true;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> updating_;
 };
 
 }  // namespace engine

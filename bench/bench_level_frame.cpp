@@ -1,0 +1,188 @@
+// Frame cost of a running level, as the window and the autoplay bot run it: level 1 of
+// the main map entered through the controller at 1280x720, then
+// - an idle frame of the settled tower (no finger, nothing falling), and
+// - the frames of one move, from the press on the largest visible group through the
+//   pillows opening and falling to the settled grid (reported per frame, with the
+//   frames a move takes as a counter).
+// The press goes through the input layer, so the pick is the camera's ray cast.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench_engine.h"
+#include "board/block.h"
+#include "board/tower_controll.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/touch_input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "game/game_controll.h"
+#include "game/level_entry.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct RunningLevel {
+    BenchEngine bench{42};
+    engine::Handle<board::TowerControll> tower;
+
+    RunningLevel() {
+        engine::Screen::setSize(1280, 720);
+        game::registerGameScenes();
+        game::registerLevelEntryScene(1, board::MapMode::Main);
+        enter();
+    }
+
+    void enter() {
+        bench.engine->scenes().loadScene(game::LevelEntrySceneName);
+        tower = {};
+        // Bounded: the controller loads the level scene, the tower fills and the intro turns.
+        for (int i = 0; i < 60 * 30 && !tower; ++i) {
+            bench.engine->stepFixed();
+            if (engine::GameObject* o = engine::GameObject::find("TowerControll")) {
+                tower = engine::Handle<board::TowerControll>(o->getComponent<board::TowerControll>());
+            }
+        }
+        settle(60 * 30);
+    }
+
+    bool settled() const {
+        const board::TowerControll* t = tower.get();
+        if (t == nullptr || !t->built() || !t->introDone || !t->touchCoolDown) return false;
+        for (int r = 0; r < t->getRen() - 1; ++r) {
+            for (int c = 0; c < t->getCol(); ++c) {
+                const board::Block* b = t->blockAt(r, c);
+                if (b == nullptr || b->isBussyFalling || b->open) return false;
+            }
+        }
+        return true;
+    }
+
+    // Steps until the tower is settled (at most `maxFrames`); the frames it took.
+    int settle(int maxFrames) {
+        int frames = 0;
+        while (!settled() && frames < maxFrames) {
+            bench.engine->stepFixed();
+            ++frames;
+        }
+        return frames;
+    }
+
+    bool playing() const {
+        const game::GameControll* gc = game::GameControll::instance();
+        return tower && gc != nullptr && gc->gameStarted && !gc->stop && !tower->endSecuence;
+    }
+
+    // Size of the group of one colour around (r, c) on the playable rows; columns wrap.
+    int groupSize(int r0, int c0, std::vector<char>& seen) const {
+        const board::TowerControll& t = *tower;
+        const int rows = t.getRen() - 1;
+        const int cols = t.getCol();
+        const int colour = t.blockAt(r0, c0)->color;
+        std::vector<std::pair<int, int>> open{{r0, c0}};
+        seen[static_cast<std::size_t>(r0 * cols + c0)] = 1;
+        int size = 0;
+        while (!open.empty()) {
+            const auto [r, c] = open.back();
+            open.pop_back();
+            ++size;
+            const std::pair<int, int> next[] = {{r + 1, c}, {r - 1, c}, {r, (c + 1) % cols}, {r, (c + cols - 1) % cols}};
+            for (const auto& [nr, nc] : next) {
+                if (nr < 0 || nr >= rows) continue;
+                const board::Block* b = t.blockAt(nr, nc);
+                char& mark = seen[static_cast<std::size_t>(nr * cols + nc)];
+                if (mark != 0 || b == nullptr || b->color != colour) continue;
+                mark = 1;
+                open.emplace_back(nr, nc);
+            }
+        }
+        return size;
+    }
+
+    // The screen point of a pillow of the largest group that the camera's ray picks.
+    bool largestVisibleGroup(engine::Vec2& r_point) const {
+        const board::TowerControll& t = *tower;
+        const engine::Camera* camera = engine::Camera::main();
+        if (camera == nullptr) return false;
+        const int rows = t.getRen() - 1;
+        const int cols = t.getCol();
+        std::vector<char> seen(static_cast<std::size_t>(std::max(0, rows * cols)), 0);
+        int best = 0;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const board::Block* b = t.blockAt(r, c);
+                if (b == nullptr || seen[static_cast<std::size_t>(r * cols + c)] != 0) continue;
+                std::vector<char> group(seen.size(), 0);
+                const int size = groupSize(r, c, group);
+                for (std::size_t i = 0; i < seen.size(); ++i) seen[i] |= group[i];
+                if (size < t.minimunNumBlockSelection || size <= best) continue;
+                // Any pillow of the group the camera sees.
+                for (int gr = 0; gr < rows; ++gr) {
+                    for (int gc = 0; gc < cols; ++gc) {
+                        if (group[static_cast<std::size_t>(gr * cols + gc)] == 0) continue;
+                        const board::Block* g = t.blockAt(gr, gc);
+                        const engine::GameObject* face = g->jumpPoint.get();
+                        const engine::Vec3 p = camera->worldToScreenPoint(face != nullptr ? face->transform().position()
+                                                                                          : g->transform().position());
+                        if (!(p.z > 0.0f) || p.x < 0.0f || p.y < 0.0f || p.x > 1280.0f || p.y > 720.0f) continue;
+                        engine::RaycastHit hit;
+                        if (!engine::Physics::raycast(camera->screenPointToRay(engine::Vec2(p.x, p.y)), hit)) continue;
+                        const engine::GameObject* picked = hit.gameObject();
+                        if (picked == nullptr || picked->getComponentInParent<board::Block>() != g) continue;
+                        best = size;
+                        r_point = {p.x, p.y};
+                        gr = rows;
+                        break;
+                    }
+                }
+            }
+        }
+        return best > 0;
+    }
+};
+
+void BM_LevelIdleFrame(benchmark::State& state) {
+    RunningLevel level;
+    if (!level.settled()) state.SkipWithError("the level did not settle");
+    for (auto _ : state) level.bench.engine->stepFixed();
+}
+BENCHMARK(BM_LevelIdleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_LevelMoveFrames(benchmark::State& state) {
+    RunningLevel level;
+    long long frames = 0;
+    long long moves = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Vec2 point;
+        if (!level.playing() || !level.largestVisibleGroup(point)) {
+            level.enter();
+            if (!level.largestVisibleGroup(point)) {
+                state.SkipWithError("no group to tap on a fresh level");
+                break;
+            }
+        }
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        engine::TouchInput::source().pointerDown(point);
+        level.bench.engine->stepFixed();
+        engine::TouchInput::source().pointerUp(point);
+        level.bench.engine->stepFixed();
+        const int taken = 2 + level.settle(60 * 20);
+        const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(seconds / taken);
+        frames += taken;
+        ++moves;
+    }
+    state.counters["frames_per_move"] = moves > 0 ? static_cast<double>(frames) / static_cast<double>(moves) : 0.0;
+}
+BENCHMARK(BM_LevelMoveFrames)->Unit(benchmark::kMicrosecond)->Iterations(40)->UseManualTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+std::vector<std::string>* g_steps = nullptr;
+
+class Stepper : public engine::Component {
+public:
+    explicit Stepper(std::string label) : label_(std::move(label)) {}
+    void update() override {
+        if (g_steps) g_steps->push_back(label_);
+        if (spawn != nullptr) {
+            GameObject& born = GameObject::create("born");
+            born.addComponent<Stepper>("born");
+            spawn = nullptr;
+        }
+    }
+    void lateUpdate() override {
+        if (g_steps) g_steps->push_back(label_ + ":late");
+    }
+    GameObject* spawn = nullptr;
+
+private:
+    std::string label_;
+};
+
+// A component that never takes frame steps.
+class Quiet : public engine::Component {
+public:
+    bool wantsUpdate() const override { return false; }
+};
+
+class UpdateOrderTest : public testing_support::EngineTest {
+protected:
+    UpdateOrderTest() { g_steps = &steps; }
+    ~UpdateOrderTest() override { g_steps = nullptr; }
+    std::vector<std::string> frame() {
+        steps.clear();
+        step();
+        return steps;
+    }
+    std::vector<std::string> steps;
+};
+
+TEST_F(UpdateOrderTest, ObjectsStepInTheOrderTheyWereMadeWhateverOrderTheirComponentsCame) {
+    GameObject& a = GameObject::create("a");
+    GameObject& b = GameObject::create("b");
+    a.addComponent<Quiet>();
+    GameObject& c = GameObject::create("c");
+    c.addComponent<Stepper>("c");
+    b.addComponent<Stepper>("b");
+    a.addComponent<Stepper>("a");  // an older object gaining a stepping component keeps its place
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b", "c", "a:late", "b:late", "c:late"}));
+}
+
+TEST_F(UpdateOrderTest, ObjectsMadeDuringAFrameStepFromTheNextAndDestroyedOnesStop) {
+    GameObject& a = GameObject::create("a");
+    a.addComponent<Stepper>("a").spawn = &a;
+    GameObject& b = GameObject::create("b");
+    b.addComponent<Stepper>("b");
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b", "a:late", "b:late"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b", "born", "a:late", "b:late", "born:late"}));
+    GameObject::destroy(&a);
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b", "born", "b:late", "born:late"}));
+}
+
+TEST_F(UpdateOrderTest, InactiveObjectsAndChildrenOfInactiveParentsDoNotStep) {
+    GameObject& parent = GameObject::create("parent");
+    GameObject& child = GameObject::create("child", &parent);
+    child.addComponent<Stepper>("child");
+    GameObject& other = GameObject::create("other");
+    other.addComponent<Stepper>("other");
+    parent.setActive(false);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"other", "other:late"}));
+    parent.setActive(true);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"child", "other", "child:late", "other:late"}));
+}
+
+TEST_F(UpdateOrderTest, AnObjectKeptAcrossLoadsStepsOnInTheLastingSceneAndTheRestGoWithTheirScene) {
+    engine::SceneManager::registerScene("UpdateOrderFirst", [](engine::Scene&) {
+        GameObject& kept = GameObject::create("kept");
+        kept.addComponent<Stepper>("kept");
+        GameObject::dontDestroyOnLoad(kept);
+        GameObject::create("left").addComponent<Stepper>("left");
+    });
+    engine::SceneManager::registerScene("UpdateOrderSecond", [](engine::Scene&) {
+        GameObject::create("next").addComponent<Stepper>("next");
+    });
+    engine().scenes().loadScene("UpdateOrderFirst");
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"kept", "left", "kept:late", "left:late"}));
+    engine().scenes().loadScene("UpdateOrderSecond");
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"kept", "next", "kept:late", "next:late"}));
+}
+
+}  // namespace
