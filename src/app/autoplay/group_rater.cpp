@@ -1,0 +1,110 @@
+#include "app/autoplay/group_rater.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/block.h"
+#include "board/tower_controll.h"
+
+namespace app {
+
+GroupRater::GroupRater(const board::TowerControll& tower, const game::CounterTable* goals)
+    : tower_(tower), goals_(goals) {}
+
+// A pillow a tap may start a move on, or a fill may take in: as the tower's own tap
+// selection sees it.
+bool GroupRater::takes(int row, int column) const {
+    const board::Block* b = tower_.blockAt(row, column);
+    if (b == nullptr || b == tower_.placeholder() || b->staticBlock || b->isBussyFalling || b->open || b->isDetached) {
+        return false;
+    }
+    return tower_.isPlayableBlock(row, column);
+}
+
+double GroupRater::goalWeight(int colour, int size) const {
+    if (goals_ == nullptr || colour < 0) return 0.0;
+    const auto left = game::DataBase::valueOf(*goals_, "color" + std::to_string(colour + 1)).value_or(0);
+    return left > 0 ? static_cast<double>(std::min(left, size)) : 0.0;
+}
+
+double GroupRater::powerUpReach(int type, int colour) const {
+    const int rows = std::max(tower_.ren - 1, 0);
+    switch (type) {
+        case 0: return tower_.col;  // a row
+        case 1: return rows;        // a column
+        case 2: return 9.0;         // the pillows around it
+        default: break;
+    }
+    int same = 0;  // every pillow of its colour
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < tower_.col; ++c) {
+            const board::Block* b = tower_.blockAt(r, c);
+            if (b != nullptr && b->color == colour) ++same;
+        }
+    }
+    return same;
+}
+
+std::vector<RatedGroup> GroupRater::rate() const {
+    std::vector<RatedGroup> groups;
+    const int rows = std::max(tower_.ren - 1, 0);  // the top row is the hidden spare row
+    const int cols = tower_.col;
+    if (rows <= 0 || cols <= 0) return groups;
+    const int minimum = std::max(1, tower_.minimunNumBlockSelection);
+    std::vector<char> seen(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
+    auto index = [cols](int r, int c) { return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + c; };
+    std::vector<RatedGroup::Cell> stack;
+    for (int r0 = 0; r0 < rows; ++r0) {
+        for (int c0 = 0; c0 < cols; ++c0) {
+            if (seen[index(r0, c0)] || !takes(r0, c0)) continue;
+            const board::Block* first = tower_.blockAt(r0, c0);
+            RatedGroup group;
+            group.colour = first->color;
+            stack.assign(1, {r0, c0});
+            seen[index(r0, c0)] = 1;
+            while (!stack.empty()) {
+                const RatedGroup::Cell cell = stack.back();
+                stack.pop_back();
+                group.cells.push_back(cell);
+                const RatedGroup::Cell next[4] = {{cell.row, tower_.leftBlock(cell.column)},
+                                                  {cell.row, tower_.rightBlock(cell.column)},
+                                                  {std::min(cell.row + 1, rows - 1), cell.column},
+                                                  {std::max(cell.row - 1, 0), cell.column}};
+                for (const RatedGroup::Cell& n : next) {
+                    if (seen[index(n.row, n.column)] || !takes(n.row, n.column)) continue;
+                    if (tower_.blockAt(n.row, n.column)->color != group.colour) continue;
+                    seen[index(n.row, n.column)] = 1;
+                    stack.push_back(n);
+                }
+            }
+            const int size = static_cast<int>(group.cells.size());
+            // A power-up pillow fires by itself when tapped, whatever its group.
+            for (const RatedGroup::Cell& cell : group.cells) {
+                const board::Block* b = tower_.blockAt(cell.row, cell.column);
+                const int type = b->powerUpType();
+                if (type < 0) continue;
+                RatedGroup blast;
+                blast.cells = {cell};
+                blast.colour = group.colour;
+                blast.powerUp = true;
+                blast.rating = powerUpReach(type, group.colour) + goalWeight(group.colour, size);
+                groups.push_back(std::move(blast));
+            }
+            if (size < minimum) continue;
+            std::sort(group.cells.begin(), group.cells.end(), [](const auto& a, const auto& b) {
+                return a.row != b.row ? a.row < b.row : a.column < b.column;
+            });
+            group.rating = size + goalWeight(group.colour, size);
+            groups.push_back(std::move(group));
+        }
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const RatedGroup& a, const RatedGroup& b) {
+        if (a.rating != b.rating) return a.rating > b.rating;
+        const auto& ca = a.cells.front();
+        const auto& cb = b.cells.front();
+        return ca.row != cb.row ? ca.row < cb.row : ca.column < cb.column;
+    });
+    return groups;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "game/data_base.h"
+
+namespace board {
+class TowerControll;
+}
+
+namespace app {
+
+// One move the tower offers: a group of touching pillows of one colour a tap would fire
+// (or a power-up pillow, which fires on its own), with every cell a tap could start it.
+struct RatedGroup {
+    struct Cell {
+        int row = 0;
+        int column = 0;
+    };
+    std::vector<Cell> cells;
+    int colour = -1;
+    bool powerUp = false;
+    double rating = 0.0;
+};
+
+// Rates the moves of a settled tower as a player would weigh them: the bigger the group
+// the better, pillows toward an open colour goal count double, and a power-up pillow is
+// worth the pillows its blast reaches. Reads the tower only; it never marks pillows.
+class GroupRater final {
+public:
+    // `goals` is the level's goal table ("color1" … for the colour goals), or none.
+    GroupRater(const board::TowerControll& tower, const game::CounterTable* goals);
+
+    // Every move on the playable rows, best first (ties: lower row, then column).
+    std::vector<RatedGroup> rate() const;
+
+private:
+    bool takes(int row, int column) const;
+    double goalWeight(int colour, int size) const;
+    double powerUpReach(int type, int colour) const;
+
+    const board::TowerControll& tower_;
+    const game::CounterTable* goals_;
+};
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#include "app/autoplay/won_levels_seed.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "board/csv_reader.h"
+#include "board/grid_conversion.h"
+#include "engine/core/log.h"
+#include "engine/resources/resources.h"
+#include "save/sql_query.h"
+
+namespace app {
+namespace {
+
+// The one-star scores of the map, by level - 1; empty when the star file is missing.
+std::vector<int> oneStarScores(board::MapMode map) {
+    const std::string name = board::LevelFileNames::starFile(map);
+    const auto text = engine::Resources::loadText(name);
+    std::vector<int> scores;
+    if (!text) return scores;
+    const auto grid = board::GridConversion::starGrid(board::CSVReader::readCSV(*text), name);
+    for (int row = 0; grid.contains(row, 0); ++row) scores.push_back(grid.at(row, 0));
+    return scores;
+}
+
+}  // namespace
+
+int WonLevelsSeed::storeWinsBelow(board::MapMode map, int below) {
+    if (below <= 1) return 0;
+    const std::vector<int> scores = oneStarScores(map);
+    int written = 0;
+    try {
+        for (int level = 1; level < below; ++level) {
+            const bool stored = map == board::MapMode::SpecialEvent ? save::SqlQuery::getStarsSE(level) > 0
+                                : map == board::MapMode::Bonus      ? save::SqlQuery::getStarsDLC(level) > 0
+                                                                    : save::SqlQuery::getStars(level) > 0;
+            if (stored) continue;
+            const int score = level - 1 < static_cast<int>(scores.size()) ? scores[static_cast<std::size_t>(level - 1)] : 0;
+            switch (map) {
+                case board::MapMode::SpecialEvent: save::SqlQuery::insertLevelSE(level, 1, 1, 1, score); break;
+                case board::MapMode::Bonus: save::SqlQuery::insertLevelDLC(level, 1, 1, 1, score); break;
+                case board::MapMode::Main: save::SqlQuery::insertLevel(level, 1, 1, 1, score); break;
+            }
+            ++written;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("Storing the won levels failed: ") + e.what());
+        return -1;
+    }
+    return written;
+}
+
+}  // namespace app

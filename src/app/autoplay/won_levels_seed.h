@@ -1,0 +1,17 @@
+#pragma once
+
+#include "board/level_file_names.h"
+
+namespace app {
+
+// Makes a save look like a player's who has won every level of a map below a given one:
+// the map's level rows as a win writes them (one star, the level's one-star score), so
+// the game's highest level reached and its star totals follow from them.
+class WonLevelsSeed final {
+public:
+    // Stores wins for levels 1 to below - 1 of `map`; rows already there are kept as they
+    // are. Returns the number of rows written, -1 (logged) when the save refused them.
+    static int storeWinsBelow(board::MapMode map, int below);
+};
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "app/autoplay/group_rater.h"
+#include "board/moves_fixture.h"
+
+namespace {
+
+using board::Block;
+
+class GroupRaterTest : public moves_tests::MovesTest {
+protected:
+    void SetUp() override { start(); }
+    std::vector<app::RatedGroup> rate(const game::CounterTable* goals = nullptr) {
+        return app::GroupRater(tower(), goals).rate();
+    }
+    static bool holds(const app::RatedGroup& g, int r, int c) {
+        for (const auto& cell : g.cells) {
+            if (cell.row == r && cell.column == c) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(GroupRaterTest, TheLargestGroupComesFirstAndGroupsBelowTheMinimumAreNoMove) {
+    tower().minimunNumBlockSelection = 3;
+    paintCells({{0, 3}, {0, 4}, {0, 5}}, kA);
+    paintCells({{2, 10}, {2, 11}, {3, 11}, {4, 11}}, kB);
+    paintCells({{6, 20}, {6, 21}}, kA);  // two alike: below the minimum
+    const auto groups = rate();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].cells.size(), 4u);
+    EXPECT_EQ(groups[0].colour, kB);
+    EXPECT_TRUE(holds(groups[0], 4, 11));
+    EXPECT_EQ(groups[1].cells.size(), 3u);
+    EXPECT_DOUBLE_EQ(groups[1].rating, 3.0);
+}
+
+TEST_F(GroupRaterTest, AGroupWrapsRoundTheSeamOfTheTower) {
+    tower().minimunNumBlockSelection = 3;
+    paintCells({{1, 29}, {1, 0}, {1, 1}}, kA);
+    const auto groups = rate();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_TRUE(holds(groups[0], 1, 29));
+    EXPECT_TRUE(holds(groups[0], 1, 1));
+}
+
+TEST_F(GroupRaterTest, PillowsTowardAnOpenColourGoalCountDouble) {
+    tower().minimunNumBlockSelection = 3;
+    paintCells({{0, 3}, {0, 4}, {0, 5}, {0, 6}}, kA);
+    paintCells({{3, 15}, {3, 16}, {3, 17}}, kB);
+    game::CounterTable goals{{"color" + std::to_string(kB + 1), 2}};
+    const auto groups = rate(&goals);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].colour, kB);  // 3 pillows + 2 still wanted
+    EXPECT_DOUBLE_EQ(groups[0].rating, 5.0);
+    goals.begin()->second = 0;  // the goal is done: size alone again
+    EXPECT_EQ(rate(&goals)[0].colour, kA);
+}
+
+TEST_F(GroupRaterTest, PillowsStillMovingAreLeftOut) {
+    tower().minimunNumBlockSelection = 3;
+    paintCells({{0, 3}, {0, 4}, {0, 5}, {0, 6}}, kA);
+    at(0, 4)->isBussyFalling = true;
+    EXPECT_TRUE(rate().empty());  // 3 and 5-6 no longer touch, and neither is three
+    at(0, 4)->isBussyFalling = false;
+    at(0, 6)->open = true;
+    ASSERT_EQ(rate().size(), 1u);
+    EXPECT_EQ(rate()[0].cells.size(), 3u);
+}
+
+}  // namespace

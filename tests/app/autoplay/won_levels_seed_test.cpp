@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "app/autoplay/won_levels_seed.h"
+#include "game/controller_fixture.h"
+#include "save/sql_query.h"
+
+namespace {
+
+using board::MapMode;
+
+class WonLevelsSeedTest : public game_tests::ControllerTest {
+protected:
+    void SetUp() override {
+        writeAsset("TowerTemplates/stars", "1000,2000,3000\r\n1100,2100,3100\r\n1200,2200,3200\r\n");
+        writeAsset("TowerTemplates/starsse", "500,600,700\r\n");
+    }
+};
+
+TEST_F(WonLevelsSeedTest, StoresAWinForEveryLevelBelowAsTheGameReadsIt) {
+    EXPECT_EQ(app::WonLevelsSeed::storeWinsBelow(MapMode::Main, 4), 3);
+    EXPECT_EQ(save::SqlQuery::getMaxLevel(), 3);
+    for (int level = 1; level <= 3; ++level) EXPECT_EQ(save::SqlQuery::getStars(level), 1) << level;
+    EXPECT_EQ(save::SqlQuery::getScore(2), 1100);  // the level's one-star score
+    EXPECT_EQ(save::SqlQuery::getAllStars(), 3);
+    // The other maps keep their own files.
+    EXPECT_EQ(save::SqlQuery::getMaxLevelSE(), 0);
+    EXPECT_EQ(save::SqlQuery::getMaxLevelDLC(), 0);
+}
+
+TEST_F(WonLevelsSeedTest, KeepsResultsAlreadySavedAndWritesNothingForTheFirstLevel) {
+    save::SqlQuery::insertLevel(2, 3, 1, 1, 9000);
+    EXPECT_EQ(app::WonLevelsSeed::storeWinsBelow(MapMode::Main, 1), 0);
+    EXPECT_EQ(app::WonLevelsSeed::storeWinsBelow(MapMode::Main, 3), 1);
+    EXPECT_EQ(save::SqlQuery::getStars(2), 3);
+    EXPECT_EQ(save::SqlQuery::getScore(2), 9000);
+    EXPECT_EQ(save::SqlQuery::getMaxLevel(), 2);
+}
+
+TEST_F(WonLevelsSeedTest, EachMapHasItsOwnRowsAndALevelWithoutAStarLineScoresNothing) {
+    EXPECT_EQ(app::WonLevelsSeed::storeWinsBelow(MapMode::SpecialEvent, 3), 2);
+    EXPECT_EQ(app::WonLevelsSeed::storeWinsBelow(MapMode::Bonus, 2), 1);
+    EXPECT_EQ(save::SqlQuery::getMaxLevelSE(), 2);
+    EXPECT_EQ(save::SqlQuery::getScoreSE(1), 500);
+    EXPECT_EQ(save::SqlQuery::getScoreSE(2), 0);
+    EXPECT_EQ(save::SqlQuery::getMaxLevelDLC(), 1);  // no bonus star file at all
+    EXPECT_EQ(save::SqlQuery::getMaxLevel(), 0);
+}
+
+}  // namespace
