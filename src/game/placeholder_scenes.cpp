@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/level_tower_builder.h"
 #include "board/tower_controll.h"
 #include "board/tower_end_step.h"
 #include "effects/crown_controll.h"
@@ -68,11 +69,19 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     huds.starSlider2 = &GameObject::create("StarSlider2", &hudObject);
     huds.tigerControl = &GameObject::create("TigerControl", &hudObject).addComponent<characters::TigerControl>();
 
+    // One scene serves every level, so the view is framed for the tallest tower: the rig
+    // stands on the tower's axis at the middle of its playable rows, and the camera rests
+    // far enough back that, with the orientation fit's offsets added, every playable row
+    // is in view in landscape (35 degrees high) and the tower's full width in portrait
+    // (45 degrees high on a narrow screen) while its near half stays inside the portrait
+    // far plane.
+    constexpr float kRowHeight = 0.21f;  // the tower's row height
+    constexpr float kRigHeight = 0.5f * static_cast<float>(board::kTallestTowerRows - 2) * kRowHeight;
     GameObject& rigObject = GameObject::create("CameraControll");
-    rigObject.transform().setPosition(engine::Vec3(0.0f, 1.0f, 0.0f));
+    rigObject.transform().setPosition(engine::Vec3(0.0f, kRigHeight, 0.0f));
     GameObject& cameraObject = GameObject::create("Main Camera", &rigObject);
     cameraObject.setTag(engine::Camera::MainCameraTag);
-    cameraObject.transform().setLocalPosition(engine::Vec3(0.0f, 0.5f, -3.0f));
+    cameraObject.transform().setLocalPosition(engine::Vec3(0.0f, 0.0f, -3.65f));
     auto& camera = cameraObject.addComponent<engine::Camera>();
     rigObject.addComponent<engine::BoxCollider>(engine::Vec3(0.1f));
     auto& rig = rigObject.addComponent<CameraControll>();

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "board/block.h"
+#include "engine/physics/box_collider.h"
+#include "level_scene_fixture.h"
+
+namespace app_tests {
+namespace {
+
+using Pointer = app::ScriptHost::Pointer;
+
+class TowerViewTest : public LevelScene {};
+
+TEST_F(TowerViewTest, TheTowerIsNotSettledDuringTheIntroAndSettlesAfter) {
+    ASSERT_TRUE(view_.levelRunning());
+    std::string why;
+    EXPECT_FALSE(view_.settled(&why));
+    EXPECT_FALSE(why.empty());
+    settle();
+    EXPECT_TRUE(view_.settled(&why)) << why;
+}
+
+TEST_F(TowerViewTest, PickableCellsAreTheFrontOfTheTowerAndHitTheirOwnPillow) {
+    settle();
+    const auto cells = view_.pickableCells();
+    ASSERT_FALSE(cells.empty());
+    const int front = view_.frontColumn();
+    ASSERT_GE(front, 0);
+    std::set<std::pair<int, int>> listed;
+    for (const auto& cell : cells) {
+        listed.insert({cell.row, cell.column});
+        engine::Vec2 p;
+        std::string error;
+        ASSERT_TRUE(view_.cellScreenPoint(cell.row, cell.column, p, error)) << error;
+        EXPECT_NEAR(p.x, cell.point.x, 0.01f);
+        EXPECT_NEAR(p.y, cell.point.y, 0.01f);
+    }
+    // Every playable row of the front column can be touched; the far side cannot.
+    for (int r = 0; r < tower().ren - 1; ++r) EXPECT_TRUE(listed.count({r, front})) << "row " << r;
+    const int back = (front + tower().col / 2) % tower().col;
+    EXPECT_FALSE(listed.count({0, back}));
+    engine::Vec2 p;
+    std::string error;
+    EXPECT_FALSE(view_.cellScreenPoint(0, back, p, error));
+    EXPECT_NE(error.find("hidden"), std::string::npos) << error;
+}
+
+TEST_F(TowerViewTest, CellsOutsideTheTowerAreRefusedWithTheReason) {
+    settle();
+    const int rows = tower().ren - 1;  // the spare row on top is no cell
+    const std::pair<int, int> outside[] = {{-1, 0}, {rows, 0}, {0, -1}, {0, tower().col}};
+    for (auto [r, c] : outside) {
+        engine::Vec2 p;
+        std::string error;
+        EXPECT_FALSE(view_.cellScreenPoint(r, c, p, error)) << r << "," << c;
+        EXPECT_NE(error.find("outside the tower"), std::string::npos) << error;
+    }
+}
+
+TEST_F(TowerViewTest, TurnToBringsTheColumnToTheFrontEitherWay) {
+    settle();
+    const int start = view_.frontColumn();
+    const int moves = movesLeft();
+    for (int offset : {7, -11, 15}) {
+        const int target = ((view_.frontColumn() + offset) % tower().col + tower().col) % tower().col;
+        std::string error;
+        ASSERT_TRUE(view_.turnTo(target, host_, error)) << "to " << target << ": " << error;
+        EXPECT_EQ(view_.frontColumn(), target);
+        float angle = 99.0f;
+        ASSERT_TRUE(view_.columnAngle(target, angle));
+        EXPECT_LE(std::fabs(angle), 0.5f * view_.columnStep() + 1e-3f);
+        engine::Vec2 p;
+        EXPECT_TRUE(view_.cellScreenPoint(0, target, p, error)) << error;
+        EXPECT_TRUE(view_.settled());
+    }
+    EXPECT_NE(view_.frontColumn(), start);
+    EXPECT_EQ(movesLeft(), moves);  // turning spends no move
+}
+
+TEST_F(TowerViewTest, TurnToGivesUpWithinItsBoundsAndSaysSo) {
+    settle();
+    app::TowerView::TurnLimits limits;
+    limits.maxDrags = 0;
+    const int target = (view_.frontColumn() + 10) % tower().col;
+    std::string error;
+    EXPECT_FALSE(view_.turnTo(target, host_, error, limits));
+    EXPECT_NE(error.find("did not come to the front"), std::string::npos) << error;
+    EXPECT_TRUE(log_.contains("TowerView: column"));
+    EXPECT_FALSE(view_.turnTo(tower().col, host_, error));
+    EXPECT_NE(error.find("outside the tower"), std::string::npos) << error;
+}
+
+TEST_F(TowerViewTest, ADragToTheRightMovesAFrontPillowToTheRightOnScreen) {
+    settle();
+    const int front = view_.frontColumn();
+    engine::Vec2 before;
+    std::string error;
+    ASSERT_TRUE(view_.cellScreenPoint(1, front, before, error)) << error;
+    const float y = 0.9f * static_cast<float>(engine::Screen::height());
+    host_.pointer(Pointer::Down, {100, y});
+    host_.runFrame();
+    for (int i = 1; i <= 5; ++i) {
+        host_.pointer(Pointer::Move, {100.0f + 12.0f * i, y});
+        host_.runFrame();
+    }
+    host_.pointer(Pointer::Up, {160, y});
+    host_.runFrame();
+    board::Block* pillow = tower().blockAt(1, front);
+    ASSERT_NE(pillow, nullptr);
+    const engine::Vec3 aim = pillow->transform().transformPoint(
+        pillow->gameObject().getComponent<engine::BoxCollider>()->center());
+    engine::Vec2 after;
+    ASSERT_TRUE(host_.worldToScreen(aim, after));
+    EXPECT_GT(after.x, before.x + 5.0f);
+    EXPECT_NEAR(after.y, before.y, 5.0f);
+}
+
+TEST_F(TowerViewTest, TappingAPickedCellSpendsOneMoveAndTheTowerSettlesAgain) {
+    settle();
+    const auto cells = view_.pickableCells();
+    ASSERT_FALSE(cells.empty());
+    // A cell with a neighbour of its colour, so the tap makes a group.
+    const app::TowerView::Cell* chosen = nullptr;
+    for (const auto& cell : cells) {
+        const board::Block* b = tower().blockAt(cell.row, cell.column);
+        const board::Block* up = tower().blockAt(cell.row + 1, cell.column);
+        if (cell.row + 1 < tower().ren - 1 && b != nullptr && up != nullptr && b->color == up->color) {
+            chosen = &cell;
+            break;
+        }
+    }
+    ASSERT_NE(chosen, nullptr);
+    const int moves = movesLeft();
+    host_.pointer(Pointer::Down, chosen->point);
+    host_.runFrame();
+    host_.pointer(Pointer::Up, chosen->point);
+    host_.runFrame();
+    EXPECT_EQ(movesLeft(), moves - 1);
+    EXPECT_GT(controller().actualPoints, 0);
+    EXPECT_FALSE(view_.settled());
+    settle();
+}
+
+// The level's view frames the tower: every playable row of the front column can be
+// touched on a wide and a tall screen, for the smallest and the tallest shipped towers.
+struct Framing {
+    int level;
+    int width;
+    int height;
+};
+
+class LevelFraming : public LevelScene, public ::testing::WithParamInterface<Framing> {
+protected:
+    void SetUp() override { enter(GetParam().level, GetParam().width, GetParam().height); }
+};
+
+TEST_P(LevelFraming, EveryPlayableRowOfTheFrontColumnIsInView) {
+    settle();
+    const int front = view_.frontColumn();
+    ASSERT_GE(front, 0);
+    const int rows = tower().ren - 1;
+    EXPECT_EQ(rows, GetParam().level == 1 ? 6 : 10);
+    for (int r = 0; r < rows; ++r) {
+        engine::Vec2 p;
+        std::string error;
+        EXPECT_TRUE(view_.cellScreenPoint(r, front, p, error)) << error;
+    }
+    // The tower is about as wide as a tall screen allows, and within it.
+    const float w = static_cast<float>(engine::Screen::width());
+    float left = w;
+    float right = 0.0f;
+    for (const auto& cell : view_.pickableCells()) {
+        left = std::min(left, cell.point.x);
+        right = std::max(right, cell.point.x);
+    }
+    EXPECT_GT(left, 0.0f);
+    EXPECT_LT(right, w);
+    if (GetParam().height > GetParam().width) {
+        EXPECT_GT(right - left, 0.6f * w);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelFraming,
+                         ::testing::Values(Framing{1, 1280, 720}, Framing{1, 720, 1280}, Framing{21, 1280, 720},
+                                           Framing{21, 720, 1280}));
+
+}  // namespace
+}  // namespace app_tests
