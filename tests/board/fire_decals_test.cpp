@@ -10,10 +10,11 @@ using moves_tests::MovesTest;
 
 class DecalTest : public MovesTest {
 protected:
-    void play(int maxLevel) {
+    void play(int maxLevel, int goal = 0) {
         LevelSetUp s;
         s.level = std::max(2, maxLevel);
         s.maxLevel = maxLevel;
+        s.goal = goal;
         start(s);
     }
     // Three rows of three pillows: 9 pillows, spans 2 and 2.
@@ -69,6 +70,29 @@ TEST_F(DecalTest, PowerUpsAreMarkedAloneOrInCombination) {
     EXPECT_EQ(mark(2, 5), powerups::blockPowerUp::Mark::Individual);
     EXPECT_EQ(mark(6, 8), powerups::blockPowerUp::Mark::Combo);
     EXPECT_EQ(mark(6, 9), powerups::blockPowerUp::Mark::Combo);
+}
+
+// A move somewhere else on the tower renews the decals once it has played out: its gate's
+// reopening and its pillows' falls ask for passes in bursts, each burst one pass.
+TEST_F(DecalTest, MoveRenewsTheDecalsOfTheOtherGroups) {
+    play(6, 50);
+    paintCells(square(), kA);
+    paintCells({{4, 21}, {4, 22}, {4, 23}}, kB);
+    EXPECT_EQ(at(2, 11)->shownDecal, 0);  // painted after the level start's pass
+    const int requests0 = tower().decalRequests;
+    const int passes0 = tower().decalPasses;
+    tapPillow(4, 22);
+    ASSERT_EQ(limit("moves"), 19);
+    ASSERT_TRUE(runUntil([&] { return tower().touchCoolDown; }, 1.0));
+    runFor(1.0);
+    settle();
+    runFor(0.3);
+    for (auto [r, c] : square()) EXPECT_EQ(at(r, c)->shownDecal, 3) << r << "," << c;  // bombs at level 6
+    const int requests = tower().decalRequests - requests0;
+    const int passes = tower().decalPasses - passes0;
+    EXPECT_GE(requests, 3);
+    EXPECT_GE(passes, 1);
+    EXPECT_LT(passes, requests);
 }
 
 TEST_F(DecalTest, BurstOfRequestsMakesOnePassAndNoneDuringAMove) {

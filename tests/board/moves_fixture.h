@@ -153,12 +153,25 @@ protected:
         fingerDown(at(r, c));
         fingerUp();
     }
-    // Down on the first cell, through the others one frame each, up on the last.
-    void swipeCells(const std::vector<std::pair<int, int>>& cells) {
+    // The finger stays on the pillow for more frames, following it when the view turns.
+    void holdOn(Block* b, int frames) {
+        for (int i = 0; i < frames; ++i) fingerMoveTo(b);
+    }
+    // Down on the first cell, through the others (each held `framesPerCell` frames), up on
+    // the last.
+    void swipeCells(const std::vector<std::pair<int, int>>& cells, int framesPerCell = 1) {
         if (cells.empty()) return;
-        fingerDown(at(cells.front().first, cells.front().second));
-        for (std::size_t i = 1; i < cells.size(); ++i) fingerMoveTo(at(cells[i].first, cells[i].second));
+        slideThrough(cells, framesPerCell);
         fingerUp();
+    }
+    // The same without lifting the finger.
+    void slideThrough(const std::vector<std::pair<int, int>>& cells, int framesPerCell = 1) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            Block* b = at(cells[i].first, cells[i].second);
+            if (i == 0) fingerDown(b);
+            else fingerMoveTo(b);
+            holdOn(b, framesPerCell - 1);
+        }
     }
 
     // --- Direct calls, for touches no finger can make -----------------------------------------
