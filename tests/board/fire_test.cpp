@@ -103,6 +103,41 @@ TEST_F(FireTest, GroupBelowTheMinimumIsMarkedButDoesNothingOnRelease) {
     EXPECT_EQ(label->shown, 0);
 }
 
+TEST_F(FireTest, MinimumBelowOneCountsAsOne) {
+    play(7, 10);
+    tower().minimunNumBlockSelection = 0;
+    // A finger on no pillow selects nothing, and its release plays nothing.
+    engine::TouchInput::source().pointerDown(offTheTower());
+    step(1);
+    engine::TouchInput::source().pointerUp(offTheTower());
+    step(1);
+    EXPECT_EQ(limit("moves"), 20);
+    EXPECT_TRUE(log_.contains("below 1"));
+    EXPECT_EQ(tower().minimunNumBlockSelection, 1);
+    ASSERT_TRUE(runUntil([&] { return tower().touchCoolDown; }, 0.5));
+    tapPillow(4, 22);  // a lone pillow is a group now
+    EXPECT_EQ(limit("moves"), 19);
+    EXPECT_EQ(points(), 8);
+    EXPECT_EQ(label->text, "X 1");
+}
+
+TEST_F(FireTest, TowerTurnedOffAndOnAgainTakesEachTouchOnce) {
+    play(7, 10);
+    paintCells({{4, 21}, {4, 22}, {4, 23}}, kA);
+    const engine::Vec2 onGroup = screenPointOf(at(4, 22));
+    tower().gameObject().setActive(false);
+    engine::TouchInput::source().pointerDown(onGroup);
+    step(1);
+    engine::TouchInput::source().pointerUp(onGroup);
+    step(1);
+    EXPECT_EQ(limit("moves"), 20) << "a tower turned off takes no touches";
+    tower().gameObject().setActive(true);
+    tapPillow(4, 22);
+    EXPECT_EQ(limit("moves"), 19);
+    EXPECT_EQ(points(), 72);
+    EXPECT_EQ(controller().numCombo, 1);
+}
+
 struct PowerUpCase {
     const char* name;
     int maxLevel;

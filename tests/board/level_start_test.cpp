@@ -54,6 +54,26 @@ TEST_F(LevelStartTest, ParametersCountersAndTheTowerComeFromTheFile) {
     EXPECT_TRUE(tower().introDone);
 }
 
+// A climbing level counts no moves and has no limits of its own: what the level before it
+// left in the limit table (exhausted after a loss) does not end it.
+TEST_F(LevelStartTest, ClimbingLevelStartsWithNoLimitsWhateverTheLastLevelLeft) {
+    LevelSetUp s;
+    s.rules = Rules::Conquer;
+    game::GameControll& gc = start(s);
+    EXPECT_EQ(limit("moves"), -1);
+    for (const char* key : {"moves", "bbombs", "pool8s", "voodieBallons"}) db().setLooseCondition(key, 0);
+    load("Conquer1");
+    settle();
+    paintBackground();
+    for (const char* key : {"moves", "bbombs", "pool8s", "voodieBallons"}) EXPECT_EQ(limit(key), -1) << key;
+    EXPECT_FALSE(db().looseConditionsAchived());
+    runFor(5.0);  // past the intro and the goal checks
+    EXPECT_FALSE(gc.stop);
+    paintCells({{4, 20}, {4, 21}, {4, 22}}, kA);
+    swipeCells({{4, 20}, {4, 21}, {4, 22}});
+    EXPECT_EQ(points(), 72);
+}
+
 TEST_F(LevelStartTest, SlowMotionPreferenceSetsTheTimeScale) {
     engine::prefs().setInt("slow", 1);
     engine::prefs().setFloat("slowValue", 0.0f);

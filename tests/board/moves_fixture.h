@@ -181,18 +181,11 @@ protected:
         if (b != nullptr) g.setPickedObject(&b->gameObject());
         return g;
     }
-    // A finger down on a pillow (or off the tower with none) for one touch-down event.
+    // A touch-down event on a pillow (or off the tower with none) handed to the tower
+    // straight away.
     void touchDown(Block* b) {
         engine::Gesture g = fingerOn(b);
         tower().On_TouchDown(g);
-    }
-    void touchUp(Block* b) {
-        engine::Gesture g = fingerOn(b);
-        tower().On_TouchUp(g);
-    }
-    void tap(int r, int c) {
-        touchDown(at(r, c));
-        touchUp(at(r, c));
     }
     int points() { return controller().actualPoints; }
     std::vector<Block*> selection() {

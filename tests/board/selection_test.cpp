@@ -190,7 +190,7 @@ TEST_F(SelectionTest, SoundScaleRunsUpAndDownWithoutRepeatingEnds) {
 
 TEST_F(SelectionTest, ResetVisitsClearsTheRowsAsked) {
     paintCells({{0, 3}, {1, 3}, {2, 3}}, kA);
-    touchDown(at(0, 3));  // rows out of the camera's sight: a direct touch
+    fingerDown(at(0, 3));
     tower().resetVisits(2);
     EXPECT_FALSE(at(0, 3)->visited);
     EXPECT_FALSE(at(1, 3)->visited);
