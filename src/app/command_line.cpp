@@ -41,7 +41,8 @@ const char* usageText() {
            "  --headless [--seconds S]   run the frame loop without a window for S game seconds\n"
            "  --script FILE [--headless] run a scenario script in the window or headless\n"
            "  --screenshot FILE [--after S]  write a PNG of the frame S game seconds in (default 4) and exit\n"
-           "  --level N [--map main|se|dlc]  enter level N of that map\n"
+           "  --level N [--map main|se|dlc]  enter level N of that map (default: level 1 of the main map)\n"
+           "  --demo                     the front end's own test scene (widgets, shapes) instead of a level\n"
            "  --stats                    print the frame times (median, 99th percentile) at exit\n"
            "  --data-dir DIR             use DIR as the data folder (save files, preferences, log)\n"
            "  --seed K                   seed the random source\n"
@@ -94,6 +95,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             } else {
                 cl.level = static_cast<int>(level);
             }
+        } else if (arg == "--demo") {
+            cl.demo = true;
         } else if (arg == "--map") {
             if (!value(text)) return cl;
             cl.map = text;
@@ -113,7 +116,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
         }
         if (!cl.error.empty()) return cl;
     }
-    if (!cl.screenshot.empty() && !cl.script.empty()) {
+    if (cl.demo && cl.level) {
+        cl.error = "--demo and --level cannot be combined";
+    } else if (!cl.screenshot.empty() && !cl.script.empty()) {
         cl.error = "--screenshot and --script cannot be combined (a script takes its own screenshots)";
     } else if (!cl.screenshot.empty() && cl.mode == CommandLine::Mode::Headless) {
         cl.error = "--screenshot needs a window; it cannot run with --headless";

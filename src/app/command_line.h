@@ -20,7 +20,8 @@ struct CommandLine {
     std::string screenshot;  // --screenshot FILE
     double after = 4.0;      // --after S: game seconds before the screenshot
     bool stats = false;      // --stats: frame times at exit
-    std::optional<int> level;  // --level N
+    std::optional<int> level;  // --level N (without it, level 1 of the main map)
+    bool demo = false;         // --demo: the front end's own test scene instead of a level
     std::string map = "main";  // --map main|se|dlc
     std::string error;  // non-empty when the arguments could not be understood
 };

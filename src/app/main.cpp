@@ -11,6 +11,7 @@
 #include "app/demo_scene.h"
 #include "app/engine_host.h"
 #include "app/frame_stats.h"
+#include "app/level/tower_level_probe.h"
 #include "app/platform/sdl_window.h"
 #include "app/script/scenario_script.h"
 #include "app/script/script_runner.h"
@@ -22,10 +23,6 @@
 #include "game/level_entry.h"
 
 namespace {
-
-// The scene the game starts in. Until the start-up screens and the level exist this is
-// our own demo scene.
-const char* firstScene() { return app::DemoSceneName; }
 
 bool readFile(const std::string& path, std::string& r_text) {
     std::ifstream in(path, std::ios::binary);
@@ -44,6 +41,8 @@ int runScript(const app::CommandLine& cl, app::ScriptHost& host) {
     }
     const app::ScriptParseResult script = app::parseScript(text);
     app::ScriptRunner runner(host, std::cout, std::cerr);
+    app::TowerLevelProbe level;
+    runner.setLevelProbe(&level);
     return runner.run(script);
 }
 
@@ -66,15 +65,19 @@ int main(int argc, char** argv) {
     options.seed = cl.seed;
     engine::Engine engine(options);
     engine::Screen::setSize(cl.width, cl.height);
-    app::registerDemoScene();
-    std::string start = firstScene();
-    if (cl.level) {
-        // As the map's play button does: the controller's scene enters the level.
+    std::string start;
+    if (cl.demo) {
+        app::registerDemoScene();
+        start = app::DemoSceneName;
+    } else {
+        // Until the start-up screens and the map exist, the game enters a level (level 1
+        // of the main map unless asked otherwise) as the map's play button does: the
+        // controller's scene enters it.
         game::registerGameScenes();
         const board::MapMode map = cl.map == "se" ? board::MapMode::SpecialEvent
                                    : cl.map == "dlc" ? board::MapMode::Bonus
                                                      : board::MapMode::Main;
-        game::registerLevelEntryScene(*cl.level, map);
+        game::registerLevelEntryScene(cl.level.value_or(1), map);
         start = game::LevelEntrySceneName;
     }
 

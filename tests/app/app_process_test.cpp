@@ -2,12 +2,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/render/png_file.h"
 #include "support/engine_fixture.h"
@@ -96,7 +99,7 @@ quit-app
 quit
 pref NeverReached
 )");
-    const ProgramRun r = run("--headless --script '" + file + "'", false);
+    const ProgramRun r = run("--demo --headless --script '" + file + "'", false);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
               "pref Lifes = 4\npref Name = Ann Lee\npref Speed = 1.5\npref Missing absent\nscenes: none\n"
@@ -106,11 +109,16 @@ pref NeverReached
     EXPECT_EQ(again.out, "pref Lifes = 4\n");
 }
 
-TEST_F(GameProgram, LevelEntersTheLevelSceneThroughTheController) {
-    const ProgramRun r =
-        run("--headless --level 1 --script '" + script("wait 0.5\nscene\nfind CameraControll\nfind DemoRig\n") + "'", false);
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "scenes: Conquer1 (active)\nfind CameraControll: active\nfind DemoRig: absent\n");
+TEST_F(GameProgram, WithoutOptionsTheGameEntersLevelOneThroughTheController) {
+    const std::string probe = script("wait 0.5\nscene\nfind CameraControll\nfind DemoRig\nstate\n");
+    for (const auto& [args, level] : {std::pair{"", 1}, std::pair{"--level 3 ", 3}}) {
+        const ProgramRun r = run(std::string(args) + "--headless --script '" + probe + "'", false);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out.rfind("scenes: Conquer1 (active)\nfind CameraControll: active\nfind DemoRig: absent\n", 0), 0u)
+            << r.out;
+        EXPECT_NE(r.out.find("{\"level\":" + std::to_string(level) + ",\"map\":\"main\""), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\"status\":\"running\""), std::string::npos) << r.out;
+    }
 }
 
 TEST_F(GameProgram, ScriptFaultsExitWithTwoAndNameTheLine) {
@@ -123,9 +131,10 @@ TEST_F(GameProgram, ScriptFaultsExitWithTwoAndNameTheLine) {
         {"pref a\nfly 3\n", "unknown command \"fly\""},
         {"wait 0.1\nstate\n", "no level is running"},
         {"wait 0.1\ntap-object Nobody\n", "no active object named \"Nobody\""},
+        {"wait 0.1\nturn-to 3\n", "no level is running"},
     };
     for (const auto& c : cases) {
-        const ProgramRun r = run("--headless --script '" + script(c.text) + "'", false);
+        const ProgramRun r = run("--demo --headless --script '" + script(c.text) + "'", false);
         EXPECT_EQ(r.exitCode, 2) << c.text;
         EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.fragment), std::string::npos) << r.err;
@@ -161,7 +170,8 @@ double shareOfScene(const app::RgbaImage& image) {
 TEST_F(GameProgram, ScreenshotInAWindowHasTheScreenSizeAndShowsTheScene) {
     for (const auto& [size, w, h] : {std::tuple{"640x360", 640, 360}, std::tuple{"360x640", 360, 640}}) {
         const auto file = dir_.path() / (std::string("shot-") + size + ".png");
-        const ProgramRun r = run(std::string("--size ") + size + " --screenshot '" + file.string() + "' --after 0.5", true);
+        const ProgramRun r =
+            run(std::string("--demo --size ") + size + " --screenshot '" + file.string() + "' --after 0.5", true);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         app::RgbaImage image;
         std::string error;
@@ -183,7 +193,7 @@ TEST_F(GameProgram, WindowScriptTakesScreenshotsAndAPressedButtonShowsIt) {
     const auto pressed = dir_.path() / "pressed.png";
     const auto released = dir_.path() / "released.png";
     // The demo's button: 160 x 56, 24 pixels in from the bottom right; (240, 40) is on it.
-    const ProgramRun r = run("--size 400x300 --script '" +
+    const ProgramRun r = run("--demo --size 400x300 --script '" +
                                  script("wait 0.2\ndown 240 40\nscreenshot " + pressed.string() + "\nup 240 40\nscreenshot " +
                                         released.string() + "\nquit\n") +
                                  "'",
@@ -205,7 +215,8 @@ TEST_F(GameProgram, WindowScriptTakesScreenshotsAndAPressedButtonShowsIt) {
 
 TEST_F(GameProgram, TheDeveloperViewShowsThePanelAndTheDebugLines) {
     const auto file = dir_.path() / "developer.png";
-    const ProgramRun r = run("--size 800x450 --screenshot '" + file.string() + "' --after 0.3", true, "PLUMWICK_DEVELOPER=1 ");
+    const ProgramRun r =
+        run("--demo --size 800x450 --screenshot '" + file.string() + "' --after 0.3", true, "PLUMWICK_DEVELOPER=1 ");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     app::RgbaImage image;
     std::string error;
@@ -224,7 +235,7 @@ TEST_F(GameProgram, TheDeveloperViewShowsThePanelAndTheDebugLines) {
 }
 
 TEST_F(GameProgram, StatsShowTheStockCulledAndThePillowsInOneDraw) {
-    const ProgramRun r = run("--size 640x360 --seconds 0.5 --stats", true);
+    const ProgramRun r = run("--demo --size 640x360 --seconds 0.5 --stats", true);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("frame work: median "), std::string::npos) << r.out;
     int cameras = 0, drawn = 0, culled = 0, calls = 0;
@@ -238,6 +249,161 @@ TEST_F(GameProgram, StatsShowTheStockCulledAndThePillowsInOneDraw) {
     EXPECT_EQ(drawn, 72 + 3 + 1);  // the pillows, post, base and crown, and the sign
     // One draw for all pillows, one each for the other shapes and the sign.
     EXPECT_EQ(calls, 5);
+}
+
+// --- The level, through scripts and screenshots -----------------------------------------
+
+// A number after `key` in a line of JSON, or `fallback`.
+long long jsonNumber(const std::string& json, const std::string& key, long long fallback = -1) {
+    const std::string quoted = "\"" + key + "\":";
+    const auto at = json.find(quoted);
+    if (at == std::string::npos) return fallback;
+    return std::atoll(json.c_str() + at + quoted.size());
+}
+
+std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+// Level 1: six playable rows of thirty columns.
+constexpr int kRows = 6;
+constexpr int kColumns = 30;
+
+// "cell R C" for every cell of level 1, so a test can read the whole tower's colours.
+std::string everyCell() {
+    std::string text;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) text += "cell " + std::to_string(r) + " " + std::to_string(c) + "\n";
+    }
+    return text;
+}
+
+// Size of the one-colour group around (row, column) on the printed tower, as a tap
+// gathers it: left and right wrap around the tower, up and down stop at its ends.
+int groupSize(const std::vector<std::string>& cellLines, int row, int column) {
+    std::vector<int> colour(kRows * kColumns, -1000);
+    for (const std::string& line : cellLines) {
+        int r = 0, c = 0, k = 0;
+        if (std::sscanf(line.c_str(), "cell %d %d: colour %d", &r, &c, &k) == 3 && r >= 0 && r < kRows && c >= 0 &&
+            c < kColumns) {
+            colour[static_cast<std::size_t>(r * kColumns + c)] = k;
+        }
+    }
+    const int wanted = colour[static_cast<std::size_t>(row * kColumns + column)];
+    std::vector<bool> seen(colour.size(), false);
+    std::vector<std::pair<int, int>> open{{row, column}};
+    int size = 0;
+    while (!open.empty()) {
+        auto [r, c] = open.back();
+        open.pop_back();
+        if (r < 0 || r >= kRows) continue;
+        c = (c + kColumns) % kColumns;
+        const auto i = static_cast<std::size_t>(r * kColumns + c);
+        if (seen[i] || colour[i] != wanted) continue;
+        seen[i] = true;
+        ++size;
+        for (auto [dr, dc] : {std::pair{0, 1}, std::pair{0, -1}, std::pair{1, 0}, std::pair{-1, 0}}) open.push_back({r + dr, c + dc});
+    }
+    return size;
+}
+
+class LevelProgram : public GameProgram, public ::testing::WithParamInterface<bool> {
+protected:
+    bool window() const { return GetParam(); }
+    ProgramRun runScript(const std::string& text) {
+        return run(std::string(window() ? "" : "--headless ") + "--seed 7 --script '" + script(text) + "'", window());
+    }
+};
+
+TEST_P(LevelProgram, TurningToAColumnAndTappingACellSpendsOneMoveForTheGroupsPoints) {
+    const ProgramRun r = runScript("wait 0.1\nturn-to 5\nstate\n" + everyCell() + "tap-cell 0 5\nwait 3\nstate\ncell 0 5\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto states = linesStartingWith(r.out, "{");
+    ASSERT_EQ(states.size(), 2u) << r.out;
+    const auto cells = linesStartingWith(r.out, "cell ");
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(kRows * kColumns + 1)) << r.out;
+    // The tapped pillow was in reach after the turn, and is back in place after the wait.
+    EXPECT_NE(cells[5].find(", at "), std::string::npos) << cells[5];
+    EXPECT_NE(cells.back().find("still, at "), std::string::npos) << cells.back();
+    const int group = groupSize(cells, 0, 5);
+    ASSERT_GE(group, 2) << "the tapped cell should belong to a group";
+    EXPECT_EQ(jsonNumber(states[1], "moves"), jsonNumber(states[0], "moves") - 1);
+    EXPECT_EQ(jsonNumber(states[0], "points"), 0);
+    const int points = static_cast<int>(static_cast<float>(group) * 8.3f + static_cast<float>((group - 1) * 24));
+    EXPECT_EQ(jsonNumber(states[1], "points"), points) << group << " pillows";
+}
+
+TEST_P(LevelProgram, AScriptDragToTheRightMovesAFrontPillowToTheRight) {
+    // Column 23 faces the camera before the view is turned; the drag starts beside the tower.
+    const ProgramRun r = runScript(
+        "wait 5\ncell 1 23\ndown 100 650\nmove 130 650\nmove 160 650\nmove 190 650\nup 190 650\nwait 1\ncell 1 23\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto cells = linesStartingWith(r.out, "cell 1 23:");
+    ASSERT_EQ(cells.size(), 2u) << r.out;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_EQ(std::sscanf(cells[0].c_str() + cells[0].find(", at ") + 5, "%f %f", &x0, &y0), 2) << cells[0];
+    ASSERT_EQ(std::sscanf(cells[1].c_str() + cells[1].find(", at ") + 5, "%f %f", &x1, &y1), 2) << cells[1];
+    EXPECT_NEAR(x0, 640.0f, 40.0f);
+    EXPECT_GT(x1, x0 + 10.0f);
+    EXPECT_NEAR(y1, y0, 3.0f);
+}
+
+TEST_P(LevelProgram, TappingACellOutOfReachStopsTheScriptWithExitTwo) {
+    const ProgramRun r = runScript("wait 0.1\nturn-to 0\ntap-cell 0 15\nstate\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("hidden from the camera"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("{"), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessAndWindow, LevelProgram, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Window" : "Headless"; });
+
+// Share of the pixels in one of level 1's pillow colours (red, blue, green), lit or
+// shaded, and clearly apart from the sky behind the tower.
+double shareOfPillowColours(const app::RgbaImage& image) {
+    const float colours[3][3] = {{0.86f, 0.22f, 0.25f}, {0.22f, 0.45f, 0.88f}, {0.30f, 0.74f, 0.32f}};
+    const int sky[3] = {48, 77, 120};
+    std::size_t hits = 0;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const float p[3] = {static_cast<float>(image.pixels[i]), static_cast<float>(image.pixels[i + 1]),
+                            static_cast<float>(image.pixels[i + 2])};
+        float skyDistance = 0.0f;
+        for (int k = 0; k < 3; ++k) skyDistance += (p[k] - static_cast<float>(sky[k])) * (p[k] - static_cast<float>(sky[k]));
+        if (skyDistance < 35.0f * 35.0f) continue;
+        const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+        if (length < 30.0f) continue;
+        for (const auto& m : colours) {
+            const float ml = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
+            const float cosine = (p[0] * m[0] + p[1] * m[1] + p[2] * m[2]) / (length * ml);
+            if (cosine > 0.97f) {
+                ++hits;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(hits) / (static_cast<double>(image.pixels.size()) / 4.0);
+}
+
+TEST_F(GameProgram, ALevelScreenshotShowsThePillowsInLandscapeAndPortrait) {
+    for (const auto& [size, w, h] : {std::tuple{"1280x720", 1280, 720}, std::tuple{"720x1280", 720, 1280}}) {
+        const auto file = dir_.path() / (std::string("level-") + size + ".png");
+        const ProgramRun r = run(std::string("--level 1 --size ") + size + " --screenshot '" + file.string() + "' --after 4", true);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        app::RgbaImage image;
+        std::string error;
+        ASSERT_TRUE(app::readPng(file, image, error)) << error;
+        EXPECT_EQ(image.width, w);
+        EXPECT_EQ(image.height, h);
+        const double share = shareOfPillowColours(image);
+        EXPECT_GT(share, 0.12) << size;
+        EXPECT_LT(share, 0.8) << size;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ TEST(CommandLine, DefaultsToTheWindowAtTheDefaultSize) {
     EXPECT_EQ(cl.height, 720);
     EXPECT_DOUBLE_EQ(cl.after, 4.0);
     EXPECT_FALSE(cl.stats);
+    EXPECT_FALSE(cl.level.has_value());
+    EXPECT_FALSE(cl.demo);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -42,6 +44,7 @@ TEST(CommandLine, ReadsEveryOption) {
     const auto shot = parse({"--screenshot", "s.png", "--after", "1.5"});
     EXPECT_EQ(shot.screenshot, "s.png");
     EXPECT_DOUBLE_EQ(shot.after, 1.5);
+    EXPECT_TRUE(parse({"--demo"}).demo);
 }
 
 TEST(CommandLine, RefusesWhatItCannotDo) {
@@ -56,6 +59,7 @@ TEST(CommandLine, RefusesWhatItCannotDo) {
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"--screenshot", "a.png", "--headless"}, "needs a window"},
         {{"--screenshot", "a.png", "--script", "s"}, "cannot be combined"},
+        {{"--demo", "--level", "2"}, "cannot be combined"},
     };
     for (const auto& [args, fragment] : cases) {
         const auto cl = parse(args);
