@@ -321,7 +321,10 @@ private:
     engine::Routine initCoroutine();
     engine::Routine resetDecalsIn();
     engine::Routine colorCoolDownRoutine(int targetColorToCool);
-    void gatherGroup(int r, int c, int colorB, int virtualCol, bool withMarkers);
+    void gatherGroup(int r, int c, int colorB, int virtualCol, bool withMarkers, bool tapMode);
+    // A pillow a group may take in: no obstacle, or one that keeps its colour in play.
+    static bool playable(const Block& b);
+    std::vector<std::uint8_t> fillSeen_;  // cells a running fill has looked at
     void keepExtents(int r, int virtualCol);
     void resetExtents();
     void keepPathExtents();

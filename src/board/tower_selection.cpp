@@ -149,11 +149,18 @@ void TowerControll::oneTapSelection(engine::Gesture& gesture) {
 
 // --- Flood fills -------------------------------------------------------------------------
 
-void TowerControll::gatherGroup(int r, int c, int colorB, int virtualCol, bool withMarkers) {
+void TowerControll::gatherGroup(int r, int c, int colorB, int virtualCol, bool withMarkers, bool tapMode) {
+    // Each cell is looked at once per fill: a cell taken in or turned down stays so while
+    // the fill runs, so its pillow is not read again from the neighbours.
+    if (!blockGrid.inside(r, c)) return;
+    const std::size_t cell = static_cast<std::size_t>(r) * static_cast<std::size_t>(blockGrid.cols()) +
+                             static_cast<std::size_t>(c);
+    if (cell >= fillSeen_.size() || fillSeen_[cell] != 0) return;
+    fillSeen_[cell] = 1;
     Block* b = blockAt(r, c);
-    if (b == nullptr || b->color != colorB || b->visited || !isPlayableBlock(r, c) || b->isBussyFalling) return;
+    if (b == nullptr || b->color != colorB || b->visited || !playable(*b) || b->isBussyFalling) return;
     // In the tap modes a pillow of the move still playing out stops the fill as well.
-    if (gameplayType() != Conquer && (b->open || b->isDetached)) return;
+    if (tapMode && (b->open || b->isDetached)) return;
     if (withMarkers) {
         if (Block* last = lastSelectedBlock.get()) last->selectBlock();
     }
@@ -161,18 +168,20 @@ void TowerControll::gatherGroup(int r, int c, int colorB, int virtualCol, bool w
     if (withMarkers) makeMarker(*b);
     b->visited = true;
     keepExtents(r, virtualCol);
-    gatherGroup(r, leftBlock(c), colorB, virtualCol - 1, withMarkers);
-    gatherGroup(r, rightBlock(c), colorB, virtualCol + 1, withMarkers);
-    gatherGroup(upBlock(r), c, colorB, virtualCol, withMarkers);
-    gatherGroup(downBlock(r), c, colorB, virtualCol, withMarkers);
+    gatherGroup(r, leftBlock(c), colorB, virtualCol - 1, withMarkers, tapMode);
+    gatherGroup(r, rightBlock(c), colorB, virtualCol + 1, withMarkers, tapMode);
+    gatherGroup(upBlock(r), c, colorB, virtualCol, withMarkers, tapMode);
+    gatherGroup(downBlock(r), c, colorB, virtualCol, withMarkers, tapMode);
 }
 
 void TowerControll::selectContiguousBlocks(int r, int c, int colorB, int virtualCol) {
-    gatherGroup(r, c, colorB, virtualCol, true);
+    fillSeen_.assign(static_cast<std::size_t>(blockGrid.rows()) * static_cast<std::size_t>(blockGrid.cols()), 0);
+    gatherGroup(r, c, colorB, virtualCol, true, gameplayType() != Conquer);
 }
 
 void TowerControll::selectContiguousBlocksAuto(int r, int c, int colorB, int virtualCol) {
-    gatherGroup(r, c, colorB, virtualCol, false);
+    fillSeen_.assign(static_cast<std::size_t>(blockGrid.rows()) * static_cast<std::size_t>(blockGrid.cols()), 0);
+    gatherGroup(r, c, colorB, virtualCol, false, gameplayType() != Conquer);
 }
 
 void TowerControll::selectContiguousPowerUpsAuto(int r, int c, int virtualCol) {
@@ -192,8 +201,12 @@ void TowerControll::selectContiguousPowerUpsAuto(int r, int c, int virtualCol) {
 
 bool TowerControll::isPlayableBlock(int ro, int co) const {
     const Block* b = blockAt(ro, co);
-    if (b == nullptr) return false;
-    const obstacles::WinCondition* w = b->winCondition();
+    return b != nullptr && playable(*b);
+}
+
+bool TowerControll::playable(const Block& b) {
+    if (b.winConditionInstance.get() == nullptr) return true;  // the common case, without a component search
+    const obstacles::WinCondition* w = b.winCondition();
     return w == nullptr || w->isBBomb() || w->isBChameleon();
 }
 
