@@ -279,6 +279,31 @@ TEST_F(FireTest, EmptySelectionFiresNothing) {
     EXPECT_EQ(controller().numCombo, 0);
 }
 
+// Power-ups and boosters fire the selection after a delay by their code.
+TEST_F(FireTest, DelayedFiringWaitsByTheCode) {
+    const std::pair<int, double> table[] = {{1, 0.31}, {33, 0.31}, {4, 1.0}, {7, 1.0}, {8, 1.0}};
+    bool first = true;
+    for (auto [code, delay] : table) {
+        SCOPED_TRACE(code);
+        if (!first) freshRun();
+        first = false;
+        play(7, 10);
+        paintCells({{4, 21}, {4, 22}, {4, 23}}, kA);
+        fingerDown(at(4, 22));
+        ASSERT_EQ(selection().size(), 3u);
+        tower().fireActualChainDelayed(code);
+        runFor(delay - 0.05);
+        EXPECT_EQ(limit("moves"), 20);
+        EXPECT_EQ(selection().size(), 3u);
+        runFor(0.1);
+        EXPECT_EQ(limit("moves"), 19);
+        EXPECT_EQ(points(), 72);
+        EXPECT_TRUE(selection().empty());
+        fingerUp();
+        EXPECT_EQ(limit("moves"), 19);
+    }
+}
+
 // --- A whole level ---------------------------------------------------------------------------
 
 // Stars by the level's thresholds (1000, 2000, 3000 points).
