@@ -38,8 +38,10 @@ TEST_F(FireTest, TapOnAGroupOfThreeScoresSpendsOneMoveAndClosesTheGateForItsFall
     play(7, 10);
     paintCells({{3, 21}, {3, 22}, {3, 23}}, kA);
     const int goal0 = db().winConditions.at("color1");
+    const engine::Vec3 lastFace = at(3, 23)->jumpPoint->transform().position();  // filled last
     tapPillow(3, 22);
     EXPECT_EQ(points(), 72);
+    EXPECT_LT(glm::length(label->position - lastFace), 1e-4f) << "the label floats over the last pillow";
     EXPECT_EQ(limit("moves"), 19);
     EXPECT_EQ(db().winConditions.at("color1"), goal0 - 3);
     EXPECT_EQ(label->text, "X 3");
@@ -277,6 +279,28 @@ TEST_F(FireTest, EmptySelectionFiresNothing) {
     tower().fireActualChain();
     EXPECT_EQ(limit("moves"), 20);
     EXPECT_EQ(controller().numCombo, 0);
+}
+
+// A lone power-up tapped fires although it is below the minimum; the gate stays closed for
+// the fall steps of its code.
+TEST_F(FireTest, PowerUpTapClosesTheGateByItsKind) {
+    const std::pair<int, double> table[] = {{powerups::blockPowerUp::HorizontalArrow, 0.85},
+                                            {powerups::blockPowerUp::VerticalArrow, 1.1},
+                                            {powerups::blockPowerUp::ColourPowerUp, 1.5}};
+    bool first = true;
+    for (auto [kind, seconds] : table) {
+        SCOPED_TRACE(kind);
+        if (!first) freshRun();
+        first = false;
+        play(7, 200);
+        at(4, 22)->setPowerUp(kind, kA);
+        tapPillow(4, 22);
+        EXPECT_FALSE(tower().touchCoolDown);
+        runFor(seconds - 0.06);
+        EXPECT_FALSE(tower().touchCoolDown);
+        ASSERT_TRUE(runUntil([&] { return tower().touchCoolDown; }, 0.5));
+        EXPECT_EQ(limit("moves"), 19);
+    }
 }
 
 // Power-ups and boosters fire the selection after a delay by their code.
