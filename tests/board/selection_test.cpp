@@ -253,6 +253,20 @@ TEST_F(SwipeTest, ClimbingLevelCountsNoMovesAndTakesPaths) {
     EXPECT_FALSE(controller().stop);
 }
 
+TEST_F(SwipeTest, ClimbingLevelCountsItsColourGoalsByPath) {
+    LevelSetUp s;
+    s.rules = Rules::Conquer;
+    s.goal = 10;
+    freshRun();
+    start(s);
+    EXPECT_EQ(db().winConditions.at("color1"), 10);
+    paintCells(path(), kA);
+    swipeCells(path());
+    EXPECT_EQ(db().winConditions.at("color1"), 5);
+    EXPECT_EQ(points(), 137);
+    EXPECT_FALSE(db().winConditionsAchived());
+}
+
 TEST_F(SwipeTest, StraightStepsBuildThePathAndLeavingTheTowerFiresIt) {
     slideThrough(path());
     std::vector<Block*> expected;
