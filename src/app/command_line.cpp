@@ -43,6 +43,13 @@ const char* usageText() {
            "  --screenshot FILE [--after S]  write a PNG of the frame S game seconds in (default 4) and exit\n"
            "  --level N [--map main|se|dlc]  enter level N of that map (default: level 1 of the main map)\n"
            "  --demo                     the front end's own test scene (widgets, shapes) instead of a level\n"
+           "  --autoplay N [--map main|se|dlc] [--max-level M]\n"
+           "                             headless: the built-in bot plays level N of that map, after\n"
+           "                             storing wins for levels 1 to N-1 (or M-1), and prints\n"
+           "                             result: win|lose level=N score=S stars=K moves_left=M\n"
+           "                             (exit 0; 1 the level cannot start; 3 result: stuck)\n"
+           "  --move-cap K, --time-cap S the bot gives up after K taps (400) or S game seconds (1800)\n"
+           "  --skip-ending              the bot taps the win show's skip button\n"
            "  --stats                    print the frame times (median, 99th percentile) at exit\n"
            "  --data-dir DIR             use DIR as the data folder (save files, preferences, log)\n"
            "  --seed K                   seed the random source\n"
@@ -67,7 +74,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             cl.mode = CommandLine::Mode::Help;
         } else if (arg == "--headless") {
-            if (cl.mode != CommandLine::Mode::Help) cl.mode = CommandLine::Mode::Headless;
+            if (cl.mode == CommandLine::Mode::Window) cl.mode = CommandLine::Mode::Headless;
         } else if (arg == "--seconds") {
             if (!value(text)) return cl;
             if (!parseDouble(text, cl.seconds) || cl.seconds < 0) cl.error = "--seconds takes a number of seconds";
@@ -97,6 +104,32 @@ CommandLine parseCommandLine(int argc, char** argv) {
             }
         } else if (arg == "--demo") {
             cl.demo = true;
+        } else if (arg == "--autoplay" || arg == "--max-level") {
+            if (!value(text)) return cl;
+            unsigned level = 0;
+            if (!parseUnsigned(text, level) || level < 1 || level > 100000) {
+                cl.error = std::string(arg) + " takes a level number from 1";
+            } else if (arg == "--autoplay") {
+                cl.autoplay = static_cast<int>(level);
+                if (cl.mode != CommandLine::Mode::Help) cl.mode = CommandLine::Mode::Autoplay;
+            } else {
+                cl.maxLevel = static_cast<int>(level);
+            }
+        } else if (arg == "--skip-ending") {
+            cl.skipEnding = true;
+        } else if (arg == "--move-cap") {
+            if (!value(text)) return cl;
+            unsigned cap = 0;
+            if (!parseUnsigned(text, cap) || cap > 1000000) {
+                cl.error = "--move-cap takes a number of taps";
+            } else {
+                cl.moveCap = static_cast<int>(cap);
+            }
+        } else if (arg == "--time-cap") {
+            if (!value(text)) return cl;
+            if (!parseDouble(text, cl.timeCap) || cl.timeCap < 0 || cl.timeCap > 86400.0) {
+                cl.error = "--time-cap takes a number of game seconds";
+            }
         } else if (arg == "--map") {
             if (!value(text)) return cl;
             cl.map = text;
@@ -107,6 +140,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         } else if (arg == "--seed") {
             if (!value(text)) return cl;
             if (!parseUnsigned(text, cl.seed)) cl.error = "--seed takes a whole number";
+            cl.seedGiven = true;
         } else if (arg == "--size") {
             if (!value(text)) return cl;
             if (!parseSize(text, cl.width, cl.height)) cl.error = "--size takes WIDTHxHEIGHT, e.g. 720x1280";
@@ -118,6 +152,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
     }
     if (cl.demo && cl.level) {
         cl.error = "--demo and --level cannot be combined";
+    } else if (cl.autoplay && (cl.level || cl.demo || !cl.script.empty() || !cl.screenshot.empty())) {
+        cl.error = "--autoplay cannot be combined with --level, --demo, --script or --screenshot";
+    } else if (cl.maxLevel && !cl.autoplay) {
+        cl.error = "--max-level goes with --autoplay";
     } else if (!cl.screenshot.empty() && !cl.script.empty()) {
         cl.error = "--screenshot and --script cannot be combined (a script takes its own screenshots)";
     } else if (!cl.screenshot.empty() && cl.mode == CommandLine::Mode::Headless) {

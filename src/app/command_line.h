@@ -7,7 +7,7 @@ namespace app {
 
 // What the player or a tester asked for on the command line.
 struct CommandLine {
-    enum class Mode { Window, Headless, Help };
+    enum class Mode { Window, Headless, Autoplay, Help };
     Mode mode = Mode::Window;
     double seconds = 10.0;  // headless run length in game seconds
     bool secondsGiven = false;  // in a window: close after this many seconds
@@ -23,6 +23,14 @@ struct CommandLine {
     std::optional<int> level;  // --level N (without it, level 1 of the main map)
     bool demo = false;         // --demo: the front end's own test scene instead of a level
     std::string map = "main";  // --map main|se|dlc
+    bool seedGiven = false;
+    // --autoplay N: the built-in bot plays level N headless; --max-level M stores wins
+    // below M instead of below N; the caps end a run that goes nowhere.
+    std::optional<int> autoplay;
+    std::optional<int> maxLevel;
+    int moveCap = 400;          // --move-cap K: taps before the bot gives up
+    double timeCap = 1800.0;    // --time-cap S: game seconds before the bot gives up
+    bool skipEnding = false;    // --skip-ending: the bot taps the win show's skip button
     std::string error;  // non-empty when the arguments could not be understood
 };
 

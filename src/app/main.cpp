@@ -6,7 +6,11 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <system_error>
 
+#include <stdlib.h>
+
+#include "app/autoplay/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/demo_scene.h"
 #include "app/engine_host.h"
@@ -23,6 +27,78 @@
 #include "game/level_entry.h"
 
 namespace {
+
+board::MapMode mapOf(const std::string& name) {
+    return name == "se" ? board::MapMode::SpecialEvent : name == "dlc" ? board::MapMode::Bonus : board::MapMode::Main;
+}
+
+// A data folder of its own for an autoplay run, removed at the end.
+struct TemporaryDataDir {
+    std::filesystem::path path;
+    TemporaryDataDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "plumwick-autoplay-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~TemporaryDataDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+// --autoplay: the bot plays one level headless and the result line is printed.
+int runAutoplay(const app::CommandLine& cl) {
+    TemporaryDataDir temporary;
+    engine::EngineOptions options;
+    options.dataDir = cl.dataDir;
+    if (options.dataDir.empty()) {
+        if (temporary.path.empty()) {
+            std::fprintf(stderr, "plumwick: cannot make a temporary data folder for the autoplay run\n");
+            return 1;
+        }
+        options.dataDir = temporary.path;
+    }
+    options.seed = cl.seed;
+    engine::Engine engine(options);
+    engine::Screen::setSize(cl.width, cl.height);
+    game::registerGameScenes();
+    const board::MapMode map = mapOf(cl.map);
+    game::registerLevelEntryScene(*cl.autoplay, map);
+    app::HeadlessHost host(engine, game::LevelEntrySceneName);
+
+    app::AutoplayOptions play;
+    play.level = *cl.autoplay;
+    play.map = map;
+    play.winsBelow = cl.maxLevel.value_or(0);
+    play.moveCap = cl.moveCap;
+    play.timeCap = cl.timeCap;
+    play.skipEnding = cl.skipEnding;
+    app::AutoplayRun run(host, play);
+    std::string error;
+    if (!run.seedSave(error)) {
+        std::fprintf(stderr, "plumwick: %s\n", error.c_str());
+        engine.quit();
+        return 1;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const app::AutoplayReport report = run.play();
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (report.exitCode == 1) {
+        std::fprintf(stderr, "plumwick: %s\n", report.error.c_str());
+    } else {
+        std::printf("%s\n", report.line.c_str());
+    }
+    if (cl.stats) {
+        const double speed = real > 0.0 ? report.gameSeconds / real : 0.0;
+        const double movesPerSecond = real > 0.0 ? report.taps / real : 0.0;
+        std::printf("autoplay: \"%s\", %d taps, %d turns, %lld frames, %.2f game seconds in %.3f s (%.0fx real "
+                    "time, %.1f moves/s, %.3f ms per frame)\n",
+                    report.levelFile.c_str(), report.taps, report.turns, report.frames, report.gameSeconds, real, speed, movesPerSecond,
+                    report.frames > 0 ? 1000.0 * real / static_cast<double>(report.frames) : 0.0);
+    }
+    std::fflush(stdout);
+    engine.quit();
+    return report.exitCode;
+}
 
 bool readFile(const std::string& path, std::string& r_text) {
     std::ifstream in(path, std::ios::binary);
@@ -59,6 +135,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Paths::setExecutablePath(std::filesystem::absolute(argv[0]));
+    if (cl.mode == app::CommandLine::Mode::Autoplay) return runAutoplay(cl);
 
     engine::EngineOptions options;
     options.dataDir = cl.dataDir;
@@ -74,10 +151,7 @@ int main(int argc, char** argv) {
         // of the main map unless asked otherwise) as the map's play button does: the
         // controller's scene enters it.
         game::registerGameScenes();
-        const board::MapMode map = cl.map == "se" ? board::MapMode::SpecialEvent
-                                   : cl.map == "dlc" ? board::MapMode::Bonus
-                                                     : board::MapMode::Main;
-        game::registerLevelEntryScene(cl.level.value_or(1), map);
+        game::registerLevelEntryScene(cl.level.value_or(1), mapOf(cl.map));
         start = game::LevelEntrySceneName;
     }
 

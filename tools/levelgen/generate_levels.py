@@ -22,7 +22,9 @@ Star lines: one per level of the map (line = level - 1): one-, two- and three-st
 thresholds, an empty field, and "1" in the fifth field when the map should mark the level
 as difficult (main map only).
 
-Provisional star thresholds, until the autoplay bot measures real scores:
+Star thresholds come from star_thresholds.csv beside this script ("map,level,one,two,three"
+a line, map main, se or dlc), which tools/thresholds/propose_thresholds.py writes from the
+autoplay bot's scores. A level without a line there gets provisional thresholds:
   G  = min group + 12 / colours           typical group a player taps
   P  = G * 8.3 + (G - 1) * 24             points of one such group (the move's formula)
   B  = moves * P / 2                      a win with half the moves' worth of such groups
@@ -285,7 +287,32 @@ def round50(x):
     return int(x / 50 + 0.5) * 50
 
 
-def star_thresholds(level):
+THRESHOLD_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "star_thresholds.csv")
+
+
+def measured_thresholds(path=THRESHOLD_FILE):
+    """(map, level) -> (one, two, three) from the measured file; empty when there is none."""
+    table = {}
+    if not os.path.exists(path):
+        return table
+    with open(path) as f:
+        for n, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split(",")
+            if len(fields) != 5:
+                raise ValueError("%s:%d: expected map,level,one,two,three" % (path, n))
+            one, two, three = (int(v) for v in fields[2:])
+            if not (0 < one < two < three):
+                raise ValueError("%s:%d: thresholds must rise and be above 0" % (path, n))
+            table[(fields[0], int(fields[1]))] = (one, two, three)
+    return table
+
+
+def star_thresholds(level, measured=None):
+    if measured is not None:
+        return measured
     group = level.min_group + 12 / level.colours
     points = group * 8.3 + (group - 1) * 24
     base = level.moves * points / 2
@@ -295,10 +322,10 @@ def star_thresholds(level):
     return s1, s2, s3
 
 
-def star_text(levels, marks_difficulty):
+def star_text(levels, marks_difficulty, map_name, measured):
     out = []
-    for level in levels:
-        s1, s2, s3 = star_thresholds(level)
+    for n, level in enumerate(levels, 1):
+        s1, s2, s3 = star_thresholds(level, measured.get((map_name, n)))
         line = "%d,%d,%d" % (s1, s2, s3)
         if marks_difficulty and level.hard:
             line += ",,1"
@@ -322,9 +349,10 @@ def build_files():
         files["tddlc1 - %d.csv" % n] = level_text(level, 3000 + n)
     for i, (suffix, level) in enumerate(ENDLESS):
         files["td1 - %d%s.csv" % (ENDLESS_LEVEL, suffix)] = level_text(level, 4000 + i)
-    files["stars.csv"] = star_text(MAIN, True)
-    files["starsse.csv"] = star_text(SPECIAL_EVENT, False)
-    files["starsdlc.csv"] = star_text(BONUS, False)
+    measured = measured_thresholds()
+    files["stars.csv"] = star_text(MAIN, True, "main", measured)
+    files["starsse.csv"] = star_text(SPECIAL_EVENT, False, "se", measured)
+    files["starsdlc.csv"] = star_text(BONUS, False, "dlc", measured)
     return files
 
 

@@ -16,6 +16,7 @@ void LevelOutcome::observe() {
     const game::DataBase* db = gc->dataBase.get();
     if (tower == nullptr || rig == nullptr || db == nullptr || !gc->levelFileReady || !tower->built()) return;
     started_ = true;
+    levelFile_ = db->towerTemplateName;
     level_ = gc->level;
     if (!decided_ && gc->stop) {
         // The moves the player had left when the level ended, before the win show turns

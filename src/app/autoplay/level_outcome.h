@@ -26,6 +26,8 @@ public:
     int score() const { return score_; }
     int stars() const { return stars_; }
     int movesLeft() const { return movesLeft_; }
+    // The level file the level was built from ("TowerTemplates/td1 - 5b").
+    const std::string& levelFile() const { return levelFile_; }
 
     // "result: win level=7 score=4210 stars=2 moves_left=3" once saved.
     std::string resultLine() const;
@@ -40,6 +42,7 @@ private:
     int stars_ = 0;
     int movesLeft_ = 0;
     std::string missingFile_;
+    std::string levelFile_;
 };
 
 // "result: stuck level=7 reason=move-cap".

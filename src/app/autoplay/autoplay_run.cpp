@@ -1,0 +1,136 @@
+#include "app/autoplay/autoplay_run.h"
+
+#include "app/autoplay/autoplay_bot.h"
+#include "app/autoplay/level_outcome.h"
+#include "app/autoplay/observed_host.h"
+#include "app/autoplay/won_levels_seed.h"
+#include "app/level/tower_view.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/resources/resources.h"
+#include "game/camera_controll.h"
+#include "game/game_controll.h"
+#include "hud/game_huds.h"
+
+namespace app {
+namespace {
+
+const char* mapName(board::MapMode map) {
+    switch (map) {
+        case board::MapMode::SpecialEvent: return "special-event map";
+        case board::MapMode::Bonus: return "bonus map";
+        case board::MapMode::Main: break;
+    }
+    return "main map";
+}
+
+hud::GameHuds* levelHuds() {
+    game::GameControll* gc = game::GameControll::instance();
+    game::CameraControll* rig = gc != nullptr ? gc->cameraControll.get() : nullptr;
+    return rig != nullptr ? rig->gameHuds.get() : nullptr;
+}
+
+// The player's answers once the level is decided: no to the continue offer, and a tap
+// on the win show's skip button when asked for. The HUD's buttons answer through these
+// actions of theirs.
+void answerEndOfLevel(bool skipEnding) {
+    hud::GameHuds* huds = levelHuds();
+    if (huds == nullptr) return;
+    if (huds->extraMovesOfferOpen) {
+        engine::Log::info("Autoplay: continue offer declined");
+        huds->cancelExtraMoves();
+    }
+    if (skipEnding && huds->skipButton.shown && huds->skipButton.interactable) {
+        engine::Log::info("Autoplay: win show skipped");
+        huds->skipEnding();
+    }
+}
+
+}  // namespace
+
+AutoplayRun::AutoplayRun(ScriptHost& host, AutoplayOptions options) : host_(host), options_(options) {}
+
+int AutoplayRun::shippedMainLevels() {
+    // Bounded by the level numbers a map can have below the endless levels.
+    int level = 0;
+    while (level + 1 < board::LevelFileNames::EndlessLevelStart &&
+           engine::Resources::loadText(board::LevelFileNames::levelFile(false, board::MapMode::Main, level + 1))) {
+        ++level;
+    }
+    return level;
+}
+
+bool AutoplayRun::seedSave(std::string& r_error) {
+    int below = options_.winsBelow > 0 ? options_.winsBelow : options_.level;
+    if (options_.winsBelow <= 0 && options_.level >= board::LevelFileNames::EndlessLevelStart) {
+        below = shippedMainLevels() + 1;
+    }
+    if (WonLevelsSeed::storeWinsBelow(options_.map, below) < 0) {
+        r_error = "the save did not take the won levels below level " + std::to_string(below);
+        return false;
+    }
+    return true;
+}
+
+AutoplayReport AutoplayRun::play() {
+    AutoplayReport report;
+    LevelOutcome outcome;
+    ObservedHost host(host_, [&outcome] { outcome.observe(); });
+    const double step = host.fixedStep() > 0.0 ? host.fixedStep() : 1.0 / 60.0;
+    const auto firstFrame = engine::Time::frameCount();
+    auto elapsed = [&] { return static_cast<double>(engine::Time::frameCount() - firstFrame) * step; };
+    auto finish = [&](int code) {
+        report.exitCode = code;
+        report.frames = static_cast<long long>(engine::Time::frameCount() - firstFrame);
+        report.gameSeconds = elapsed();
+        report.levelFile = outcome.levelFile();
+        return report;
+    };
+
+    host.startGame();
+    while (!outcome.started()) {
+        if (outcome.missingFile() || elapsed() >= options_.startSeconds) {
+            report.error = "level " + std::to_string(options_.level) + " of the " + mapName(options_.map) +
+                           " cannot start: " +
+                           (outcome.missingFile() ? "its level file \"" + outcome.missingFileName() + "\" is missing"
+                                                  : "its tower was not built within " +
+                                                        std::to_string(static_cast<int>(options_.startSeconds)) +
+                                                        " game seconds");
+            engine::Log::error("Autoplay: " + report.error);
+            return finish(1);
+        }
+        host.runFrame();
+    }
+
+    TowerView view;
+    AutoplayBot bot(host, view);
+    double noMoveSince = -1.0;
+    auto stuck = [&](const char* reason) {
+        report.line = stuckLine(outcome.level(), reason);
+        report.taps = bot.taps();
+        report.turns = bot.turns();
+        engine::Log::warning(std::string("Autoplay: stuck (") + reason + ")");
+        return finish(3);
+    };
+    while (!outcome.saved()) {
+        if (elapsed() >= options_.timeCap) return stuck("time-cap");
+        if (outcome.decided()) {
+            answerEndOfLevel(options_.skipEnding);
+            host.runFrame();
+            continue;
+        }
+        if (bot.taps() >= options_.moveCap) return stuck("move-cap");
+        if (bot.step() == AutoplayBot::Step::NoMove) {
+            if (noMoveSince < 0.0) noMoveSince = elapsed();
+            if (elapsed() - noMoveSince >= options_.noMoveSeconds) return stuck("no-move");
+        } else {
+            noMoveSince = -1.0;
+        }
+    }
+    report.line = outcome.resultLine();
+    report.taps = bot.taps();
+    report.turns = bot.turns();
+    return finish(0);
+}
+
+}  // namespace app

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Has the autoplay bot play every shipped level over many seeds and proposes star lines.
+
+    python3 tools/thresholds/propose_thresholds.py [--exe build/release/plumwick]
+        [--seeds 20] [--jobs N] [--maps main,se,dlc] [--levels 1-10] [--report-only]
+
+Each level is played with `plumwick --autoplay LEVEL --map MAP --seed K` (K = 1..seeds) in
+parallel processes, on a fresh data folder each time, as by a player who reached the level
+(on the main map that is the level's alternate layout where it has one: the player's first
+start). From the scores of the runs it proposes
+  one star   the median winning score
+  two stars  the 75th percentile of the winning scores
+  three      the 90th percentile of the winning scores
+rounded to multiples of 50 and kept rising by at least 50 (all runs' scores when the bot won
+none). It prints the win rate and the lines per level, writes them to
+tools/levelgen/star_thresholds.csv (merged with the lines of levels not played) and reruns
+tools/levelgen/generate_levels.py so the star files follow. --report-only writes nothing.
+A run that ends stuck, or that cannot start, is reported and counted as no win.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "levelgen"))
+import generate_levels as gen  # noqa: E402
+
+RESULT = re.compile(r"^result: (win|lose|stuck) level=(\d+)(?: score=(\d+) stars=(\d) moves_left=(-?\d+))?")
+MAPS = {"main": len(gen.MAIN), "se": len(gen.SPECIAL_EVENT), "dlc": len(gen.BONUS)}
+TIMEOUT_SECONDS = 600
+
+
+def play(exe, map_name, level, seed):
+    """One autoplay run: (outcome, score) with outcome win, lose, stuck or error."""
+    args = [exe, "--autoplay", str(level), "--map", map_name, "--seed", str(seed)]
+    try:
+        done = subprocess.run(args, capture_output=True, text=True, timeout=TIMEOUT_SECONDS)
+    except subprocess.TimeoutExpired:
+        return "error", 0, "timed out"
+    for line in done.stdout.splitlines():
+        m = RESULT.match(line)
+        if m:
+            return m.group(1), int(m.group(3) or 0), line
+    return "error", 0, (done.stderr.strip().splitlines() or ["exit %d" % done.returncode])[-1]
+
+
+def percentile(values, share):
+    ordered = sorted(values)
+    if not ordered:
+        return 0
+    k = share * (len(ordered) - 1)
+    low = int(k)
+    high = min(low + 1, len(ordered) - 1)
+    return ordered[low] + (ordered[high] - ordered[low]) * (k - low)
+
+
+def propose(wins, everything):
+    scores = wins if wins else everything
+    one = max(50, gen.round50(percentile(scores, 0.5)))
+    two = max(one + 50, gen.round50(percentile(scores, 0.75)))
+    three = max(two + 50, gen.round50(percentile(scores, 0.9)))
+    return one, two, three
+
+
+def level_range(text, count):
+    if not text:
+        return range(1, count + 1)
+    first, _, last = text.partition("-")
+    return range(int(first), min(int(last or first), count) + 1)
+
+
+def write_thresholds(lines):
+    table = gen.measured_thresholds()
+    table.update(lines)
+    order = {"main": 0, "se": 1, "dlc": 2}
+    with open(gen.THRESHOLD_FILE, "w", newline="\n") as f:
+        f.write("# Star thresholds measured by tools/thresholds/propose_thresholds.py: map,level,one,two,three\n")
+        for (map_name, level), (one, two, three) in sorted(table.items(), key=lambda i: (order[i[0][0]], i[0][1])):
+            f.write("%s,%d,%d,%d,%d\n" % (map_name, level, one, two, three))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--exe", default=os.path.join(ROOT, "build", "release", "plumwick"))
+    parser.add_argument("--seeds", type=int, default=20)
+    parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    parser.add_argument("--maps", default="main,se,dlc")
+    parser.add_argument("--levels", default="", help="a range such as 1-10 (default: every level)")
+    parser.add_argument("--report-only", action="store_true")
+    opts = parser.parse_args()
+    if not os.access(opts.exe, os.X_OK):
+        sys.exit("no game program at %s (make build, or --exe)" % opts.exe)
+
+    jobs = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=opts.jobs) as pool:
+        for map_name in opts.maps.split(","):
+            for level in level_range(opts.levels, MAPS[map_name]):
+                for seed in range(1, opts.seeds + 1):
+                    jobs[pool.submit(play, opts.exe, map_name, level, seed)] = (map_name, level, seed)
+        runs = {}
+        for future in concurrent.futures.as_completed(jobs):
+            map_name, level, seed = jobs[future]
+            runs.setdefault((map_name, level), []).append((seed,) + future.result())
+
+    proposed = {}
+    failed = False
+    print("%-5s %5s %9s %8s %8s  %s" % ("map", "level", "win rate", "median", "stuck", "proposed stars"))
+    for key in sorted(runs, key=lambda k: (list(MAPS).index(k[0]), k[1])):
+        results = runs[key]
+        wins = [score for _, outcome, score, _ in results if outcome == "win"]
+        everything = [score for _, outcome, score, _ in results if outcome in ("win", "lose")]
+        bad = [(seed, note) for seed, outcome, _, note in results if outcome in ("stuck", "error")]
+        proposed[key] = propose(wins, everything)
+        print("%-5s %5d %4d/%-4d %8d %8d  %d,%d,%d" % (key[0], key[1], len(wins), len(results),
+                                                     int(percentile(wins, 0.5)), len(bad), *proposed[key]))
+        for seed, note in bad:
+            failed = True
+            print("      seed %d: %s" % (seed, note))
+    if opts.report_only:
+        return 1 if failed else 0
+    write_thresholds(proposed)
+    subprocess.run([sys.executable, os.path.join(ROOT, "tools", "levelgen", "generate_levels.py")], check=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
