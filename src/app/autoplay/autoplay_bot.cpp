@@ -54,7 +54,7 @@ void AutoplayBot::tapAt(float x, float y) {
 AutoplayBot::Step AutoplayBot::step() {
     const board::TowerControll* tower = view_.tower();
     if (tower == nullptr || !view_.settled()) {
-        host_.runFrame();
+        for (int i = 0; i < LookEveryFrames; ++i) host_.runFrame();
         return Step::Waited;
     }
     const std::vector<RatedGroup> groups = rateTower(*tower);

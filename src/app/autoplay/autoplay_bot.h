@@ -14,7 +14,7 @@ class TowerView;
 class AutoplayBot final {
 public:
     enum class Step {
-        Waited,  // the tower was not ready: one frame ran
+        Waited,  // the tower was not ready: a few frames ran
         Tapped,  // a tap went in
         NoMove,  // the settled tower offers no move: one frame ran
     };
@@ -29,6 +29,9 @@ public:
     // A visible move at least this share of the best move's rating is taken rather than
     // turning the tower for the best one, as a player would.
     static constexpr double VisibleShare = 0.75;
+    // Frames between two looks at a tower that was not ready (a player's reaction time of
+    // about 65 ms); looking is a walk over every pillow of the scene.
+    static constexpr int LookEveryFrames = 4;
 
 private:
     void tapAt(float x, float y);
