@@ -97,6 +97,7 @@ def main():
         "dlc": [(str(n), lv, 3000 + n) for n, lv in enumerate(gen.BONUS, 1)],
         "endless": [("10000" + suffix, lv, 4000 + i) for i, (suffix, lv) in enumerate(gen.ENDLESS)],
     }
+    measured = gen.measured_thresholds()
     for name, level, seed in maps[which]:
         rows = gen.layout_rows(level, seed)
         greedy = [play(level, rows, s, False) for s in range(seeds)]
@@ -110,7 +111,8 @@ def main():
               "score %5d stuck %d stars %s" % (name, level.colours, level.min_group, level.rows, level.moves, goals,
                                                len(wins), seeds, aware, seeds, used, scores[len(scores) // 2], stuck,
                                                "7000/14000/21000" if level.arcade else
-                                               "%d/%d/%d" % gen.star_thresholds(level)))
+                                               "%d/%d/%d" % gen.star_thresholds(
+                                                   level, measured.get((which, int(name)) if name.isdigit() else None))))
 
 
 if __name__ == "__main__":

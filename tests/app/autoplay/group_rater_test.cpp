@@ -69,3 +69,29 @@ TEST_F(GroupRaterTest, PillowsStillMovingAreLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+class PowerUpRaterTest : public moves_tests::MovesTest {
+protected:
+    void SetUp() override { start(); }
+};
+
+TEST_F(PowerUpRaterTest, APowerUpPillowIsAMoveOfItsOwnWorthThePillowsItsBlastReaches) {
+    tower().minimunNumBlockSelection = 3;
+    paintCells({{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}}, kA);
+    Block* lone = at(4, 12);  // alone in its colour: no group, but a tap fires it
+    lone->setPowerUp(0, lone->color);
+    ASSERT_EQ(lone->powerUpType(), 0);
+    const auto groups = app::GroupRater(tower(), nullptr).rate();
+    ASSERT_GE(groups.size(), 2u);
+    EXPECT_TRUE(groups[0].powerUp);  // a whole row of 30 beats a group of five
+    ASSERT_EQ(groups[0].cells.size(), 1u);
+    EXPECT_EQ(groups[0].cells[0].row, 4);
+    EXPECT_EQ(groups[0].cells[0].column, 12);
+    EXPECT_DOUBLE_EQ(groups[0].rating, tower().col);
+    EXPECT_FALSE(groups[1].powerUp);
+    EXPECT_EQ(groups[1].cells.size(), 5u);
+}
+
+}  // namespace
