@@ -1,7 +1,7 @@
 // Frame cost of a running level, as the window and the autoplay bot run it: level 1 of
 // the main map entered through the controller at 1280x720, then
 // - an idle frame of the settled tower (no finger, nothing falling), and
-// - the frames of one move, from the press on the largest visible group through the
+// - the frames of one move, from the press on a visible group through the
 //   pillows opening and falling to the settled grid (reported per frame, with the
 //   frames a move takes as a counter).
 // The press goes through the input layer, so the pick is the camera's ray cast.
@@ -63,10 +63,11 @@ struct RunningLevel {
         return true;
     }
 
-    // Steps until the tower is settled (at most `maxFrames`); the frames it took.
-    int settle(int maxFrames) {
+    // Steps until the tower is settled (at most `maxFrames`) or, with `untilEnd`, the
+    // level has ended; the frames it took.
+    int settle(int maxFrames, bool untilEnd = false) {
         int frames = 0;
-        while (!settled() && frames < maxFrames) {
+        while (!settled() && frames < maxFrames && !(untilEnd && !playing())) {
             bench.engine->stepFixed();
             ++frames;
         }
@@ -104,15 +105,16 @@ struct RunningLevel {
         return size;
     }
 
-    // The screen point of a pillow of the largest group that the camera's ray picks.
-    bool largestVisibleGroup(engine::Vec2& r_point) const {
+    // The screen point of a pillow of the smallest group that makes a move and that the
+    // camera's ray picks (a large group soon meets level 1's goal and ends the level).
+    bool smallestVisibleGroup(engine::Vec2& r_point) const {
         const board::TowerControll& t = *tower;
         const engine::Camera* camera = engine::Camera::main();
         if (camera == nullptr) return false;
         const int rows = t.getRen() - 1;
         const int cols = t.getCol();
         std::vector<char> seen(static_cast<std::size_t>(std::max(0, rows * cols)), 0);
-        int best = 0;
+        int best = 0;  // none yet
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < cols; ++c) {
                 const board::Block* b = t.blockAt(r, c);
@@ -120,7 +122,7 @@ struct RunningLevel {
                 std::vector<char> group(seen.size(), 0);
                 const int size = groupSize(r, c, group);
                 for (std::size_t i = 0; i < seen.size(); ++i) seen[i] |= group[i];
-                if (size < t.minimunNumBlockSelection || size <= best) continue;
+                if (size < t.minimunNumBlockSelection || (best > 0 && size >= best)) continue;
                 // Any pillow of the group the camera sees.
                 for (int gr = 0; gr < rows; ++gr) {
                     for (int gc = 0; gc < cols; ++gc) {
@@ -160,9 +162,9 @@ void BM_LevelMoveFrames(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Vec2 point;
-        if (!level.playing() || !level.largestVisibleGroup(point)) {
+        if (!level.playing() || !level.smallestVisibleGroup(point)) {
             level.enter();
-            if (!level.largestVisibleGroup(point)) {
+            if (!level.smallestVisibleGroup(point)) {
                 state.SkipWithError("no group to tap on a fresh level");
                 break;
             }
@@ -173,7 +175,7 @@ void BM_LevelMoveFrames(benchmark::State& state) {
         level.bench.engine->stepFixed();
         engine::TouchInput::source().pointerUp(point);
         level.bench.engine->stepFixed();
-        const int taken = 2 + level.settle(60 * 20);
+        const int taken = 2 + level.settle(60 * 20, true);
         const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         state.SetIterationTime(seconds / taken);
         frames += taken;

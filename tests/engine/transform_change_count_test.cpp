@@ -46,4 +46,22 @@ TEST_F(TransformChangeCountTest, EveryChangeOfPoseOrParentIsCountedAndReadsAreNo
     EXPECT_EQ(Transform::changeCount(), before);
 }
 
+TEST_F(TransformChangeCountTest, AWorldStampRisesWithAnyChangeAboveItAndOnlyThen) {
+    GameObject& root = GameObject::create("Root");
+    GameObject& arm = GameObject::create("Arm", &root);
+    GameObject& hand = GameObject::create("Hand", &arm);
+    GameObject& sibling = GameObject::create("Sibling", &root);
+    const auto seen = Transform::changeCount();
+    EXPECT_LE(hand.transform().worldChangeStamp(), seen);
+    sibling.transform().setLocalPosition({1, 0, 0});
+    EXPECT_LE(hand.transform().worldChangeStamp(), seen) << "a sibling's move leaves the hand where it was";
+    root.transform().setLocalEulerAngles({0, 45, 0});
+    EXPECT_GT(hand.transform().worldChangeStamp(), seen);
+    EXPECT_LE(root.transform().worldChangeStamp(), Transform::changeCount());
+    const auto afterTurn = Transform::changeCount();
+    arm.transform().setParent(nullptr);
+    EXPECT_GT(hand.transform().worldChangeStamp(), afterTurn);
+    EXPECT_LE(root.transform().worldChangeStamp(), afterTurn);
+}
+
 }  // namespace

@@ -213,17 +213,27 @@ void Engine::flushDestroyed() {
         for (const Handle<GameObject>& handle : objects) {
             if (GameObject* root = handle.get()) root->transform().detachFromParent();
         }
-        for (GameObject* o : all) o->finalized_ = true;
-        auto erase = [](Scene& scene) {
-            auto& updating = scene.updating_;
+        // Each scene that loses objects is compacted from its oldest lost one on: a scene's
+        // objects are in serial order, and what goes is mostly recent (effects, markers).
+        std::vector<std::pair<Scene*, std::uint64_t>> touched;  // scene, oldest serial lost
+        for (GameObject* o : all) {
+            o->finalized_ = true;
+            auto it = std::find_if(touched.begin(), touched.end(), [o](const auto& t) { return t.first == o->scene_; });
+            if (it == touched.end()) {
+                touched.emplace_back(o->scene_, o->serial_);
+            } else {
+                it->second = std::min(it->second, o->serial_);
+            }
+        }
+        for (const auto& [scene, oldest] : touched) {
+            auto& updating = scene->updating_;
             updating.erase(std::remove_if(updating.begin(), updating.end(), [](const GameObject* o) { return o->finalized_; }),
                            updating.end());
-            auto& list = scene.objects_;
-            list.erase(std::remove_if(list.begin(), list.end(), [](const auto& p) { return p->finalized_; }),
-                       list.end());
-        };
-        erase(scenes_->persistentScene());
-        for (auto& scene : scenes_->allScenes()) erase(*scene);
+            auto& list = scene->objects_;
+            auto from = std::lower_bound(list.begin(), list.end(), oldest,
+                                         [](const std::unique_ptr<GameObject>& p, std::uint64_t s) { return p->serial_ < s; });
+            list.erase(std::remove_if(from, list.end(), [](const auto& p) { return p->finalized_; }), list.end());
+        }
     }
     Log::warning("objects still being destroyed after " + std::to_string(MaxDestroyPasses) +
                  " passes; the rest go next frame");

@@ -15,6 +15,12 @@ Mat4 Transform::localToWorldMatrix() const {
     return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
 }
 
+std::uint64_t Transform::worldChangeStamp() const {
+    std::uint64_t stamp = changeStamp_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) stamp = std::max(stamp, t->changeStamp_);
+    return stamp;
+}
+
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vec3 Transform::position() const {
@@ -31,7 +37,7 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(const Vec3& world) {
-    ++changeCount_;
+    touch();
     if (parent_ == nullptr) {
         localPosition_ = world;
         return;
@@ -40,7 +46,7 @@ void Transform::setPosition(const Vec3& world) {
 }
 
 void Transform::setRotation(const Quat& world) {
-    ++changeCount_;
+    touch();
     localRotation_ = parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
 }
 
@@ -63,7 +69,7 @@ void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
 }
 
 void Transform::rotate(const Vec3& eulerDegrees) {
-    ++changeCount_;
+    touch();
     localRotation_ = glm::normalize(localRotation_ * quatFromEuler(eulerDegrees));
 }
 
@@ -81,7 +87,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();
     detachFromParent();
-    ++changeCount_;
+    touch();
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     if (keepWorldPose) {
@@ -98,7 +104,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
 
 void Transform::detachFromParent() {
     if (parent_ == nullptr) return;
-    ++changeCount_;
+    touch();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;

@@ -24,20 +24,20 @@ public:
     const Vec3& localScale() const { return localScale_; }
     void setLocalPosition(const Vec3& p) {
         localPosition_ = p;
-        ++changeCount_;
+        touch();
     }
     void setLocalRotation(const Quat& q) {
         localRotation_ = glm::normalize(q);
-        ++changeCount_;
+        touch();
     }
     void setLocalScale(const Vec3& s) {
         localScale_ = s;
-        ++changeCount_;
+        touch();
     }
     Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
     void setLocalEulerAngles(const Vec3& degrees) {
         localRotation_ = quatFromEuler(degrees);
-        ++changeCount_;
+        touch();
     }
 
     Vec3 position() const;
@@ -78,13 +78,20 @@ public:
     // Counts every change of any transform's pose or parent, so caches of world poses
     // (the physics world's) know when to refresh.
     static std::uint64_t changeCount() { return changeCount_; }
+    // The changeCount() of the last change of this transform's own pose or parent.
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    // The latest changeStamp() of this transform and its parents: the world pose is
+    // unchanged since any count at or above it.
+    std::uint64_t worldChangeStamp() const;
 
 private:
     friend class GameObject;
     friend class Engine;
     void detachFromParent();
+    void touch() { changeStamp_ = ++changeCount_; }
 
     inline static std::uint64_t changeCount_ = 0;
+    std::uint64_t changeStamp_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

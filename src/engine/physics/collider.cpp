@@ -67,16 +67,23 @@ void Collider::setCenter(const Vec3& c) {
 }
 
 void Collider::changed() {
-    shapeVersion_ = 0;
+    shapeValid_ = false;
     if (PhysicsWorld* world = existingSystem<PhysicsWorld>()) world->markChanged();
 }
 
+bool Collider::refreshShape() const {
+    const std::uint64_t now = Transform::changeCount();
+    if (shapeValid_ && checkedAt_ == now) return false;  // nothing moved anywhere since
+    checkedAt_ = now;
+    if (shapeValid_ && transform().worldChangeStamp() <= computedAt_) return false;
+    computeShape(shape_);
+    shapeValid_ = true;
+    computedAt_ = now;
+    return true;
+}
+
 const ColliderShape& Collider::shape() const {
-    const std::uint64_t now = Transform::changeCount() + 1;
-    if (shapeVersion_ != now) {
-        computeShape(shape_);
-        shapeVersion_ = now;
-    }
+    refreshShape();
     return shape_;
 }
 

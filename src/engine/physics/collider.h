@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/physics/ray.h"
@@ -21,7 +23,8 @@ struct Bounds {
     }
 };
 
-// A collider's pose resolved to world space once per change of the scene's transforms.
+// A collider's pose resolved to world space, recomputed only when its own transform or
+// one of its parents changed.
 struct ColliderShape {
     Mat4 localToWorld{1.0f};
     Mat4 worldToLocal{1.0f};
@@ -47,7 +50,7 @@ public:
     const Vec3& center() const { return center_; }
     void setCenter(const Vec3& c);
 
-    // World-space bounding box (as of the last change of the scene's transforms).
+    // World-space bounding box (as of the current transforms).
     Bounds bounds() const;
     // Nearest hit of `ray` within maxDistance: true with the distance and the normal.
     virtual bool intersectRay(const Ray& ray, float maxDistance, float& r_distance, Vec3& r_normal) const = 0;
@@ -60,10 +63,13 @@ public:
     void onDisable() override;
     bool wantsUpdate() const override { return false; }
 
-    // Physics side: the cached world pose, refreshed by the physics world.
+    // Physics side: the cached world pose, recomputed when it is asked for after a
+    // change of the collider or of a transform it hangs from.
     const ColliderShape& shape() const;
     virtual void computeShape(ColliderShape& r_shape) const = 0;
-    void invalidateShape() { shapeVersion_ = 0; }
+    void invalidateShape() { shapeValid_ = false; }
+    // Brings the cached pose up to date; true when it had to be recomputed.
+    bool refreshShape() const;
 
 protected:
     friend class PhysicsWorld;
@@ -72,7 +78,9 @@ protected:
     Vec3 center_{0, 0, 0};
     bool isTrigger_ = false;
     mutable ColliderShape shape_;
-    mutable std::uint64_t shapeVersion_ = 0;
+    mutable bool shapeValid_ = false;
+    mutable std::uint64_t computedAt_ = 0;  // Transform::changeCount() when computed
+    mutable std::uint64_t checkedAt_ = 0;   // ... when last found current
 };
 
 }  // namespace engine

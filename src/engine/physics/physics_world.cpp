@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -43,6 +42,7 @@ std::uint64_t keyOf(const Collider& c) {
 
 bool accepts(const Collider& c, int layerMask, bool hitTriggers) {
     if (!hitTriggers && c.isTrigger()) return false;
+    if (c.isDestroying()) return false;  // on its way out this frame
     const int layer = c.layer();
     if (layer < 0 || layer > 31) return layerMask == AllLayers;
     return (layerMask & (1 << layer)) != 0;
@@ -68,28 +68,68 @@ void PhysicsWorld::remove(Collider& c) {
 
 std::uint64_t PhysicsWorld::shapeVersion() const { return version_ ^ (Transform::changeCount() << 20); }
 
-void PhysicsWorld::refresh() {
-    if (builtVersion_ == version_ && builtTransformVersion_ == Transform::changeCount()) return;
-    builtVersion_ = version_;
-    builtTransformVersion_ = Transform::changeCount();
+void PhysicsWorld::collectLive() {
+    if (liveVersion_ == version_) return;
+    liveVersion_ = version_;
     live_.clear();
+    triggerCount_ = 0;
     for (const Handle<Collider>& h : colliders_) {
         Collider* c = h.get();
-        if (c != nullptr && c->isActiveAndEnabled() && !c->isDestroying()) live_.push_back(c);
+        if (c == nullptr || !c->isActiveAndEnabled() || c->isDestroying()) continue;
+        live_.push_back(c);
+        if (c->isTrigger()) ++triggerCount_;
     }
-    order_.resize(live_.size());
-    for (std::size_t i = 0; i < live_.size(); ++i) {
+}
+
+void PhysicsWorld::prepareTree() {
+    collectLive();
+    const std::uint64_t moves = Transform::changeCount();
+    if (treeVersion_ == version_) {
+        if (treeMoves_ != moves) refit();
+        treeMoves_ = moves;
+        return;
+    }
+    treeVersion_ = version_;
+    treeMoves_ = moves;
+    const std::size_t n = live_.size();
+    order_.resize(n);
+    bounds_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
         order_[i] = static_cast<int>(i);
-        live_[i]->shape();  // resolve the world pose once per change
+        bounds_[i] = live_[i]->shape().bounds;
     }
     nodes_.clear();
-    if (!live_.empty()) build(0, static_cast<int>(live_.size()), 0);
+    if (n > 0) build(0, static_cast<int>(n), 0);
+}
+
+void PhysicsWorld::refit() {
+    bool moved = false;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (!live_[i]->refreshShape()) continue;
+        bounds_[i] = live_[i]->shape_.bounds;
+        moved = true;
+    }
+    if (!moved) return;
+    // Children come after their parent in nodes_, so one backward pass sees each
+    // node's children refitted before the node itself.
+    for (std::size_t i = nodes_.size(); i-- > 0;) {
+        Node& node = nodes_[i];
+        if (node.left < 0) {
+            node.bounds = bounds_[static_cast<std::size_t>(order_[node.first])];
+            for (int k = 1; k < node.count; ++k) {
+                node.bounds = merge(node.bounds, bounds_[static_cast<std::size_t>(order_[node.first + k])]);
+            }
+        } else {
+            node.bounds = merge(nodes_[node.left].bounds, nodes_[node.right].bounds);
+        }
+    }
 }
 
 int PhysicsWorld::build(int first, int count, int depth) {
+    auto boxOf = [this](int item) -> const Bounds& { return bounds_[static_cast<std::size_t>(item)]; };
     Node node;
-    node.bounds = live_[order_[first]]->shape().bounds;
-    for (int i = 1; i < count; ++i) node.bounds = merge(node.bounds, live_[order_[first + i]]->shape().bounds);
+    node.bounds = boxOf(order_[first]);
+    for (int i = 1; i < count; ++i) node.bounds = merge(node.bounds, boxOf(order_[first + i]));
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back(node);
     if (count <= LeafSize || depth >= MaxDepth) {
@@ -98,23 +138,51 @@ int PhysicsWorld::build(int first, int count, int depth) {
         return index;
     }
     // Split at the median of the longest axis of the centres.
-    Bounds centres{live_[order_[first]]->shape().bounds.center(), live_[order_[first]]->shape().bounds.center()};
+    Bounds centres{boxOf(order_[first]).center(), boxOf(order_[first]).center()};
     for (int i = 1; i < count; ++i) {
-        const Vec3 c = live_[order_[first + i]]->shape().bounds.center();
+        const Vec3 c = boxOf(order_[first + i]).center();
         centres = {glm::min(centres.min, c), glm::max(centres.max, c)};
     }
     const Vec3 extent = centres.size();
     const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
     const int half = count / 2;
     std::nth_element(order_.begin() + first, order_.begin() + first + half, order_.begin() + first + count,
-                     [this, axis](int a, int b) {
-                         return live_[a]->shape().bounds.center()[axis] < live_[b]->shape().bounds.center()[axis];
+                     [&boxOf, axis](int a, int b) {
+                         const Bounds& ba = boxOf(a);
+                         const Bounds& bb = boxOf(b);
+                         return ba.min[axis] + ba.max[axis] < bb.min[axis] + bb.max[axis];
                      });
     const int left = build(first, half, depth + 1);
     const int right = build(first + half, count - half, depth + 1);
     nodes_[index].left = left;
     nodes_[index].right = right;
     return index;
+}
+
+void PhysicsWorld::prepareSweep() {
+    for (Collider* c : live_) c->refreshShape();
+    auto leftEdge = [](const Collider* c) { return c->shape_.bounds.min.x; };
+    if (sweepVersion_ != version_) {
+        sweepVersion_ = version_;
+        sweep_ = live_;
+        std::sort(sweep_.begin(), sweep_.end(),
+                  [&leftEdge](const Collider* a, const Collider* b) { return leftEdge(a) < leftEdge(b); });
+    } else {
+        // Insertion sort: a frame's moves leave the order nearly as it was.
+        for (std::size_t i = 1; i < sweep_.size(); ++i) {
+            Collider* item = sweep_[i];
+            const float x = leftEdge(item);
+            std::size_t j = i;
+            for (; j > 0 && leftEdge(sweep_[j - 1]) > x; --j) sweep_[j] = sweep_[j - 1];
+            sweep_[j] = item;
+        }
+    }
+    sweepMinX_.resize(sweep_.size());
+    sweepMaxX_.resize(sweep_.size());
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        sweepMinX_[i] = sweep_[i]->shape_.bounds.min.x;
+        sweepMaxX_[i] = sweep_[i]->shape_.bounds.max.x;
+    }
 }
 
 template <class Visit>
@@ -154,7 +222,7 @@ void PhysicsWorld::traverse(const Ray& ray, float maxDistance, Visit&& visit) co
 
 bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& r_hit, float maxDistance, int layerMask, bool hitTriggers) {
     if (!(maxDistance >= 0.0f)) return false;
-    refresh();
+    prepareTree();
     struct Nearest {
         const Ray& ray;
         int mask;
@@ -186,7 +254,7 @@ bool PhysicsWorld::raycast(const Ray& ray, RaycastHit& r_hit, float maxDistance,
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers) {
     std::vector<RaycastHit> hits;
     if (!(maxDistance >= 0.0f)) return hits;
-    refresh();
+    prepareTree();
     struct All {
         const Ray& ray;
         int mask;
@@ -216,7 +284,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistan
 std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& center, float radius, int layerMask) {
     std::vector<Collider*> found;
     if (!std::isfinite(radius) || radius < 0.0f) return found;
-    refresh();
+    collectLive();
     for (Collider* c : live_) {
         if (!accepts(*c, layerMask, true)) continue;
         if (glm::length(c->closestPoint(center) - center) <= radius) found.push_back(c);
@@ -225,47 +293,57 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const Vec3& center, float rad
 }
 
 void PhysicsWorld::updateTriggers() {
-    refresh();
-    // Sweep along x over the world boxes; only pairs with a trigger count.
-    std::vector<Collider*> sorted = live_;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const Collider* a, const Collider* b) { return a->shape().bounds.min.x < b->shape().bounds.min.x; });
-    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
-    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> current;
+    collectLive();
+    // With no trigger there is no contact to find; with nothing changed since the last
+    // check the contacts are the ones found then.
+    if (triggerCount_ == 0 && contacts_.empty()) return;
+    const std::uint64_t moves = Transform::changeCount();
+    if (checkedVersion_ == version_ && checkedMoves_ == moves) return;
+    checkedVersion_ = version_;
+    checkedMoves_ = moves;
+    prepareSweep();
+
+    auto keyPair = [](const Collider& a, const Collider& b) {
+        std::uint64_t ka = keyOf(a);
+        std::uint64_t kb = keyOf(b);
+        if (ka > kb) std::swap(ka, kb);
+        return PairKey{ka, kb};
+    };
     // Each trigger is swept against the colliders whose x range can reach it, so a heap
     // of plain colliders in one place (a stock waiting out of sight) costs nothing.
-    for (Collider* a : sorted) {
-        if (!a->isTrigger()) continue;
-        const Bounds& ba = a->shape().bounds;
-        for (Collider* b : sorted) {
-            if (b->shape().bounds.min.x >= ba.max.x) break;
-            if (b == a || b->shape().bounds.max.x <= ba.min.x) continue;
-            if (b->isTrigger() && b < a) continue;  // a pair of triggers is met once
+    // Every pair is met once: a pair of triggers only from the one at the lower address.
+    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> current;
+    nowKeys_.clear();
+    const std::size_t n = sweep_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Collider* a = sweep_[i];
+        if (!a->isTrigger() || a->isDestroying()) continue;
+        const Bounds& ba = a->shape_.bounds;
+        for (std::size_t j = 0; j < n && sweepMinX_[j] < ba.max.x; ++j) {
+            if (j == i || sweepMaxX_[j] <= ba.min.x) continue;
+            Collider* b = sweep_[j];
+            if (!ba.intersects(b->shape_.bounds) || b->isDestroying()) continue;
+            if (b->isTrigger() && b < a) continue;
             if (&a->gameObject() == &b->gameObject()) continue;
             if (!a->overlaps(*b)) continue;
-            std::uint64_t ka = keyOf(*a);
-            std::uint64_t kb = keyOf(*b);
-            if (ka > kb) std::swap(ka, kb);
-            if (now.insert({ka, kb}).second) current.emplace_back(Handle<Collider>(a), Handle<Collider>(b));
+            nowKeys_.push_back(keyPair(*a, *b));
+            current.emplace_back(Handle<Collider>(a), Handle<Collider>(b));
         }
     }
+    std::sort(nowKeys_.begin(), nowKeys_.end());
 
     std::vector<std::pair<Handle<Collider>, Handle<Collider>>> entered;
     std::vector<std::pair<Handle<Collider>, Handle<Collider>>> exited;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> before;
+    beforeKeys_.clear();
     for (const auto& [a, b] : contacts_) {
         if (!a || !b) continue;  // a side was destroyed: nothing left to tell about the pair
-        std::uint64_t ka = keyOf(*a);
-        std::uint64_t kb = keyOf(*b);
-        if (ka > kb) std::swap(ka, kb);
-        before.insert({ka, kb});
-        if (now.find({ka, kb}) == now.end()) exited.emplace_back(a, b);
+        const PairKey key = keyPair(*a, *b);
+        beforeKeys_.push_back(key);
+        if (!std::binary_search(nowKeys_.begin(), nowKeys_.end(), key)) exited.emplace_back(a, b);
     }
+    std::sort(beforeKeys_.begin(), beforeKeys_.end());
     for (const auto& [a, b] : current) {
-        std::uint64_t ka = keyOf(*a);
-        std::uint64_t kb = keyOf(*b);
-        if (ka > kb) std::swap(ka, kb);
-        if (before.find({ka, kb}) == before.end()) entered.emplace_back(a, b);
+        if (!std::binary_search(beforeKeys_.begin(), beforeKeys_.end(), keyPair(*a, *b))) entered.emplace_back(a, b);
     }
     contacts_ = std::move(current);
 

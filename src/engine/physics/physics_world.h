@@ -13,8 +13,10 @@
 namespace engine {
 
 // The colliders of the running engine, with a bounding-volume tree over their world
-// boxes for ray casts (rebuilt when a transform or collider changed since the last
-// query), and the trigger contacts, checked once a frame after the late updates.
+// boxes for ray casts, and the trigger contacts, checked once a frame after the late
+// updates. The work follows what changed: the tree is rebuilt when colliders come,
+// go or change; when only transforms moved, just the colliders under a moved
+// transform recompute their pose and the tree's boxes are refitted around them.
 class PhysicsWorld final : public EngineSystem {
 public:
     PhysicsWorld();
@@ -45,19 +47,44 @@ private:
         int first = 0;   // leaves: range in order_
         int count = 0;
     };
-    void refresh();
+    // The enabled colliders of active objects, gathered again when one comes or goes.
+    void collectLive();
+    // The tree for ray casts: rebuilt when the colliders changed, refitted when only
+    // transforms moved since it was last used.
+    void prepareTree();
+    void refit();
     int build(int first, int count, int depth);
+    // The live colliders ordered by the left edge of their world boxes, for the trigger
+    // sweep; re-sorted in place (they are nearly in order) when only transforms moved.
+    void prepareSweep();
     template <class Visit>
     void traverse(const Ray& ray, float maxDistance, Visit&& visit) const;
 
     HandleSet<Collider> colliders_;
-    std::vector<Collider*> live_;   // as of the last refresh
-    std::vector<int> order_;        // leaf order of live_
+    std::uint64_t version_ = 1;  // rises when a collider comes, goes or changes
+
+    std::vector<Collider*> live_;
+    std::uint64_t liveVersion_ = 0;
+    int triggerCount_ = 0;  // among live_
+
+    std::vector<int> order_;       // leaf order of live_
+    std::vector<Bounds> bounds_;   // world boxes of live_, as the tree was last fitted
     std::vector<Node> nodes_;
-    std::uint64_t version_ = 1;
-    std::uint64_t builtVersion_ = 0;
-    std::uint64_t builtTransformVersion_ = 0;
+    std::uint64_t treeVersion_ = 0;
+    std::uint64_t treeMoves_ = 0;  // Transform::changeCount() when last fitted
+
+    std::vector<Collider*> sweep_;
+    std::vector<float> sweepMinX_;
+    std::vector<float> sweepMaxX_;
+    std::uint64_t sweepVersion_ = 0;
+
+    // The state the trigger contacts were last checked against.
+    std::uint64_t checkedVersion_ = 0;
+    std::uint64_t checkedMoves_ = 0;
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     std::vector<std::pair<Handle<Collider>, Handle<Collider>>> contacts_;
+    std::vector<PairKey> nowKeys_;     // scratch of each check
+    std::vector<PairKey> beforeKeys_;
 };
 
 }  // namespace engine
