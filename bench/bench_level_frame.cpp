@@ -5,6 +5,15 @@
 //   pillows opening and falling to the settled grid (reported per frame, with the
 //   frames a move takes as a counter).
 // The press goes through the input layer, so the pick is the camera's ray cast.
+//
+// Release build, shared 15-core machine under load, per frame (a move is ~24 frames):
+//                          idle frame   move frames
+//   frame loop walked every object, physics refreshed every collider on any move:
+//                            720 us        974 us
+//   stepping objects only, colliders refreshed and the ray tree refitted as they move:
+//                            0.7 us         22 us
+// (`plumwick --headless --level 1 --seconds 60 --stats`: median 0.86 ms, 99th percentile
+// 1.08 ms before; under 0.01 ms for both after.)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
