@@ -64,4 +64,32 @@ TEST_F(TransformChangeCountTest, AWorldStampRisesWithAnyChangeAboveItAndOnlyThen
     EXPECT_LE(root.transform().worldChangeStamp(), afterTurn);
 }
 
+TEST_F(TransformChangeCountTest, AWorldPoseReadBeforeAChangeAboveItIsNeverServedAfterIt) {
+    GameObject& root = GameObject::create("Root");
+    GameObject& arm = GameObject::create("Arm", &root);
+    GameObject& hand = GameObject::create("Hand", &arm);
+    hand.transform().setLocalPosition({0, 0, 1});
+    GameObject& other = GameObject::create("Other");
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+        Vec3 handAt;
+    };
+    const Case changes[] = {
+        {"root moved", [&] { root.transform().setPosition({5, 0, 0}); }, {5, 0, 1}},
+        {"arm scaled", [&] { arm.transform().setLocalScale({2, 2, 2}); }, {5, 0, 2}},
+        {"root turned", [&] { root.transform().setLocalEulerAngles({0, 90, 0}); }, {7, 0, 0}},
+        {"an unrelated object moved", [&] { other.transform().setPosition({1, 1, 1}); }, {7, 0, 0}},
+        {"arm re-parented under the other", [&] { arm.transform().setParent(&other.transform(), false); }, {1, 1, 3}},
+        {"hand moved itself", [&] { hand.transform().setLocalPosition({0, 0, 0}); }, {1, 1, 1}},
+    };
+    for (const Case& c : changes) {
+        (void)hand.transform().localToWorldMatrix();  // read, so a stale copy could be served
+        c.change();
+        const Vec3 at(hand.transform().localToWorldMatrix()[3]);
+        EXPECT_NEAR(glm::length(at - c.handAt), 0.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(glm::length(hand.transform().position() - c.handAt), 0.0f, 1e-4f) << c.what;
+    }
+}
+
 }  // namespace

@@ -261,18 +261,9 @@ void uploadMesh(const ShapeMesh& data, GLuint& vao, GLuint& vbo, GLuint& ebo, GL
 
 }  // namespace
 
-const Mat4& SceneRenderer::worldMatrix(const engine::Transform& t) {
-    if (auto it = worldMatrices_.find(&t); it != worldMatrices_.end()) return it->second;
-    // Rotation, then scale by column, then translation: the local pose without full products.
-    Mat4 local = glm::mat4_cast(t.localRotation());
-    const Vec3& scale = t.localScale();
-    local[0] *= scale.x;
-    local[1] *= scale.y;
-    local[2] *= scale.z;
-    local[3] = Vec4(t.localPosition(), 1.0f);
-    const Mat4 world = t.parent() != nullptr ? worldMatrix(*t.parent()) * local : local;
-    return worldMatrices_.emplace(&t, world).first->second;
-}
+// The transform keeps its world matrix until it or a parent moves, so the thousands of
+// still objects (the stock waiting below the tower) cost a look-up, not a product, a frame.
+Mat4 SceneRenderer::worldMatrix(const engine::Transform& t) { return t.localToWorldMatrix(); }
 
 SceneRenderer::GpuMesh& SceneRenderer::meshFor(const engine::Renderer& renderer) {
     const engine::RenderShape shape = renderer.shape() == engine::RenderShape::Sprite ? engine::RenderShape::Quad
@@ -453,7 +444,6 @@ void SceneRenderer::drawCamera(const engine::Camera& camera, int width, int heig
 SceneFrameStats SceneRenderer::draw(int width, int height, bool debugLines) {
     SceneFrameStats stats;
     if (!valid() || width <= 0 || height <= 0) return stats;
-    worldMatrices_.clear();
     for (engine::Camera* camera : engine::Camera::allCameras()) {
         if (camera == nullptr) continue;
         ++stats.cameras;

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "app/render/gl_program.h"
@@ -81,7 +80,7 @@ private:
     GpuMesh& meshFor(const engine::Renderer& renderer);
     // World matrices of this frame, each transform's computed once (thousands of pillows
     // share the tower's).
-    const engine::Mat4& worldMatrix(const engine::Transform& t);
+    static engine::Mat4 worldMatrix(const engine::Transform& t);
     GpuMesh& textQuad();
     void drawCamera(const engine::Camera& camera, int width, int height, SceneFrameStats& stats);
     void drawDebugLines(const engine::Mat4& viewProjection);
@@ -99,7 +98,6 @@ private:
     GLuint white_ = 0;
     std::vector<DrawItem> opaque_, transparent_;
     std::vector<Instance> batch_;
-    std::unordered_map<const engine::Transform*, engine::Mat4> worldMatrices_;
 };
 
 }  // namespace app

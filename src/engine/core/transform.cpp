@@ -10,9 +10,16 @@
 namespace engine {
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if (worldValid_ && worldCheckedAt_ == changeCount_) return world_;  // nothing moved anywhere since
+    if (!worldValid_ || worldChangeStamp() > worldComputedAt_) {
+        const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                           glm::scale(Mat4(1.0f), localScale_);
+        world_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+        worldComputedAt_ = changeCount_;
+        worldValid_ = true;
+    }
+    worldCheckedAt_ = changeCount_;
+    return world_;
 }
 
 std::uint64_t Transform::worldChangeStamp() const {
@@ -97,6 +104,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
+        touch();
     }
     owner_->onParentChanged();
     return true;

@@ -92,6 +92,12 @@ private:
 
     inline static std::uint64_t changeCount_ = 0;
     std::uint64_t changeStamp_ = 0;
+    // The world matrix as of worldComputedAt_, found current at worldCheckedAt_ (counts of
+    // changeCount()): a pose asked for many times between moves is composed once.
+    mutable Mat4 world_{1.0f};
+    mutable std::uint64_t worldComputedAt_ = 0;
+    mutable std::uint64_t worldCheckedAt_ = 0;
+    mutable bool worldValid_ = false;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
