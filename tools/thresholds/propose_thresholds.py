@@ -8,8 +8,8 @@ Each level is played with `plumwick --autoplay LEVEL --map MAP --seed K` (K = 1.
 parallel processes, on a fresh data folder each time, as by a player who reached the level
 (on the main map that is the level's alternate layout where it has one: the player's first
 start). From the scores of the runs it proposes
-  one star   the median winning score
-  two stars  the 75th percentile of the winning scores
+  one star   the 10th percentile of the winning scores (nearly every win earns a star)
+  two stars  the median winning score
   three      the 90th percentile of the winning scores
 rounded to multiples of 50 and kept rising by at least 50 (all runs' scores when the bot won
 none). It prints the win rate and the lines per level, writes them to
@@ -60,8 +60,8 @@ def percentile(values, share):
 
 def propose(wins, everything):
     scores = wins if wins else everything
-    one = max(50, gen.round50(percentile(scores, 0.5)))
-    two = max(one + 50, gen.round50(percentile(scores, 0.75)))
+    one = max(50, gen.round50(percentile(scores, 0.1)))
+    two = max(one + 50, gen.round50(percentile(scores, 0.5)))
     three = max(two + 50, gen.round50(percentile(scores, 0.9)))
     return one, two, three
 
