@@ -37,19 +37,31 @@ protected:
     ProgramRun run(const std::string& args, bool window, const std::string& environment = "") {
         const auto out = dir_.path() / "stdout.txt";
         const auto err = dir_.path() / "stderr.txt";
+        const auto code = dir_.path() / "exit-code.txt";
+        std::filesystem::remove(code);
+        std::string program = std::string("'") + PLUMWICK_EXE + "' --data-dir '" + (dir_.path() / "data").string() +
+                              "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
         std::string command = environment;
         if (window) {
             // The GL driver and D-Bus keep one-time allocations to the end of the process,
             // which the leak checker would report as ours; windowed runs skip that check.
             // Each test starts its display search at its own number so parallel runs do not meet.
+            // The game's own exit code is written to a file: under heavy parallel load
+            // xvfb-run's clean-up can fail after the game has ended and replace it.
             command += "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(200 + ::getpid() % 4000) +
-                      " -s \"-screen 0 1920x1920x24\" ";
+                       " -s \"-screen 0 1920x1920x24\" sh -c \"" + program + "; echo \\$? >'" + code.string() +
+                       "'\"";
+        } else {
+            command += program;
         }
-        command += std::string("'") + PLUMWICK_EXE + "' --data-dir '" + (dir_.path() / "data").string() + "' " + args +
-                   " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
         const int status = std::system(command.c_str());
         ProgramRun r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (window) {
+            std::ifstream recorded(code);
+            int gameExit = -1;
+            if (recorded >> gameExit) r.exitCode = gameExit;
+        }
         r.out = readAll(out);
         r.err = readAll(err);
         return r;
