@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "moves_fixture.h"
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
@@ -33,6 +34,24 @@ protected:
         return w;
     }
 };
+
+TEST_F(FireTest, TheComboLabelShowsOverTheLastPillowThenRisesAndFades) {
+    play(7, 10);
+    paintCells({{3, 21}, {3, 22}, {3, 23}}, kA);
+    const engine::Vec3 lastFace = at(3, 23)->jumpPoint->transform().position();
+    tapPillow(3, 22);
+    EXPECT_EQ(label->shownText(), "X 3");
+    const engine::Vec3 start = label->transform().position();
+    EXPECT_NEAR(glm::length(start - lastFace), hud::VanishingLabel::TowardCamera, 0.02f) << "just in front of it";
+    const engine::Vec3 camera = engine::Camera::main()->transform().position();
+    EXPECT_LT(glm::length(camera - start), glm::length(camera - lastFace)) << "on the camera's side";
+    runFor(hud::VanishingLabel::VanishSeconds + 0.1);
+    EXPECT_EQ(label->shownText(), "") << "faded out";
+    // It has drifted up by its rise (less the bit of it the tap's own frame already made).
+    EXPECT_GT(label->transform().position().y, start.y + 0.8f * hud::VanishingLabel::RiseDistance);
+    EXPECT_LT(label->transform().position().y, start.y + hud::VanishingLabel::RiseDistance + 1e-3f);
+    EXPECT_EQ(label->text, "X 3") << "the last combo is kept";
+}
 
 TEST_F(FireTest, TapOnAGroupOfThreeScoresSpendsOneMoveAndClosesTheGateForItsFall) {
     play(7, 10);
