@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "../parse_args.h"
 
 namespace {
 
-app::CommandLine parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "plumwick");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    return app::parseCommandLine(static_cast<int>(argv.size()), argv.data());
-}
+using testing_support::parseArgs;
+
+app::CommandLine parse(std::vector<std::string> args) { return parseArgs(std::move(args)); }
 
 TEST(AutoplayCommandLine, ReadsTheLevelMapSeedAndCaps) {
     const auto cl = parse({"--autoplay", "12", "--map", "dlc", "--seed", "7", "--max-level", "20", "--move-cap", "9",
