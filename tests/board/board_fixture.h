@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -144,5 +145,13 @@ protected:
         }
     }
 };
+
+// True while the pillow waits in one of the tower's two stocks.
+inline bool inStock(const board::TowerControll& tower, board::Block* b) {
+    const engine::Handle<board::Block> h(b);
+    const auto& a = tower.initialBlockList;
+    const auto& r = tower.remanentBlockList;
+    return std::find(a.begin(), a.end(), h) != a.end() || std::find(r.begin(), r.end(), h) != r.end();
+}
 
 }  // namespace board_tests

@@ -12,14 +12,7 @@ namespace {
 
 using board::Block;
 using board_tests::BoardTest;
-
-bool inStock(board::TowerControll& tower, Block* b) {
-    const engine::Handle<Block> h(b);
-    return std::find(tower.initialBlockList.begin(), tower.initialBlockList.end(), h) !=
-               tower.initialBlockList.end() ||
-           std::find(tower.remanentBlockList.begin(), tower.remanentBlockList.end(), h) !=
-               tower.remanentBlockList.end();
-}
+using board_tests::inStock;
 
 class MotionTest : public BoardTest {
 protected:
