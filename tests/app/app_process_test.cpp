@@ -73,6 +73,15 @@ protected:
         return file.string();
     }
 
+    // A windowed run that writes a screenshot, read back; stops the test when either fails.
+    void screenshot(const std::string& args, const std::filesystem::path& file, app::RgbaImage& r_image,
+                    const std::string& environment = "") {
+        const ProgramRun r = run(args + " --screenshot '" + file.string() + "'", true, environment);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        std::string error;
+        ASSERT_TRUE(app::readPng(file, r_image, error)) << error;
+    }
+
     testing_support::TempDir dir_;
     int scripts_ = 0;
 };
@@ -182,12 +191,8 @@ double shareOfScene(const app::RgbaImage& image) {
 TEST_F(GameProgram, ScreenshotInAWindowHasTheScreenSizeAndShowsTheScene) {
     for (const auto& [size, w, h] : {std::tuple{"640x360", 640, 360}, std::tuple{"360x640", 360, 640}}) {
         const auto file = dir_.path() / (std::string("shot-") + size + ".png");
-        const ProgramRun r =
-            run(std::string("--demo --size ") + size + " --screenshot '" + file.string() + "' --after 0.5", true);
-        ASSERT_EQ(r.exitCode, 0) << r.err;
         app::RgbaImage image;
-        std::string error;
-        ASSERT_TRUE(app::readPng(file, image, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(screenshot(std::string("--demo --size ") + size + " --after 0.5", file, image));
         EXPECT_EQ(image.width, w);
         EXPECT_EQ(image.height, h);
         const double share = shareOfScene(image);
@@ -227,12 +232,8 @@ TEST_F(GameProgram, WindowScriptTakesScreenshotsAndAPressedButtonShowsIt) {
 
 TEST_F(GameProgram, TheDeveloperViewShowsThePanelAndTheDebugLines) {
     const auto file = dir_.path() / "developer.png";
-    const ProgramRun r =
-        run("--demo --size 800x450 --screenshot '" + file.string() + "' --after 0.3", true, "PLUMWICK_DEVELOPER=1 ");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
     app::RgbaImage image;
-    std::string error;
-    ASSERT_TRUE(app::readPng(file, image, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(screenshot("--demo --size 800x450 --after 0.3", file, image, "PLUMWICK_DEVELOPER=1 "));
     auto pixel = [&](int x, int y) { return &image.pixels[(static_cast<std::size_t>(y) * 800 + x) * 4]; };
     // The demo draws the tower's axis in red: it crosses the sky above the crown.
     bool red = false;
@@ -405,11 +406,8 @@ double shareOfPillowColours(const app::RgbaImage& image) {
 TEST_F(GameProgram, ALevelScreenshotShowsThePillowsInLandscapeAndPortrait) {
     for (const auto& [size, w, h] : {std::tuple{"1280x720", 1280, 720}, std::tuple{"720x1280", 720, 1280}}) {
         const auto file = dir_.path() / (std::string("level-") + size + ".png");
-        const ProgramRun r = run(std::string("--level 1 --size ") + size + " --screenshot '" + file.string() + "' --after 4", true);
-        ASSERT_EQ(r.exitCode, 0) << r.err;
         app::RgbaImage image;
-        std::string error;
-        ASSERT_TRUE(app::readPng(file, image, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(screenshot(std::string("--level 1 --size ") + size + " --after 4", file, image));
         EXPECT_EQ(image.width, w);
         EXPECT_EQ(image.height, h);
         const double share = shareOfPillowColours(image);
