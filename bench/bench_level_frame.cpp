@@ -31,6 +31,7 @@
 #include "engine/render/screen.h"
 #include "game/game_controll.h"
 #include "game/level_entry.h"
+#include "game/running_level.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ struct RunningLevel {
     }
 
     bool playing() const {
-        const game::GameControll* gc = game::GameControll::instance();
+        const game::GameControll* gc = game::runningController();
         return tower && gc != nullptr && gc->gameStarted && !gc->stop && !tower->endSecuence;
     }
 

@@ -6,22 +6,14 @@
 #include "characters/npc.h"
 #include "effects/gem.h"
 #include "game/data_base.h"
-#include "game/game_controll.h"
 #include "engine/core/transform.h"
+#include "game/running_level.h"
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
 
 namespace board {
 
 using WC = obstacles::WinCondition;
-
-namespace {
-// The running level's goal and limit counters, when a controller runs.
-game::DataBase* levelCounters() {
-    game::GameControll* controller = game::GameControll::instance();
-    return controller != nullptr ? controller->dataBase.get() : nullptr;
-}
-}  // namespace
 
 obstacles::WinCondition* Block::winCondition() const {
     engine::GameObject* w = winConditionInstance.get();
@@ -104,7 +96,7 @@ void Block::releasePrisoner(int posRen) {
     const bool released = posRen >= ren - rowsToGetDown;
     if (released && isPrisoner()) {
         winCondition()->releasePrisoner();
-        if (game::DataBase* db = levelCounters()) db->updateWinCondition("prisoners", 1);
+        if (game::DataBase* db = game::runningLevelData()) db->updateWinCondition("prisoners", 1);
         spawnUpdateConditionParticle();
         releaseBlock();
         startRoutine(releaseCascade(WC::prisoner));
@@ -132,7 +124,7 @@ void Block::releaseBallon(int posRen) {
     TowerControll* t = tower();
     if (released && isBallon()) {
         if (TowerControll* tw = tower()) tw->playSound({SoundRoute::Channel, "ballonFree"});
-        if (game::DataBase* db = levelCounters()) db->updateWinCondition("ballons", 1);
+        if (game::DataBase* db = game::runningLevelData()) db->updateWinCondition("ballons", 1);
         spawnUpdateConditionParticle();
         releaseBlock();
         startRoutine(releaseCascade(WC::ballon));
@@ -148,7 +140,7 @@ void Block::releaseVoodieBallon(int posRen) {
     TowerControll* t = tower();
     if (released && isVoodieBallon()) {
         if (t != nullptr) t->playSound({SoundRoute::Channel, "ballonFree"});
-        if (game::DataBase* db = levelCounters()) db->updateLooseCondition("voodieBallons", 1);
+        if (game::DataBase* db = game::runningLevelData()) db->updateLooseCondition("voodieBallons", 1);
         spawnUpdateConditionParticle();
         releaseBlock();
         startRoutine(releaseCascade(WC::voodieBallon));

@@ -6,7 +6,7 @@
 #include "engine/routine/routine.h"
 #include "engine/tween/tween.h"
 #include "game/data_base.h"
-#include "game/game_controll.h"
+#include "game/running_level.h"
 #include "obstacles/win_condition.h"
 #include "powerups/block_power_up.h"
 
@@ -15,18 +15,13 @@ namespace {
 
 using WC = obstacles::WinCondition;
 
-game::DataBase* database() {
-    game::GameControll* gc = game::GameControll::instance();
-    return gc != nullptr ? gc->dataBase.get() : nullptr;
-}
-
 }  // namespace
 
 int Block::updateConditionHits(int /*colorHit*/) {
     WC* w = winCondition();
     if (w == nullptr) return 0;
     TowerControll* t = tower();
-    game::DataBase* db = database();
+    game::DataBase* db = game::runningLevelData();
     switch (w->typeCondition) {
         case WC::sandClock:
             // Three moves more, straight into the table: a limit at 0 is raised as well.

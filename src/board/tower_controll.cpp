@@ -10,6 +10,7 @@
 #include "board/tower_layout.h"
 #include "effects/vfx_controll.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "shell/sound_control.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -310,20 +311,20 @@ namespace board {
 
 int TowerControll::gameplayType() const {
     if (gameplayOverride >= 0) return gameplayOverride;
-    if (const game::GameControll* controller = game::GameControll::instance()) {
+    if (const game::GameControll* controller = game::runningController()) {
         return static_cast<int>(controller->typeGameplay);
     }
     return Defend;
 }
 
 float TowerControll::timeForBlockFall() const {
-    const game::GameControll* controller = game::GameControll::instance();
+    const game::GameControll* controller = game::runningController();
     const float step = controller != nullptr ? controller->timeForBlockFall() : 0.05f;
     return step > 0.0f && std::isfinite(step) ? step : 0.05f;
 }
 
 shell::SoundControl* TowerControll::soundPlayer() const {
-    if (const game::GameControll* controller = game::GameControll::instance()) {
+    if (const game::GameControll* controller = game::runningController()) {
         if (shell::SoundControl* s = controller->soundControll.get()) return s;
     }
     engine::GameObject* object = engine::GameObject::find("SoundControll");
@@ -331,7 +332,7 @@ shell::SoundControl* TowerControll::soundPlayer() const {
 }
 
 effects::VFXControll* TowerControll::effectsPlayer() const {
-    if (const game::GameControll* controller = game::GameControll::instance()) {
+    if (const game::GameControll* controller = game::runningController()) {
         if (effects::VFXControll* v = controller->vfxControll.get()) return v;
     }
     engine::GameObject* object = engine::GameObject::find("VFXControll");

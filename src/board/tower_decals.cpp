@@ -5,6 +5,7 @@
 #include "board/block.h"
 #include "board/tower_controll.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "powerups/block_power_up.h"
 
 namespace board {
@@ -31,7 +32,7 @@ engine::Routine TowerControll::resetDecalsIn() {
 }
 
 int TowerControll::translatePowerUpDecal(int n) const {
-    const game::GameControll* gc = game::GameControll::instance();
+    const game::GameControll* gc = game::runningController();
     const int level = gc != nullptr ? gc->maxLevel : 0;
     const int bySize = n >= minCombinationForFireworks ? 3 : n >= minCombinationForBombs ? 2 : n >= minCombinationForArrows ? 1 : 0;
     const int byLevel = level >= MIN_LEVEL_FOR_PU_COLOR ? 3 : level >= MIN_LEVEL_FOR_PU_BOMBS ? 2 : level >= MIN_LEVEL_FOR_PU_ARROWS ? 1 : 0;

@@ -17,6 +17,7 @@
 #include "game/camera_controll.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "hud/game_huds.h"
 #include "obstacles/win_box.h"
 #include "obstacles/win_condition.h"
@@ -29,63 +30,46 @@ namespace {
 
 using game::GameControll;
 
-GameControll* controller() { return GameControll::instance(); }
-
-game::DataBase* database() {
-    GameControll* gc = controller();
-    return gc != nullptr ? gc->dataBase.get() : nullptr;
-}
-
-game::CameraControll* rig() {
-    GameControll* gc = controller();
-    return gc != nullptr ? gc->cameraControll.get() : nullptr;
-}
-
-hud::GameHuds* huds() {
-    game::CameraControll* r = rig();
-    return r != nullptr ? r->gameHuds.get() : nullptr;
-}
-
 characters::TigerControl* tiger() {
-    if (game::CameraControll* r = rig()) {
+    if (game::CameraControll* r = game::runningCameraRig()) {
         if (characters::TigerControl* t = r->tigerControl.get()) return t;
     }
-    hud::GameHuds* h = huds();
+    hud::GameHuds* h = game::runningHuds();
     return h != nullptr ? h->tigerControl.get() : nullptr;
 }
 
 int limit(const char* key) {
-    game::DataBase* db = database();
+    game::DataBase* db = game::runningLevelData();
     if (db == nullptr) return -1;
     auto it = db->looseConditions.find(key);
     return it != db->looseConditions.end() ? it->second : -1;
 }
 
 void setLimit(const char* key, int value) {
-    if (game::DataBase* db = database()) db->setLooseCondition(key, value);
+    if (game::DataBase* db = game::runningLevelData()) db->setLooseCondition(key, value);
 }
 
 void showPoints(int points) {
-    if (hud::GameHuds* h = huds()) h->actualPoints = std::to_string(points);
+    if (hud::GameHuds* h = game::runningHuds()) h->actualPoints = std::to_string(points);
 }
 
 void addPoints(int amount) {
-    GameControll* gc = controller();
+    GameControll* gc = game::runningController();
     if (gc == nullptr) return;
     gc->actualPoints = gc->actualPoints > INT32_MAX - amount ? INT32_MAX : gc->actualPoints + amount;
     showPoints(gc->actualPoints);
 }
 
 bool defendFamily() {
-    GameControll* gc = controller();
+    GameControll* gc = game::runningController();
     return gc == nullptr || gc->typeGameplay != GameControll::gamplayType::Conquer;
 }
 
 void lockLevelButtons() {
-    if (GameControll* gc = controller()) {
+    if (GameControll* gc = game::runningController()) {
         if (shell::ExitScript* exit = gc->ExitScript()) exit->setEnabled(false);
     }
-    if (hud::GameHuds* h = huds()) h->pauseButton.interactable = false;
+    if (hud::GameHuds* h = game::runningHuds()) h->pauseButton.interactable = false;
 }
 
 characters::NPC* npcOf(const std::vector<engine::Handle<engine::GameObject>>& list, std::size_t k) {
@@ -99,16 +83,16 @@ characters::NPC* npcOf(const std::vector<engine::Handle<engine::GameObject>>& li
 // --- The per-frame hand-over -----------------------------------------------------------
 
 void TowerControll::endOfLevelStep() {
-    GameControll* gc = controller();
+    GameControll* gc = game::runningController();
     // A level that never started (no level file, or a tower not yet built) has no end
     // sequence: its stop is not an outcome.
     if (gc == nullptr || !gc->stop || !gc->levelFileReady || !built()) return;
-    game::DataBase* db = database();
+    game::DataBase* db = game::runningLevelData();
     if (db != nullptr && db->winConditionsAchived()) {
         winSecuence();
         return;
     }
-    hud::GameHuds* h = huds();
+    hud::GameHuds* h = game::runningHuds();
     if (h == nullptr || !h->shieldShown) {
         if (db == nullptr || db->canGetExtraMoves()) {
             requestExtraMoves();
@@ -143,8 +127,8 @@ void TowerControll::winSecuence() {
     if (endSecuence) return;
     endSecuence = true;
     lockLevelButtons();
-    if (hud::GameHuds* h = huds()) h->disablePUPanels();
-    if (game::CameraControll* r = rig()) r->disableKillBox();
+    if (hud::GameHuds* h = game::runningHuds()) h->disablePUPanels();
+    if (game::CameraControll* r = game::runningCameraRig()) r->disableKillBox();
     if (characters::TigerControl* t = tiger()) t->playWin();
     const bool defend = defendFamily();
     for (std::size_t k = 0; k < NpcChars.size(); ++k) {
@@ -163,31 +147,31 @@ void TowerControll::winSecuence() {
 
 engine::Routine TowerControll::divideTimeForWinSecuence(int step) {
     if (step == 1) {
-        hud::GameHuds* h = huds();
+        hud::GameHuds* h = game::runningHuds();
         const float delay = h != nullptr ? h->delayForUpdate : 0.25f;
         if (h != nullptr) h->doDrimsel();
         co_await engine::waitSeconds(delay + 1.0f);
         engine::Time::setTimeScale(baseTimeValue * 1.33f);
         addEndingPup();
         co_await engine::waitSeconds(0.1f);
-        if (GameControll* gc = controller()) gc->winSecuenceFire = true;
+        if (GameControll* gc = game::runningController()) gc->winSecuenceFire = true;
         co_return;
     }
     if (step != 2) co_return;
     engine::Time::setTimeScale(baseTimeValue);
-    if (GameControll* gc = controller()) gc->calcStars();
+    if (GameControll* gc = game::runningController()) gc->calcStars();
     if (!skipEndingSecuenceFlag) {
-        if (hud::GameHuds* h = huds()) h->skipEnding();
+        if (hud::GameHuds* h = game::runningHuds()) h->skipEnding();
         skipEndingCelebrationFlag = false;
     }
     co_await engine::waitSeconds(0.1f);
-    if (hud::GameHuds* h = huds()) h->onWin();
+    if (hud::GameHuds* h = game::runningHuds()) h->onWin();
     updateStarChallenge();
 }
 
 void TowerControll::addEndingPup() {
-    if (hud::GameHuds* h = huds()) h->showTapToSkipEnding();
-    GameControll* gc = controller();
+    if (hud::GameHuds* h = game::runningHuds()) h->showTapToSkipEnding();
+    GameControll* gc = game::runningController();
     const int m = limit("moves");
     pup1Counter = m;
     const bool laterLevels = gc == nullptr || gc->maxLevel > 3 || gc->specialEvent || gc->dlcMap;
@@ -195,7 +179,7 @@ void TowerControll::addEndingPup() {
     int n = 10;
     if (laterLevels) {
         if (m >= 11) {
-            if (game::CameraControll* r = rig()) r->autoRotateTower(360.0f, endPUpSpawnRate * static_cast<float>(m), 2);
+            if (game::CameraControll* r = game::runningCameraRig()) r->autoRotateTower(360.0f, endPUpSpawnRate * static_cast<float>(m), 2);
             startRoutine(addEndingPupInOrderCoroutine2(calcActualCol(), std::vector<int>(rows, 0), col / pup1Counter,
                                                        pup1Counter));
             return;
@@ -210,7 +194,7 @@ void TowerControll::addEndingPup() {
         pup1Counter = 10;
     }
     pup2Counter = n;
-    if (game::CameraControll* r = rig()) r->autoRotateTower(360.0f, endPUpSpawnRate * static_cast<float>(n), 2);
+    if (game::CameraControll* r = game::runningCameraRig()) r->autoRotateTower(360.0f, endPUpSpawnRate * static_cast<float>(n), 2);
     pup1Counter = 0;
     startRoutine(addEndingPupInOrderCoroutine3(calcActualCol(), std::vector<int>(rows, 0), col / n, n));
 }
@@ -266,8 +250,8 @@ engine::Routine TowerControll::placementRoutine(bool arrows, int co, std::vector
             framesWaited = 0;
             ++ro[static_cast<std::size_t>(r)];
             addPoints(200);
-            if (game::DataBase* db = database()) db->updateLooseCondition("moves", 1);
-            if (hud::GameHuds* h = huds()) h->hitMoves();
+            if (game::DataBase* db = game::runningLevelData()) db->updateLooseCondition("moves", 1);
+            if (hud::GameHuds* h = game::runningHuds()) h->hitMoves();
             const bool fx = !skipEndingSecuenceFlag;
             if (arrows) {
                 addPup1Forced(r, co, ro[static_cast<std::size_t>(r)] != 1, fx);
@@ -316,7 +300,7 @@ engine::Routine TowerControll::placementRoutine(bool arrows, int co, std::vector
     }
     if (!skipEndingSecuenceFlag) {
         const float perPowerUp = arrows ? 0.75f : 1.25f;
-        if (game::CameraControll* camera = rig()) {
+        if (game::CameraControll* camera = game::runningCameraRig()) {
             camera->autoRotateTower(360.0f, endPUpFireRate * static_cast<float>(puCount) * perPowerUp, 3);
         }
     }
@@ -374,13 +358,13 @@ engine::Routine TowerControll::destroyPupInOrderCoroutine(int re, int co, int fc
 }
 
 void TowerControll::updateStarChallenge() {
-    GameControll* gc = controller();
+    GameControll* gc = game::runningController();
     if (gc == nullptr) return;
     for (int s = gc->lastPlayStars; s < gc->stars; ++s) gc->challengeCounter(obstacles::WinCondition::star);
 }
 
 int TowerControll::calcActualCol() const {
-    const game::CameraControll* r = rig();
+    const game::CameraControll* r = game::runningCameraRig();
     if (r == nullptr || col <= 0) return 0;
     const float yaw = r->yawDegrees();
     const int v = static_cast<int>(std::trunc(yaw - 90.0f));
@@ -444,13 +428,13 @@ void TowerControll::requestExtraMoves() {
 
 engine::Routine TowerControll::requestExtraMovesCoroutine() {
     co_await engine::waitSeconds(1.0f);
-    if (hud::GameHuds* h = huds()) h->requestExtraMoves();
+    if (hud::GameHuds* h = game::runningHuds()) h->requestExtraMoves();
 }
 
 void TowerControll::addExtraMoves() {
     if (limit("moves") <= 4) setLimit("moves", 5);
     endSecuence = false;
-    if (GameControll* gc = controller()) gc->stop = false;
+    if (GameControll* gc = game::runningController()) gc->stop = false;
     if (characters::TigerControl* t = tiger()) t->playIdle();
 }
 
@@ -476,7 +460,7 @@ void TowerControll::addVoodieBallonChance() {
 }
 
 void TowerControll::getDownNpcsBy(int downBlocks) {
-    if (GameControll* gc = controller(); gc != nullptr && gc->winChars >= gc->towerHealt) {
+    if (GameControll* gc = game::runningController(); gc != nullptr && gc->winChars >= gc->towerHealt) {
         gc->towerHealt = gc->winChars;
         startRoutine(spawnRandNPCsDelayedCoroutine(gc->winChars, 5, 1.3f));
         gc->leftChars += gc->winChars;
@@ -499,7 +483,7 @@ engine::Routine TowerControll::spawnRandNPCsDelayedCoroutine(int count, int /*ro
 // --- Lose ------------------------------------------------------------------------------
 
 void TowerControll::cancelExtraMoves() {
-    if (GameControll* gc = controller()) gc->stop = true;
+    if (GameControll* gc = game::runningController()) gc->stop = true;
     endSecuence = false;
     looseSecuence();
 }
@@ -520,7 +504,7 @@ engine::Routine TowerControll::looseSecuenceCoroutine() {
         }
     }
     co_await engine::waitSeconds(0.1f);
-    if (game::CameraControll* r = rig()) r->disableKillBox();
+    if (game::CameraControll* r = game::runningCameraRig()) r->disableKillBox();
     const bool defend = defendFamily();
     for (std::size_t k = 0; k < NpcChars.size(); ++k) {
         characters::NPC* onTower = npcOf(NpcChars, k);
@@ -539,8 +523,8 @@ engine::Routine TowerControll::looseSecuenceCoroutine() {
 engine::Routine TowerControll::divideTimeForLooseSecuence(int step) {
     if (step != 1) co_return;
     co_await engine::waitSeconds(0.3f);
-    if (GameControll* gc = controller()) gc->winSecuenceFire = false;
-    if (hud::GameHuds* h = huds()) h->onLoose();
+    if (GameControll* gc = game::runningController()) gc->winSecuenceFire = false;
+    if (hud::GameHuds* h = game::runningHuds()) h->onLoose();
 }
 
 }  // namespace board

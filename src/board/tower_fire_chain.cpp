@@ -17,6 +17,7 @@
 #include "game/challenge_kind_names.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "hud/game_huds.h"
 #include "hud/vanishing_label.h"
 #include "obstacles/tower_obstacles.h"
@@ -33,19 +34,8 @@ constexpr int MIN_LEVEL_FOR_PU_ARROWS = 3;
 constexpr int MIN_LEVEL_FOR_PU_BOMBS = 5;
 constexpr int MIN_LEVEL_FOR_PU_COLOR = 7;
 
-game::DataBase* database() {
-    GameControll* gc = GameControll::instance();
-    return gc != nullptr ? gc->dataBase.get() : nullptr;
-}
-
-hud::GameHuds* huds() {
-    GameControll* gc = GameControll::instance();
-    game::CameraControll* rig = gc != nullptr ? gc->cameraControll.get() : nullptr;
-    return rig != nullptr ? rig->gameHuds.get() : nullptr;
-}
-
 bool armed() {
-    const GameControll* gc = GameControll::instance();
+    const GameControll* gc = game::runningController();
     return gc != nullptr && gc->powerUps();
 }
 
@@ -84,7 +74,7 @@ void TowerControll::onDisable() {
 // --- The release -------------------------------------------------------------------------
 
 void TowerControll::On_TouchUp(engine::Gesture& /*gesture*/) {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = game::runningController();
     if ((gc != nullptr && gc->stop) || !touchCoolDown) return;
     if (minimunNumBlockSelection < 1) {
         engine::Log::warning("TowerControll: minimum group " + std::to_string(minimunNumBlockSelection) +
@@ -177,7 +167,7 @@ engine::Routine TowerControll::touchGateRoutine(float firstWait) {
 // --- Power-up left by a large group ------------------------------------------------------
 
 int TowerControll::translatePowerUpType(int n) const {
-    const GameControll* gc = GameControll::instance();
+    const GameControll* gc = game::runningController();
     const int level = gc != nullptr ? gc->maxLevel : 0;
     if (n >= minCombinationForBombs && level >= MIN_LEVEL_FOR_PU_BOMBS) {
         if (n >= minCombinationForFireworks && level >= MIN_LEVEL_FOR_PU_COLOR) return powerups::blockPowerUp::ColourPowerUp;
@@ -187,7 +177,7 @@ int TowerControll::translatePowerUpType(int n) const {
 }
 
 void TowerControll::spawnPowerUp(Block* b, int powerUpType) {
-    const GameControll* gc = GameControll::instance();
+    const GameControll* gc = game::runningController();
     const int level = gc != nullptr ? gc->maxLevel : 0;
     if (b == nullptr || powerUpType < minCombinationForArrows || level < MIN_LEVEL_FOR_PU_ARROWS || !b->isDetachable ||
         b->staticBlock) {
@@ -241,8 +231,8 @@ void TowerControll::executeColateralHit() {
 void TowerControll::fireActualChain() {
     addMatchBlocks();
     if (selectedBlocks.empty()) return;
-    GameControll* gc = GameControll::instance();
-    game::DataBase* db = database();
+    GameControll* gc = game::runningController();
+    game::DataBase* db = game::runningLevelData();
     obstacles::TowerObstacles* o = obstacles();
     findColateralVFXBlocks();
     executeColateralHit();
@@ -311,10 +301,10 @@ void TowerControll::fireActualChain() {
     const bool ending = endSecuence;
     if (!ending && gc != nullptr && db != nullptr) {
         gc->actualPoints += static_cast<int>(db->calcComboValue(d));
-        if (hud::GameHuds* h = huds()) h->actualPoints = std::to_string(gc->actualPoints);
+        if (hud::GameHuds* h = game::runningHuds()) h->actualPoints = std::to_string(gc->actualPoints);
     }
     if (!ending) {
-        if (hud::GameHuds* h = huds()) {
+        if (hud::GameHuds* h = game::runningHuds()) {
             if (characters::TigerControl* t = h->tigerControl.get()) t->playCombo(d);
         }
     }
@@ -344,7 +334,7 @@ void TowerControll::fireActualChain() {
         }
     }
     if (db != nullptr) db->updateLooseCondition("moves", 1);
-    if (hud::GameHuds* h = huds()) h->hitMoves();
+    if (hud::GameHuds* h = game::runningHuds()) h->hitMoves();
     ++movesFired;
     ++chainsFired;
     if (gc != nullptr) {

@@ -17,6 +17,7 @@
 #include "game/data_base.h"
 #include "game/data_base_tower_layout.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "hud/game_huds.h"
 #include "powerups/items_by_time.h"
 #include "tutorial/game_tutorial.h"
@@ -28,11 +29,6 @@ using game::GameControll;
 
 // Moves of a level that cannot be lost by moves (the first level ever, arcade mode 1).
 constexpr int kUnlimitedMoves = 2147483547;
-
-hud::GameHuds* huds(GameControll& gc) {
-    game::CameraControll* rig = gc.cameraControll.get();
-    return rig != nullptr ? rig->gameHuds.get() : nullptr;
-}
 
 int headerInt(const game::DataBase& db, const char* key, bool conquer) {
     const double v = conquer ? db.getDataForLevelConquer(key) : db.getDataForLevelDefend(key);
@@ -70,8 +66,8 @@ constexpr ObjectKey kObjectKeys[] = {
 }  // namespace
 
 void TowerControll::start() {
-    GameControll* gc = GameControll::instance();
-    if (!startsLevel || gc == nullptr || !gc->levelFileReady || gc->towerControll.get() != this) return;
+    GameControll* gc = game::runningController();
+    if (!startsLevel || gc == nullptr || !gc->levelFileReady || game::runningTower() != this) return;
     levelStart();
 }
 
@@ -83,8 +79,8 @@ int TowerControll::objectCounter(const std::string& name) const {
 }
 
 void TowerControll::levelStart() {
-    GameControll* gc = GameControll::instance();
-    game::DataBase* db = gc != nullptr ? gc->dataBase.get() : nullptr;
+    GameControll* gc = game::runningController();
+    game::DataBase* db = game::runningLevelData();
     // 1. Counters of the level before.
     laserManualTimeLimit = 3;
     laserAutoTimeLimit = 3;
@@ -147,7 +143,7 @@ void TowerControll::levelStart() {
 }
 
 void TowerControll::loadInitialPowerUps() {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = game::runningController();
     struct Booster {
         const char* pref;
         const char* stock;
@@ -167,7 +163,7 @@ void TowerControll::loadInitialPowerUps() {
 }
 
 void TowerControll::loadInitialBuyPowerUps() {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = game::runningController();
     if (gc == nullptr) return;
     gc->blockPUCounter = engine::prefs().getInt("BlockPowerUp", 0);
     gc->rowPUCounter = engine::prefs().getInt("RowPowerUp", 0);
@@ -177,7 +173,7 @@ void TowerControll::loadInitialBuyPowerUps() {
 }
 
 void TowerControll::loadInfinitePowerUps() {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = game::runningController();
     if (gc == nullptr) return;
     gc->InfiniteWandOnLevel = powerups::ItemsByTime::isItemAvailable("BlockPowerUp");
     gc->InfinitePlaneOnLevel = powerups::ItemsByTime::isItemAvailable("RowPowerUp");
@@ -187,8 +183,8 @@ void TowerControll::loadInfinitePowerUps() {
 }
 
 void TowerControll::loadDataBase() {
-    GameControll* gc = GameControll::instance();
-    game::DataBase* db = gc != nullptr ? gc->dataBase.get() : nullptr;
+    GameControll* gc = game::runningController();
+    game::DataBase* db = game::runningLevelData();
     if (gc == nullptr || db == nullptr) {
         engine::Log::warning("TowerControll: no level data, the tower keeps its scene values");
         return;
@@ -239,7 +235,7 @@ void TowerControll::loadDataBase() {
         if (std::string(k.key) == "pool8s") db->setLooseCondition("pool8s", 1);
     }
 
-    hud::GameHuds* h = huds(*gc);
+    hud::GameHuds* h = game::runningHuds();
     const bool firstLevelEver = gc->mapMode() == MapMode::Main && gc->maxLevel <= 1;
     if (arcade == 1 || firstLevelEver) {
         db->setLooseCondition("moves", kUnlimitedMoves);
@@ -287,15 +283,15 @@ void TowerControll::loadDataBase() {
 }
 
 engine::Routine TowerControll::initCoroutine() {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = game::runningController();
     const float intro = gc != nullptr ? gc->delayIntroGame : 3.0f;
     co_await engine::waitSeconds(intro);
     co_await engine::waitSeconds(0.75);
-    gc = GameControll::instance();
+    gc = game::runningController();
     if (gc != nullptr && (gc->infinitePUAvailable() || gc->tutorialPUAvailable() || gc->boosterAvailable())) {
         co_await engine::waitSeconds(2.0);
     }
-    gc = GameControll::instance();
+    gc = game::runningController();
     if (gc != nullptr) gc->numCombo = 0;
     co_await engine::waitSeconds(0.5);
     introDone = true;

@@ -5,6 +5,7 @@
 #include "board/block.h"
 #include "board/tower_controll.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 
 namespace board {
 namespace {
@@ -19,7 +20,7 @@ Block* touchedPillow(const engine::Gesture& gesture) {
 }  // namespace
 
 void TowerControll::matchSelection(engine::Gesture& gesture) {
-    game::GameControll* gc = game::GameControll::instance();
+    game::GameControll* gc = game::runningController();
     if (pickAutomatically || !touchCoolDown) return;
     if (gc != nullptr && (gc->stop || !gc->gameStarted)) return;
     Block* p = touchedPillow(gesture);

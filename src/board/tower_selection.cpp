@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "obstacles/win_condition.h"
 
 namespace board {
@@ -28,13 +29,13 @@ Block* touchedPillow(const engine::Gesture& gesture) {
 }
 
 bool armed() {
-    const GameControll* gc = GameControll::instance();
+    const GameControll* gc = game::runningController();
     return gc != nullptr && gc->powerUps();
 }
 
 // Selections run once the game has started and until the level has ended.
 bool levelTakesTouches() {
-    const GameControll* gc = GameControll::instance();
+    const GameControll* gc = game::runningController();
     if (gc == nullptr) return true;  // a bare tower (tools) plays at once
     return !gc->stop && gc->gameStarted;
 }
@@ -43,9 +44,8 @@ bool levelTakesTouches() {
 // reads -1, "plays no part"): only an exhausted limit stops it. In the tap and swap modes
 // a limit of 0 or less (or none at all) leaves no move.
 bool moveLeft(bool climbing) {
-    const GameControll* gc = GameControll::instance();
-    if (gc == nullptr) return true;
-    const game::DataBase* db = gc->dataBase.get();
+    if (game::runningController() == nullptr) return true;
+    const game::DataBase* db = game::runningLevelData();
     if (db == nullptr) return true;
     auto it = db->looseConditions.find("moves");
     const int moves = it != db->looseConditions.end() ? it->second : 0;
@@ -134,7 +134,7 @@ void TowerControll::oneTapSelection(engine::Gesture& gesture) {
         if (p->isPrisoner()) return;
         selectedBlocks.emplace_back(p);
         showPowArea(p->ren, p->col);
-        if (GameControll* gc = GameControll::instance(); gc != nullptr && gc->executeColorPU) {
+        if (GameControll* gc = game::runningController(); gc != nullptr && gc->executeColorPU) {
             for (auto& h : fakePowSelection) {
                 if (Block* b = h.get()) b->visited = false;
             }
@@ -237,7 +237,7 @@ void TowerControll::showPowArea(int rAux, int cAux) {
     originalPowSelection = selectedBlocks;
     int code = 0;
     int colour = targetColor;
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = game::runningController();
     if (gc != nullptr && gc->executeColorPU) {
         code = 4;
         if (const Block* b = blockAt(rAux, cAux)) colour = b->originalColor;
@@ -372,7 +372,7 @@ bool TowerControll::isAdjacent(const Block* b1, const Block* b2) const {
 
 void TowerControll::swipeSelection(engine::Gesture& gesture) {
     if (pickAutomatically || !levelTakesTouches()) return;
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = game::runningController();
     const int minimum = std::max(1, minimunNumBlockSelection);
     auto firePath = [&]() {
         if (static_cast<int>(selectedBlocks.size()) >= minimum && allowChains) fireActualChain();

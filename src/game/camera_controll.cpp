@@ -14,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "hud/hint.h"
 #include "hud/hints_manager.h"
 #include "save/pref_keys.h"
@@ -26,13 +27,8 @@ namespace {
 
 using Rules = GameControll::gamplayType;
 
-board::TowerControll* tower() {
-    GameControll* gc = GameControll::instance();
-    return gc != nullptr ? gc->towerControll.get() : nullptr;
-}
-
 effects::CrownControll* crown() {
-    board::TowerControll* t = tower();
+    board::TowerControll* t = runningTower();
     engine::GameObject* object = t != nullptr ? t->crownInstance.get() : nullptr;
     return object != nullptr ? object->getComponent<effects::CrownControll>() : nullptr;
 }
@@ -40,7 +36,7 @@ effects::CrownControll* crown() {
 // The height of the highest enemy character on the tower, 0 with none (the characters'
 // own models report it once they exist; until then the tower's characters stand in).
 float maxCharHeight() {
-    board::TowerControll* t = tower();
+    board::TowerControll* t = runningTower();
     if (t == nullptr) return 0.0f;
     float highest = 0.0f;
     for (const auto& handle : t->NpcChars) {
@@ -54,10 +50,10 @@ float maxCharHeight() {
 
 void CameraControll::mapWinConditions() {
     ++goalPanelRefreshes;
-    auto* controller = GameControll::instance();
+    auto* controller = runningController();
     hud::GameHuds* huds = gameHuds.get();
     if (controller == nullptr || huds == nullptr) return;
-    DataBase* db = controller->dataBase.get();
+    DataBase* db = runningLevelData();
     if (db == nullptr) return;
     if (auto* panel = huds->mainContionManager.get()) db->mapWinConditions(*panel);
     if (auto* panel = huds->pauseContionManager.get()) db->mapWinConditions(*panel);
@@ -90,10 +86,10 @@ void CameraControll::start() {
     manualSlowmoAmount = 1.3f;
     engine::Screen::orientationChanged().add(this, &CameraControll::MyOrientationChangeCode);
 
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     const bool conquer = gc == nullptr || gc->typeGameplay == Rules::Conquer;
     if (gc != nullptr) {
-        if (DataBase* db = gc->dataBase.get()) {
+        if (DataBase* db = runningLevelData()) {
             const double rotation = conquer ? db->getDataForLevelConquer("rotationSpeed") : db->getDataForLevelDefend("rotationSpeed");
             const double up = conquer ? db->getDataForLevelConquer("upSpeed") : db->getDataForLevelDefend("upSpeed");
             // A level without a layout gives no speeds: the rig keeps its own.
@@ -115,7 +111,7 @@ void CameraControll::start() {
 engine::Routine CameraControll::initRoutine(float delay) {
     co_await engine::waitSeconds(delay);
     startRoutine(staminaRoutine());
-    if (GameControll* gc = GameControll::instance()) {
+    if (GameControll* gc = runningController()) {
         if (tutorial::GameTutorial* tut = gc->gameTutorial.get()) tut->tutorialMarkPowerUp();
     }
 }
@@ -129,7 +125,7 @@ engine::Routine CameraControll::staminaRoutine() {
         co_await engine::waitUntil([&next] { return engine::Time::time() >= next - 1e-6; });
         for (int due = 0; engine::Time::time() >= next - 1e-6 && due < 100; ++due) {
             next += Step;
-            GameControll* gc = GameControll::instance();
+            GameControll* gc = runningController();
             const float consume = gc != nullptr ? gc->staminaConsumByDeciSecond : 1.0f;
             const float regen = gc != nullptr ? gc->staminaRegenByDeciSecond : 0.1f;
             const float maximum = gc != nullptr ? gc->maxStamina : 50.0f;
@@ -144,7 +140,7 @@ engine::Routine CameraControll::staminaRoutine() {
 }
 
 bool CameraControll::levelStarted() const {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if (gc == nullptr || !gc->gameStarted) return false;
     // A level scene without a tutorial counts as started.
     const hud::GameHuds* huds = gameHuds.get();
@@ -160,7 +156,7 @@ void CameraControll::update() {
             cameraRotation();
         }
     }
-    const board::TowerControll* t = tower();
+    const board::TowerControll* t = runningTower();
     const engine::GameObject* box = killBox.get();
     if (t != nullptr && box != nullptr && t->colHeight > 0.0f && t->col > 0) {
         const double row = static_cast<double>(box->transform().position().y) / t->colHeight;
@@ -180,7 +176,7 @@ float CameraControll::yawDegrees() const {
 }
 
 void CameraControll::freeCameraRotation() {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if ((gc != nullptr && gc->stop) || freezeCamera) return;
     const float dt = engine::Time::deltaTime();
     if (deltaDirection != 0.0f) transform().rotate(engine::Vec3(0.0f, manualRotationSpeed * deltaDirection * dt, 0.0f));
@@ -208,7 +204,7 @@ void CameraControll::freeCameraRotation() {
 }
 
 void CameraControll::cameraRotation() {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if ((gc != nullptr && gc->stop) || freezeCamera) return;
     const float dt = engine::Time::deltaTime();
     const bool boost = cameraDrag && actualStamina > 1.0f;
@@ -260,7 +256,7 @@ void CameraControll::On_TouchUp(engine::Gesture& /*gesture*/) {
 }
 
 void CameraControll::On_DragStart(engine::Gesture& /*gesture*/) {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     const Rules rules = gc != nullptr ? gc->typeGameplay : Rules::Conquer;
     if (colliderOn() && rules == Rules::Conquer) {
         if (gc != nullptr) {
@@ -268,7 +264,7 @@ void CameraControll::On_DragStart(engine::Gesture& /*gesture*/) {
         }
         return;
     }
-    board::TowerControll* t = tower();
+    board::TowerControll* t = runningTower();
     if (rules == Rules::Defend) {
         setColliderOn(true);
         if (t != nullptr && t->getTouchCoolDown()) t->resetSelection();
@@ -291,11 +287,11 @@ void CameraControll::On_DragEnd(engine::Gesture& /*gesture*/) {
         deltaElevation = 0.0f;
     }
     cameraDrag = false;
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if (!freezeCamera && gc != nullptr) {
         if (tutorial::GameTutorial* tut = gc->gameTutorial.get()) tut->disableTutorialDragDefend();
     }
-    if (board::TowerControll* t = tower()) t->resetHelpSystem(true);
+    if (board::TowerControll* t = runningTower()) t->resetHelpSystem(true);
 }
 
 // --- Orientation --------------------------------------------------------------------------
@@ -305,7 +301,7 @@ void CameraControll::MyOrientationChangeCode(engine::ScreenOrientation orientati
     const bool portrait = orientation == O::Portrait || orientation == O::PortraitUpsideDown;
     const bool landscape = orientation == O::LandscapeLeft || orientation == O::LandscapeRight;
     if (!portrait && !landscape) return;
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     const bool tall = gc != nullptr && gc->extraLargeDevice;
     engine::Camera* cam = mainCam.get();
     characters::TigerControl* tiger = tigerControl.get();
@@ -333,7 +329,7 @@ void CameraControll::onZoom() { engine::Screen::requestOrientation(engine::Scree
 
 void CameraControll::onSound(bool soundOn) {
     engine::AudioListener::setPaused(!soundOn);
-    if (GameControll* gc = GameControll::instance()) gc->gameSound = soundOn;
+    if (GameControll* gc = runningController()) gc->gameSound = soundOn;
 }
 
 // --- Timed turns, resets and the shake -------------------------------------------------------
@@ -359,13 +355,13 @@ engine::Routine CameraControll::resetRoutine(float timeToReset, engine::Vec3 tar
 }
 
 void CameraControll::resetCamera(float timeToReset) {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if (gc != nullptr && gc->stop) return;
     startRoutine(resetRoutine(timeToReset, originalPosition));
 }
 
 void CameraControll::resetCameraToHigestChar(float timeToReset) {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if (gc != nullptr && gc->stop) return;
     const float h = maxCharHeight();
     if (!(h > 0.0f)) return;
@@ -407,7 +403,7 @@ engine::GameObject* CameraControll::getHintTarget() {
 // --- Lives while the app is left ---------------------------------------------------------------
 
 void CameraControll::onApplicationFocus(bool hasFocus) {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     store::TakeTime* clock = gc != nullptr ? gc->lifesDirector.get() : nullptr;
     if (hasFocus) {
         // Only the life taken when focus went is given back.
@@ -420,7 +416,7 @@ void CameraControll::onApplicationFocus(bool hasFocus) {
         }
         return;
     }
-    const board::TowerControll* t = tower();
+    const board::TowerControll* t = runningTower();
     if (save::keys::Unlimited.get() == 1 || (t != nullptr && t->endSecuence) || focusLifeTaken_) return;
     if (save::keys::Lifes.get() < 1) return;
     takeLife();
@@ -428,7 +424,7 @@ void CameraControll::onApplicationFocus(bool hasFocus) {
 }
 
 void CameraControll::takeLife() {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if (store::TakeTime* clock = gc != nullptr ? gc->lifesDirector.get() : nullptr) {
         clock->kill();
         clock->startTime();

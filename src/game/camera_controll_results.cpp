@@ -10,6 +10,7 @@
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/in_game_text.h"
+#include "game/running_level.h"
 #include "map/contest_controller.h"
 #include "save/pref_keys.h"
 #include "save/sql_query.h"
@@ -52,7 +53,7 @@ bool unlimitedLives() { return save::keys::Unlimited.get() == 1; }
 void CameraControll::exitReferences() {
     if (execReferencesOnce) return;
     execReferencesOnce = true;
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if (gc == nullptr) {
         engine::Log::error("Saving the level result: no game controller; nothing written");
         return;
@@ -140,7 +141,7 @@ void CameraControll::exitReferences() {
 }
 
 void CameraControll::saveData() {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if (gc == nullptr || !gc->stop) return;
     exitReferences();
     hud::GameHuds* huds = gameHuds.get();
@@ -156,7 +157,7 @@ void CameraControll::saveData() {
         if (won) {
             message("congratulationDef");
         } else {
-            const DataBase* db = gc->dataBase.get();
+            const DataBase* db = runningLevelData();
             if (limit(db, "bbombs") == 0) {
                 if (huds != nullptr) huds->showBbomb();
                 message("BBomb");
@@ -200,7 +201,7 @@ void CameraControll::leaveStep() {
 }
 
 void CameraControll::onSkip() {
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if (gc != nullptr && gc->typeGameplay == Rules::Conquer) {
         gc->loadLevelAsync(gc->level, "Defend");
         return;
@@ -209,8 +210,8 @@ void CameraControll::onSkip() {
 }
 
 void CameraControll::onRepeat() {
-    GameControll* gc = GameControll::instance();
-    const board::TowerControll* t = gc != nullptr ? gc->towerControll.get() : nullptr;
+    GameControll* gc = runningController();
+    const board::TowerControll* t = runningTower();
     if (!unlimitedLives() && !(t != nullptr && t->endSecuence)) {
         engine::Log::info("KILL");
         takeLife();
@@ -225,7 +226,7 @@ void CameraControll::onRepeat() {
 
 void CameraControll::onNext() {
     exitReferences();
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if (gc == nullptr) return;
     const bool conquer = gc->typeGameplay == Rules::Conquer;
     const char* rules = conquer ? "Conquer" : "Defend";
@@ -240,7 +241,7 @@ void CameraControll::onNext() {
 
 void CameraControll::onApplicationQuit() {
     // A win being celebrated is written before the game closes.
-    GameControll* gc = GameControll::instance();
+    GameControll* gc = runningController();
     if (gc != nullptr && gc->winSecuenceFire && !execReferencesOnce) {
         engine::Log::info("Closing during the win: saving the level result first");
         gc->simpleCalcStars();  // the stars of the points the show has given so far

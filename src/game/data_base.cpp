@@ -9,6 +9,7 @@
 #include "game/camera_controll.h"
 #include "game/game_controll.h"
 #include "game/goal_keys.h"
+#include "game/running_level.h"
 #include "game/saturating.h"
 #include "hud/hints_manager.h"
 
@@ -73,10 +74,10 @@ bool DataBase::updateWinCondition(std::string_view key, int amount) {
     if (v <= 0) return false;
     const int left = saturatingSub(v, amount);
     it->second = left < 1 ? 0 : left;
-    GameControll* controller = GameControll::instance();
+    GameControll* controller = runningController();
     if (left < 1 && controller != nullptr) controller->checkConditions();
     if (controller != nullptr) {
-        if (CameraControll* rig = controller->cameraControll.get()) rig->mapWinConditions();
+        if (CameraControll* rig = runningCameraRig()) rig->mapWinConditions();
     }
     return true;
 }
@@ -89,12 +90,12 @@ void DataBase::updateLooseCondition(std::string_view key, int amount) {
     const int left = saturatingSub(v, amount);
     it->second = left < 1 ? 0 : left;
     if (left < 1) {
-        if (GameControll* controller = GameControll::instance()) controller->checkConditionsDelayed();
+        if (GameControll* controller = runningController()) controller->checkConditionsDelayed();
     }
 }
 
 bool DataBase::winConditionsAchived() const {
-    const GameControll* controller = GameControll::instance();
+    const GameControll* controller = runningController();
     if (controller != nullptr) {
         if (controller->arcadeMode != 0) return false;
         if (controller->typeGameplay == GameControll::gamplayType::Conquer && controller->winChars < 1) return false;
@@ -106,7 +107,7 @@ bool DataBase::winConditionsAchived() const {
 }
 
 bool DataBase::looseConditionsAchived() const {
-    if (const GameControll* controller = GameControll::instance()) {
+    if (const GameControll* controller = runningController()) {
         if (controller->typeGameplay != GameControll::gamplayType::Conquer) {
             if (controller->winChars >= controller->towerHealt) return true;
         } else if (controller->winChars < 1 && controller->leftChars == 0) {
@@ -146,7 +147,7 @@ void DataBase::mapWinConditions(hud::HintsManager& panel) const {
 }
 
 void DataBase::readConditionsForLevel(int level, hud::HintsManager* panel) {
-    const GameControll* controller = GameControll::instance();
+    const GameControll* controller = runningController();
     const board::MapMode map = controller != nullptr ? controller->mapMode() : board::MapMode::Main;
     const std::string name = board::LevelFileNames::levelFile(false, map, level);
     auto file = board::LevelFile::load(name);

@@ -15,6 +15,7 @@
 #include "game/camera_controll.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ std::string endlessLogLine(int variant) {
 }  // namespace
 
 bool DataBase::readTowerTemplate() {
-    const GameControll* controller = GameControll::instance();
+    const GameControll* controller = runningController();
     LevelRequest request;
     if (controller != nullptr) {
         request.conquer = controller->typeGameplay == GameControll::gamplayType::Conquer;
@@ -110,7 +111,7 @@ bool DataBase::readTowerTemplate(const LevelRequest& request) {
     }
     placeStarMarks();
 
-    if (GameControll* controller = GameControll::instance()) {
+    if (GameControll* controller = runningController()) {
         const int arcade = engine::safeFloorToInt(getTemplateData("arcade"));
         controller->arcadeMode = (arcade < 0 || arcade > 2) ? 0 : arcade;
     }
@@ -125,7 +126,7 @@ void DataBase::castToInt(std::string_view text, const std::string& name) {
 }
 
 void DataBase::loadStarPoints() {
-    const GameControll* controller = GameControll::instance();
+    const GameControll* controller = runningController();
     loadStarPoints(controller != nullptr ? controller->mapMode() : board::MapMode::Main);
 }
 
@@ -163,10 +164,9 @@ int DataBase::readStarPointsForLevel(int starNumber, int level) {
 }
 
 void DataBase::placeStarMarks() const {
-    const GameControll* controller = GameControll::instance();
+    const GameControll* controller = runningController();
     if (controller == nullptr || star3 <= 0) return;
-    const CameraControll* rig = controller->cameraControll.get();
-    hud::GameHuds* huds = rig != nullptr ? rig->gameHuds.get() : nullptr;
+    hud::GameHuds* huds = runningHuds();
     if (huds == nullptr) return;
     huds->starSliderBar.maxValue = static_cast<float>(star3);
     auto placeMark = [&](engine::GameObject* mark, int threshold) {

@@ -2,6 +2,7 @@
 // and limit templates, taken from the game's constant tables.
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "shell/sound_control.h"
 #include "text/goal_templates.h"
 #include "text/level_parameter_sets.h"
@@ -29,7 +30,7 @@ void DataBase::restoreTemplates() {
 
 void DataBase::updateLang() {
     const int code = language.languageStep();
-    GameControll* controller = GameControll::instance();
+    GameControll* controller = runningController();
     if (controller != nullptr) {
         if (shell::SoundControl* sound = controller->soundControll.get()) {
             sound->humanSounds = code == text::lang::Spanish ? sound->humanSoundsSPA : sound->humanSoundsENG;
@@ -42,7 +43,7 @@ void DataBase::updateLang() {
 }
 
 std::optional<int> DataBase::builtInParameter(std::string_view key) const {
-    const GameControll* controller = GameControll::instance();
+    const GameControll* controller = runningController();
     return text::defendIntParameter(controller != nullptr ? controller->level : 1, key);
 }
 

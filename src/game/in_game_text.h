@@ -4,17 +4,15 @@
 #include <string_view>
 
 #include "game/data_base.h"
-#include "game/game_controll.h"
+#include "game/running_level.h"
 
 namespace game {
 
 // The in-game text of a key in the player's language; the key itself when the texts
 // lack it (a missing text never leaves a label empty).
 inline std::string inGameText(std::string_view key) {
-    if (GameControll* controller = GameControll::instance()) {
-        if (DataBase* db = controller->dataBase.get()) {
-            if (const std::string* text = db->getInGameText(key)) return *text;
-        }
+    if (DataBase* db = runningLevelData()) {
+        if (const std::string* text = db->getInGameText(key)) return *text;
     }
     return std::string(key);
 }

@@ -6,11 +6,12 @@
 #include "engine/core/scene_manager.h"
 #include "game/game_controll.h"
 #include "game/placeholder_scenes.h"
+#include "game/running_level.h"
 
 namespace game {
 
 void LevelEntry::start() {
-    GameControll* controller = GameControll::instance();
+    GameControll* controller = runningController();
     if (controller == nullptr) {
         engine::Log::error("Level entry: no game controller");
         return;

@@ -2,6 +2,7 @@
 
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 
 namespace game {
 namespace {
@@ -32,9 +33,9 @@ const char* mapName(board::MapMode map) {
 }  // namespace
 
 std::string levelStateJson() {
-    const GameControll* controller = GameControll::instance();
+    const GameControll* controller = runningController();
     if (controller == nullptr) return "{\"status\":\"none\"}";
-    const DataBase* db = controller->dataBase.get();
+    const DataBase* db = runningLevelData();
     std::string status = "none";
     if (controller->levelOn() && db != nullptr) {
         if (!controller->stop) {

@@ -7,6 +7,7 @@
 #include "engine/prefs/prefs.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "save/sql_query.h"
 #include "services/ad_mediation.h"
 #include "services/internet_class.h"
@@ -27,10 +28,10 @@ void SetConditions::awake() {
 void SetConditions::onEnable() { ShowPlayBoosterByVideo(); }
 
 void SetConditions::forceLevel() {
-    const GameControll* controller = GameControll::instance();
+    const GameControll* controller = runningController();
     if (controller == nullptr) return;
     std::string label;
-    if (const DataBase* db = controller->dataBase.get()) {
+    if (const DataBase* db = runningLevelData()) {
         if (const std::string* text = db->getInGameText("LeadLevel")) label = *text;
     }
     txtLvl = label + " " + std::to_string(controller->level);
@@ -58,8 +59,7 @@ void SetConditions::set(int level) {
     show(btnFlechas, true);
     show(btnBombas, true);
     show(btnCajas, true);
-    GameControll* controller = GameControll::instance();
-    DataBase* db = controller != nullptr ? controller->dataBase.get() : nullptr;
+    DataBase* db = runningLevelData();
     if (db == nullptr) {
         engine::Log::warning("Level window: no game data to read the goals of level " + std::to_string(level));
         return;

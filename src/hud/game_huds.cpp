@@ -1,12 +1,13 @@
 #include "hud/game_huds.h"
 
 #include "game/game_controll.h"
+#include "game/running_level.h"
 
 namespace hud {
 
 void GameHuds::onPause() {
     ++pauseRequests;
-    auto* controller = game::GameControll::instance();
+    auto* controller = game::runningController();
     if (controller == nullptr || !controller->gameStarted) return;
     paused = true;
 }

@@ -6,23 +6,11 @@
 #include "game/camera_controll.h"
 #include "game/game_controll.h"
 #include "game/in_game_text.h"
+#include "game/running_level.h"
 #include "hud/game_huds.h"
 #include "save/pref_keys.h"
 
 namespace hud {
-namespace {
-
-board::TowerControll* tower() {
-    game::GameControll* gc = game::GameControll::instance();
-    return gc != nullptr ? gc->towerControll.get() : nullptr;
-}
-
-game::CameraControll* rig() {
-    game::GameControll* gc = game::GameControll::instance();
-    return gc != nullptr ? gc->cameraControll.get() : nullptr;
-}
-
-}  // namespace
 
 void GameHuds::showTapToSkipEnding() {
     skipButton.shown = true;
@@ -31,7 +19,7 @@ void GameHuds::showTapToSkipEnding() {
 }
 
 void GameHuds::skipEnding() {
-    if (board::TowerControll* t = tower()) {
+    if (board::TowerControll* t = game::runningTower()) {
         t->skipEndingSecuenceFlag = true;
         t->skipEndingCelebrationFlag = true;
     }
@@ -41,17 +29,17 @@ void GameHuds::skipEnding() {
 
 void GameHuds::onWin() {
     ++winResults;
-    game::GameControll* gc = game::GameControll::instance();
+    game::GameControll* gc = game::runningController();
     if (gc != nullptr) gc->calcStarsBonus();
     titleText = game::inGameText("victory");
-    const board::TowerControll* t = tower();
+    const board::TowerControll* t = game::runningTower();
     const bool cutShort = t != nullptr && t->skipEndingCelebrationFlag;
     waitForWindow(cutShort ? 0.25f : 4.5f);
 }
 
 void GameHuds::onLoose() {
     ++lossResults;
-    if (game::GameControll* gc = game::GameControll::instance()) gc->calcStarsBonus();
+    if (game::GameControll* gc = game::runningController()) gc->calcStarsBonus();
     titleText = game::inGameText("defeat");
     waitForWindow(0.5f);
 }
@@ -60,7 +48,7 @@ void GameHuds::waitForWindow(float t) { startRoutine(waitForWindowRoutine(t)); }
 
 engine::Routine GameHuds::waitForWindowRoutine(float t) {
     co_await engine::waitSeconds(t);
-    if (game::CameraControll* r = rig()) r->saveData();
+    if (game::CameraControll* r = game::runningCameraRig()) r->saveData();
     onPause();
 }
 
@@ -77,7 +65,7 @@ void GameHuds::addExtraMoves() {
     }
     save::keys::coins.set(coins - extraMovesCost);
     extraMovesOfferOpen = false;
-    if (board::TowerControll* t = tower()) {
+    if (board::TowerControll* t = game::runningTower()) {
         t->addExtraMoves();
         t->normalizeBombsBy(5);
         t->addPool8Chance();
@@ -88,12 +76,12 @@ void GameHuds::addExtraMoves() {
 
 void GameHuds::cancelExtraMoves() {
     extraMovesOfferOpen = false;
-    if (board::TowerControll* t = tower()) t->cancelExtraMoves();
+    if (board::TowerControll* t = game::runningTower()) t->cancelExtraMoves();
 }
 
 void GameHuds::onHome() {
-    game::GameControll* gc = game::GameControll::instance();
-    board::TowerControll* t = tower();
+    game::GameControll* gc = game::runningController();
+    board::TowerControll* t = game::runningTower();
     if (gc != nullptr && gc->level > 9999 && t != nullptr && !t->endSecuence) {
         gc->stop = true;
         gc->winSecuenceFire = true;
@@ -101,7 +89,7 @@ void GameHuds::onHome() {
         startRoutine(endlessExitRoutine());
         return;
     }
-    if (game::CameraControll* r = rig()) r->onQuit();
+    if (game::CameraControll* r = game::runningCameraRig()) r->onQuit();
 }
 
 engine::Routine GameHuds::endlessExitRoutine() {
@@ -110,11 +98,11 @@ engine::Routine GameHuds::endlessExitRoutine() {
 }
 
 void GameHuds::onSkip() {
-    if (game::CameraControll* r = rig()) r->onSkip();
+    if (game::CameraControll* r = game::runningCameraRig()) r->onSkip();
 }
 
 void GameHuds::onRepeatLevel() {
-    if (game::CameraControll* r = rig()) r->onRepeat();
+    if (game::CameraControll* r = game::runningCameraRig()) r->onRepeat();
 }
 
 void GameHuds::endlessWindowSetUp() {

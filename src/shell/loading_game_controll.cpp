@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 
 namespace shell {
 
@@ -17,7 +18,7 @@ void LoadingGameControll::start() { startRoutine(loadRoutine()); }
 
 engine::Routine LoadingGameControll::loadRoutine() {
     co_await engine::waitSeconds(0.1);
-    game::GameControll* controller = game::GameControll::instance();
+    game::GameControll* controller = game::runningController();
     if (controller == nullptr) {
         engine::Log::error("Loading screen: no game controller");
         co_return;
@@ -29,7 +30,7 @@ engine::Routine LoadingGameControll::loadRoutine() {
     }
     controller->setLoaderSummoner(this);
     co_await engine::waitSeconds(waitBeforeActivation);
-    controller = game::GameControll::instance();
+    controller = game::runningController();
     if (controller != nullptr) controller->activeAsyncLoadedScene(this);
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/data_base.h"
-#include "game/game_controll.h"
+#include "game/running_level.h"
 
 namespace text {
 namespace {
@@ -12,15 +12,13 @@ ControllerTexts::Source& slot() {
     return source;
 }
 
-const LanguageState* runningController() {
-    const game::GameControll* controller = game::GameControll::instance();
-    if (controller == nullptr) return nullptr;
-    const game::DataBase* dataBase = controller->dataBase.get();
+const LanguageState* runningLevelLanguage() {
+    const game::DataBase* dataBase = game::runningLevelData();
     return dataBase != nullptr ? &dataBase->language : nullptr;
 }
 }  // namespace
 
-const LanguageState* ControllerTexts::current() { return slot() ? slot()() : runningController(); }
+const LanguageState* ControllerTexts::current() { return slot() ? slot()() : runningLevelLanguage(); }
 
 void ControllerTexts::bind(Source source) { slot() = std::move(source); }
 

@@ -9,6 +9,7 @@
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/level_entry.h"
+#include "game/running_level.h"
 #include "support/engine_fixture.h"
 
 namespace app_tests {
@@ -35,7 +36,7 @@ protected:
         ASSERT_TRUE(view_.waitUntilSettled(host_, 1200, error)) << error;
     }
     board::TowerControll& tower() { return *view_.tower(); }
-    game::GameControll& controller() { return *game::GameControll::instance(); }
+    game::GameControll& controller() { return *game::runningController(); }
     int movesLeft() { return game::DataBase::valueOf(controller().dataBase->looseConditions, "moves").value_or(-1); }
 
     app::HeadlessHost host_;

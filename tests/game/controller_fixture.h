@@ -14,6 +14,7 @@
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/placeholder_scenes.h"
+#include "game/running_level.h"
 #include "support/engine_fixture.h"
 
 namespace game_tests {
@@ -69,9 +70,9 @@ protected:
     }
     game::GameControll& boot() {
         load("Boot");
-        return *game::GameControll::instance();
+        return *game::runningController();
     }
-    game::GameControll& controller() { return *game::GameControll::instance(); }
+    game::GameControll& controller() { return *game::runningController(); }
     game::DataBase& db() { return *controller().dataBase; }
 
     testing_support::TempDir assets_;

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "game/level_entry.h"
 #include "engine/prefs/prefs.h"
+#include "game/running_level.h"
 #include "save/sql_query.h"
 #include "effects/vfx_controll.h"
 #include "shell/exit_script.h"
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(SceneLoading, FirstControllerIsKeptAndStartsOnce) {
     game::GameControll& kept = boot();
-    EXPECT_EQ(game::GameControll::instance(), &kept);
+    EXPECT_EQ(game::runningController(), &kept);
     EXPECT_EQ(kept.blockPUCounter, 3);
     EXPECT_EQ(kept.maxLevel, 0);  // the rules start as Conquer: no stored result is read
     runFor(2.1);
@@ -46,7 +47,7 @@ TEST_F(SceneLoading, FirstControllerIsKeptAndStartsOnce) {
 
     kept.gameStarted = false;  // would be set again if start-up ran twice
     load("Map");
-    EXPECT_EQ(game::GameControll::instance(), &kept);
+    EXPECT_EQ(game::runningController(), &kept);
     step(1);
     EXPECT_EQ(controllerObjects(), 1);  // the map's copy removed itself
     runFor(2.5);

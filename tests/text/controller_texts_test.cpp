@@ -5,6 +5,7 @@
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/placeholder_scenes.h"
+#include "game/running_level.h"
 #include "support/engine_fixture.h"
 #include "text/controller_texts.h"
 
@@ -19,7 +20,7 @@ TEST_F(ControllerTextsTest, FillersReadTheRunningControllersTexts) {
     engine::SceneManager::registerScene("TextsBoot", [](engine::Scene&) { game::buildControllerObject(); });
     engine().scenes().loadScene("TextsBoot");
     step(2);
-    game::GameControll* controller = game::GameControll::instance();
+    game::GameControll* controller = game::runningController();
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(controller->dataBase.get(), nullptr);
     const text::LanguageState* texts = text::ControllerTexts::current();

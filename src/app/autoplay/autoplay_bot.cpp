@@ -10,7 +10,7 @@
 #include "board/tower_controll.h"
 #include "engine/core/log.h"
 #include "game/data_base.h"
-#include "game/game_controll.h"
+#include "game/running_level.h"
 
 namespace app {
 namespace {
@@ -34,8 +34,7 @@ const engine::Vec2* reachable(const RatedGroup& group, const Pickable& pickable)
 }
 
 std::vector<RatedGroup> rateTower(const board::TowerControll& tower) {
-    const game::GameControll* gc = game::GameControll::instance();
-    const game::DataBase* db = gc != nullptr ? gc->dataBase.get() : nullptr;
+    const game::DataBase* db = game::runningLevelData();
     return GroupRater(tower, db != nullptr ? &db->winConditions : nullptr).rate();
 }
 

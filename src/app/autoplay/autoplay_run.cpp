@@ -8,8 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
-#include "game/camera_controll.h"
-#include "game/game_controll.h"
+#include "game/running_level.h"
 #include "hud/game_huds.h"
 
 namespace app {
@@ -24,17 +23,11 @@ const char* mapName(board::MapMode map) {
     return "main map";
 }
 
-hud::GameHuds* levelHuds() {
-    game::GameControll* gc = game::GameControll::instance();
-    game::CameraControll* rig = gc != nullptr ? gc->cameraControll.get() : nullptr;
-    return rig != nullptr ? rig->gameHuds.get() : nullptr;
-}
-
 // The player's answers once the level is decided: no to the continue offer, and a tap
 // on the win show's skip button when asked for. The HUD's buttons answer through these
 // actions of theirs.
 void answerEndOfLevel(bool skipEnding) {
-    hud::GameHuds* huds = levelHuds();
+    hud::GameHuds* huds = game::runningHuds();
     if (huds == nullptr) return;
     if (huds->extraMovesOfferOpen) {
         engine::Log::info("Autoplay: continue offer declined");

@@ -4,16 +4,17 @@
 #include "game/camera_controll.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 
 namespace app {
 
 void LevelOutcome::observe() {
-    const game::GameControll* gc = game::GameControll::instance();
+    const game::GameControll* gc = game::runningController();
     if (gc == nullptr || saved_) return;
     if (!gc->missingLevelFile.empty()) missingFile_ = gc->missingLevelFile;
-    const board::TowerControll* tower = gc->towerControll.get();
-    const game::CameraControll* rig = gc->cameraControll.get();
-    const game::DataBase* db = gc->dataBase.get();
+    const board::TowerControll* tower = game::runningTower();
+    const game::CameraControll* rig = game::runningCameraRig();
+    const game::DataBase* db = game::runningLevelData();
     if (tower == nullptr || rig == nullptr || db == nullptr || !gc->levelFileReady || !tower->built()) return;
     started_ = true;
     levelFile_ = db->towerTemplateName;

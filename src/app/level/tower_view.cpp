@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 
 namespace app {
 namespace {
@@ -66,9 +67,7 @@ bool isFreeCell(const board::TowerControll& tower, const board::Block* b) { retu
 board::TowerControll* TowerView::tower() const {
     if (board::TowerControll* held = tower_.get(); held != nullptr && held->isPresent()) return held;
     tower_ = nullptr;
-    if (game::GameControll* gc = game::GameControll::instance()) {
-        if (board::TowerControll* t = gc->towerControll.get(); t != nullptr && t->isPresent()) tower_ = t;
-    }
+    if (board::TowerControll* t = game::runningTower(); t != nullptr && t->isPresent()) tower_ = t;
     if (!tower_) {
         if (engine::GameObject* object = engine::GameObject::find("TowerControll")) {
             if (auto* t = object->getComponent<board::TowerControll>(); t != nullptr && t->isPresent()) tower_ = t;
@@ -154,7 +153,7 @@ bool TowerView::settled(std::string* r_why) const {
     };
     const board::TowerControll* t = tower();
     if (t == nullptr || !t->built()) return no("no level tower is built");
-    if (const game::GameControll* gc = game::GameControll::instance()) {
+    if (const game::GameControll* gc = game::runningController()) {
         if (!gc->levelOn()) return no("no level is on");
         if (!gc->gameStarted) return no("the level has not started yet");
         if (gc->stop || gc->winSecuenceFire) return no("the level has ended");
