@@ -3,9 +3,8 @@
 #include <array>
 
 #include "board/tower_controll.h"
-#include "engine/core/engine_system.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/system_access.h"
 #include "game/camera_controll.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
@@ -17,17 +16,18 @@ namespace {
 enum class Piece { Controller, LevelData, CameraRig, Tower, Huds, Count };
 
 // Which misses were already logged, kept by the running engine so a new engine logs afresh.
-struct MissLog final : engine::EngineSystem {
+struct MissLog {
     std::array<bool, static_cast<int>(Piece::Count)> told{};
 };
 
 bool& toldFlag(Piece piece) {
-    if (engine::Engine::instance() == nullptr) {
+    engine::Engine* running = engine::Engine::instance();
+    if (running == nullptr) {
         // No engine: nothing can be running, and there is no engine to keep the flag on.
-        static std::array<bool, static_cast<int>(Piece::Count)> toldWithoutEngine{};
-        return toldWithoutEngine[static_cast<int>(piece)];
+        static MissLog withoutEngine;
+        return withoutEngine.told[static_cast<int>(piece)];
     }
-    return engine::systemInstance<MissLog>().told[static_cast<int>(piece)];
+    return running->state<MissLog>().told[static_cast<int>(piece)];
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "save/sql_query.h"
 
+#include "save/connection_record.h"
 #include "save/save_file.h"
 #include "save/sql_connection.h"
 #include "save/sql_error.h"
@@ -7,6 +8,8 @@
 #include "save/sql_statement.h"
 
 namespace save {
+
+std::string& SqlQuery::conn_db() { return connectionRecordOf<SqlQuery>(); }
 namespace {
 
 // One result per level: a new level gets its row; an existing one keeps its best score
@@ -19,7 +22,7 @@ constexpr const char* kUpsertLevel =
     "Status = CASE WHEN excluded.Status = 1 THEN 1 ELSE Level.Status END";
 
 void upsert(SaveFileId file, int number, int stars, int status, int world, int score) {
-    SaveFile::run(file, SqlQuery::conn_db, [&](SqlConnection& c) {
+    SaveFile::run(file, SqlQuery::conn_db(), [&](SqlConnection& c) {
         SqlStatement s(c, kUpsertLevel);
         s.bind(1, number).bind(2, stars).bind(3, status).bind(4, world).bind(5, score);
         s.run();
@@ -28,7 +31,7 @@ void upsert(SaveFileId file, int number, int stars, int status, int world, int s
 
 int guardedInt(SaveFileId file, const char* sql, bool passOverNull = false) {
     int value = 0;
-    SaveFile::run(file, SqlQuery::conn_db, [&](SqlConnection& c) {
+    SaveFile::run(file, SqlQuery::conn_db(), [&](SqlConnection& c) {
         SqlStatement s(c, sql);
         value = SqlReads::guardedInt(s, passOverNull);
     });
@@ -37,7 +40,7 @@ int guardedInt(SaveFileId file, const char* sql, bool passOverNull = false) {
 
 int guardedIntOf(SaveFileId file, const char* sql, int level) {
     int value = 0;
-    SaveFile::run(file, SqlQuery::conn_db, [&](SqlConnection& c) {
+    SaveFile::run(file, SqlQuery::conn_db(), [&](SqlConnection& c) {
         SqlStatement s(c, sql);
         s.bind(1, level);
         value = SqlReads::guardedInt(s);
@@ -46,7 +49,7 @@ int guardedIntOf(SaveFileId file, const char* sql, int level) {
 }
 
 void write(SaveFileId file, const char* sql) {
-    SaveFile::run(file, SqlQuery::conn_db, [&](SqlConnection& c) {
+    SaveFile::run(file, SqlQuery::conn_db(), [&](SqlConnection& c) {
         SqlStatement s(c, sql);
         s.run();
     });
@@ -100,7 +103,7 @@ void SqlQuery::clearDBDLC() { write(SaveFileId::Bonus, "DELETE FROM Level"); }
 
 int SqlQuery::getStarsWorld(int value1, int value2) {
     int value = 0;
-    SaveFile::run(SaveFileId::Main, conn_db, [&](SqlConnection& c) {
+    SaveFile::run(SaveFileId::Main, conn_db(), [&](SqlConnection& c) {
         SqlStatement s(c, "SELECT SUM(Stars) FROM Level WHERE Number BETWEEN ?1 AND ?2");
         s.bind(1, value1).bind(2, value2);
         value = SqlReads::guardedInt(s);
@@ -114,7 +117,7 @@ int SqlQuery::getLastLevelPlayed() {
 
 std::map<int, int> SqlQuery::getAvailableLevels() {
     std::map<int, int> levels;
-    SaveFile::run(SaveFileId::Main, conn_db, [&](SqlConnection& c) {
+    SaveFile::run(SaveFileId::Main, conn_db(), [&](SqlConnection& c) {
         levels.clear();
         SqlStatement s(c, "SELECT Number, World FROM Level");
         while (s.step()) {
@@ -130,7 +133,7 @@ std::map<int, int> SqlQuery::getAvailableLevels() {
 
 std::vector<int> SqlQuery::getAllLevels() {
     std::vector<int> levels;
-    SaveFile::run(SaveFileId::Main, conn_db, [&](SqlConnection& c) {
+    SaveFile::run(SaveFileId::Main, conn_db(), [&](SqlConnection& c) {
         SqlStatement s(c, "SELECT Number FROM Level ORDER BY rowid");
         levels = SqlReads::plainIntColumn(s);
     });

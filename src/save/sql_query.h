@@ -18,7 +18,8 @@ namespace save {
 // A scene may carry the component; it has no behaviour of its own.
 class SqlQuery : public engine::Component {
 public:
-    static inline std::string conn_db;
+    // The connection text of the last operation (kept by the running engine).
+    static std::string& conn_db();
 
     bool wantsUpdate() const override { return false; }
 

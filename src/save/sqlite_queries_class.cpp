@@ -1,5 +1,6 @@
 #include "save/sqlite_queries_class.h"
 
+#include "save/connection_record.h"
 #include "save/save_file.h"
 #include "save/sql_connection.h"
 #include "save/sql_error.h"
@@ -7,6 +8,8 @@
 #include "save/sql_statement.h"
 
 namespace save {
+
+std::string& SQLiteQueriesClass::conn_db() { return connectionRecordOf<SQLiteQueriesClass>(); }
 namespace {
 
 constexpr SaveFileId kFile = SaveFileId::Legacy;
@@ -15,7 +18,7 @@ constexpr const char* kFixedUser = "user";
 
 template <class F>
 void run(F&& body) {
-    SaveFile::run(kFile, SQLiteQueriesClass::conn_db, body);
+    SaveFile::run(kFile, SQLiteQueriesClass::conn_db(), body);
 }
 
 int intOf(const char* sql, const std::function<void(SqlStatement&)>& bind = {}) {

@@ -14,7 +14,8 @@ namespace save {
 // missing row or a NULL value reads 0 or "". Statements bind every value as a parameter.
 class SQLiteQueriesClass final {
 public:
-    static inline std::string conn_db;
+    // The connection text of the last operation (kept by the running engine).
+    static std::string& conn_db();
 
     // Copy the template when the saved file is missing (cleanDB is the same).
     static void openConnection();

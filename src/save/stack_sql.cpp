@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
+#include "save/connection_record.h"
 #include "save/save_file.h"
 #include "save/sql_connection.h"
 #include "save/sql_error.h"
@@ -12,6 +13,8 @@
 #include "save/window_stack_ops.h"
 
 namespace save {
+
+std::string& StackSQL::conn_db() { return connectionRecordOf<StackSQL>(); }
 namespace {
 
 constexpr const char* kAllColumns = "Tag, Prioridad, Subprioridad, ONCE, MovePortrait, Lvl, Time, Available";
@@ -33,7 +36,7 @@ int intTextOrZero(const std::string& text) {
 
 std::vector<std::string> rowsOf(const std::string& sql, int columns, const std::function<void(SqlStatement&)>& bind) {
     std::vector<std::string> values;
-    run(StackSQL::conn_db, [&](SqlConnection& c) {
+    run(StackSQL::conn_db(), [&](SqlConnection& c) {
         SqlStatement s(c, sql);
         if (bind) bind(s);
         values = SqlReads::guardedRows(s, columns);
@@ -43,7 +46,7 @@ std::vector<std::string> rowsOf(const std::string& sql, int columns, const std::
 
 std::map<std::string, std::string> tagMap(const char* sql) {
     std::map<std::string, std::string> values;
-    run(StackSQL::conn_db, [&](SqlConnection& c) {
+    run(StackSQL::conn_db(), [&](SqlConnection& c) {
         values.clear();
         SqlStatement s(c, sql);
         const std::vector<std::string> flat = SqlReads::guardedRows(s, 2);
@@ -58,7 +61,7 @@ std::map<std::string, std::string> tagMap(const char* sql) {
 
 std::string textOf(const char* sql, const std::string& tag) {
     std::string value;
-    run(StackSQL::conn_db, [&](SqlConnection& c) {
+    run(StackSQL::conn_db(), [&](SqlConnection& c) {
         SqlStatement s(c, sql);
         s.bind(1, tag);
         value = SqlReads::guardedText(s);
@@ -67,7 +70,7 @@ std::string textOf(const char* sql, const std::string& tag) {
 }
 
 void setText(const char* sql, const std::string& tag) {
-    run(StackSQL::conn_db, [&](SqlConnection& c) {
+    run(StackSQL::conn_db(), [&](SqlConnection& c) {
         SqlStatement s(c, sql);
         s.bind(1, tag);
         s.run();
@@ -122,8 +125,8 @@ void StackSQL::openConnection() { SaveFile::ensure(SaveFileId::WindowStack); }
 
 void StackSQL::rewriteBD() { SaveFile::replaceIfPresent(SaveFileId::WindowStack, kTemplate); }
 
-void StackSQL::YesAvailable(const std::string& windowTag) { window_stack::setAvailable(conn_db, windowTag, 1); }
-void StackSQL::NoAvailable(const std::string& windowTag) { window_stack::setAvailable(conn_db, windowTag, 0); }
+void StackSQL::YesAvailable(const std::string& windowTag) { window_stack::setAvailable(conn_db(), windowTag, 1); }
+void StackSQL::NoAvailable(const std::string& windowTag) { window_stack::setAvailable(conn_db(), windowTag, 0); }
 void StackSQL::QuitLvlReq(const std::string& windowTag) {
     setText("UPDATE WindowStack SET Lvl = '0' WHERE Tag = ?1", windowTag);
 }
@@ -177,16 +180,16 @@ std::vector<std::string> StackSQL::getNextWin() {
 
 int StackSQL::getMaxPrioridad() {
     int value = 0;
-    run(conn_db, [&](SqlConnection& c) {
+    run(conn_db(), [&](SqlConnection& c) {
         SqlStatement s(c, "SELECT MAX(Prioridad) FROM WindowStack");
         value = SqlReads::guardedInt(s, true);
     });
     return value;
 }
 
-int StackSQL::getPrioridad(const std::string& nameTag) { return window_stack::prioridadOf(conn_db, nameTag); }
-int StackSQL::getOnce(const std::string& nameTag) { return window_stack::onceOf(conn_db, nameTag); }
-bool StackSQL::confirmNext(int prio, int subprio) { return window_stack::rowExists(conn_db, prio, subprio + 1); }
+int StackSQL::getPrioridad(const std::string& nameTag) { return window_stack::prioridadOf(conn_db(), nameTag); }
+int StackSQL::getOnce(const std::string& nameTag) { return window_stack::onceOf(conn_db(), nameTag); }
+bool StackSQL::confirmNext(int prio, int subprio) { return window_stack::rowExists(conn_db(), prio, subprio + 1); }
 
 std::vector<std::string> StackSQL::checkDate(int prio, int subprio) {
     return rowsOf("SELECT Tag, Time FROM WindowStack WHERE Prioridad = ?1 AND Subprioridad = ?2", 2,

@@ -10,7 +10,8 @@ namespace save {
 // invite-link handler makes "Deeplink" due through it.
 class StackSQLAPPS1 : public engine::Component {
 public:
-    static inline std::string conn_db;
+    // The connection text of the last operation (kept by the running engine).
+    static std::string& conn_db();
 
     bool wantsUpdate() const override { return false; }
 

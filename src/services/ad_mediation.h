@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/core/engine_state.h"
+
 namespace services {
 
 // The ad network the controller starts and tells the player's consent. This offline
@@ -38,11 +40,8 @@ public:
     static void destroyBanner() { state().bannerDestroyed = true; }
     static bool isRewardedVideoAvailable() { return state().rewardedVideoReady; }
 
-    static State& state() {
-        static State s;
-        return s;
-    }
-    static void reset() { state() = State{}; }
+    // What the running engine's network was told; a new engine starts with a fresh one.
+    static State& state() { return engine::engineState<State>(); }
 };
 
 }  // namespace services

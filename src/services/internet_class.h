@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/engine_state.h"
+
 namespace services {
 
 // The connectivity check. It answers from a cached state, so a caller on the frame loop
@@ -13,10 +15,11 @@ public:
     static void setCachedState(bool online) { state().store(online); }
 
 private:
-    static std::atomic<bool>& state() {
-        static std::atomic<bool> online{false};
-        return online;
-    }
+    // Kept by the running engine, so a new engine starts offline until told otherwise.
+    struct CachedState {
+        std::atomic<bool> online{false};
+    };
+    static std::atomic<bool>& state() { return engine::engineState<CachedState>().online; }
 };
 
 }  // namespace services

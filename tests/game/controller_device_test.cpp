@@ -17,12 +17,6 @@ namespace {
 
 class ControllerDevice : public ControllerTest {
 protected:
-    void SetUp() override {
-        services::AdMediation::reset();
-        engine::AudioListener::setPaused(false);
-        engine::AudioListener::setVolume(1.0f);
-    }
-    void TearDown() override { services::AdMediation::reset(); }
     std::string activeScene() {
         engine::Scene* scene = engine().scenes().activeScene();
         return scene != nullptr ? scene->name() : "";

@@ -49,6 +49,9 @@ protected:
             if (entry.path().extension() == ".sqlite") fs::copy_file(entry.path(), assets_.path() / entry.path().filename(), ec);
         }
         engine::Paths::setAssetsDir(assets_.path());
+        ControllerTest::engineStarted();
+    }
+    void engineStarted() override {
         game::registerPlaceholderScenes();
         engine::SceneManager::registerScene("Boot", [](engine::Scene&) { game::buildControllerObject(); });
     }

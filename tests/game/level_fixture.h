@@ -33,6 +33,15 @@ protected:
     };
 
     LevelTest() {
+        registerLevelScene();
+        engine::prefs().setInt("FirstTime", 1);
+        engine::prefs().setInt("Lifes", 5);
+    }
+    void engineStarted() override {
+        ControllerTest::engineStarted();
+        registerLevelScene();
+    }
+    static void registerLevelScene() {
         engine::SceneManager::registerScene("Conquer1", [](engine::Scene&) {
             game::buildLevelObjects([] {
                 board::TowerSceneOptions options;
@@ -42,8 +51,6 @@ protected:
             });
             game::buildControllerObject();
         });
-        engine::prefs().setInt("FirstTime", 1);
-        engine::prefs().setInt("Lifes", 5);
     }
 
     game::GameControll& startLevel(const LevelSetUp& s) {

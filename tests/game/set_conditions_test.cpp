@@ -14,15 +14,7 @@ using engine::GameObject;
 
 class LevelWindow : public ControllerTest {
 protected:
-    void SetUp() override {
-        boot();
-        services::AdMediation::reset();
-        services::InternetClass::setCachedState(false);
-    }
-    void TearDown() override {
-        services::AdMediation::reset();
-        services::InternetClass::setCachedState(false);
-    }
+    void SetUp() override { boot(); }
     engine::Handle<GameObject> part(const char* name, GameObject& parent) { return &GameObject::create(name, &parent); }
 
     // A window with every part; created inactive so its parts are set before it wakes.

@@ -27,7 +27,7 @@ TEST_F(SqlQueryTest, FirstOperationCopiesTheTemplateAndRunsOnTheCopy) {
     SqlQuery::insertLevel(1, 2, 1, 1, 4200);
     ASSERT_TRUE(std::filesystem::exists(mainFile()));
     EXPECT_EQ(levelRows(SaveFileId::Main), (std::vector<std::vector<std::string>>{{"1", "2", "1", "1", "4200"}}));
-    EXPECT_EQ(SqlQuery::conn_db, "URI=file:" + mainFile().string());
+    EXPECT_EQ(SqlQuery::conn_db(), "URI=file:" + mainFile().string());
 }
 
 // Reads of an empty table: no row, or an aggregate over no rows, read 0.

@@ -132,7 +132,7 @@ TEST_F(StackSQLTest, DueFlagsAndTheNextDueWindow) {
     // The invite-link twin writes the same table.
     save::StackSQLAPPS1::YesAvailable("A");
     EXPECT_EQ(StackSQL::getWindowInfo()[0], "A");
-    EXPECT_FALSE(save::StackSQLAPPS1::conn_db.empty());
+    EXPECT_FALSE(save::StackSQLAPPS1::conn_db().empty());
     // A tag without a row changes nothing and reads the defaults.
     StackSQL::YesAvailable("Nope");
     EXPECT_TRUE(StackSQL::getValues("Nope").empty());

@@ -61,6 +61,7 @@ void EngineTest::restartEngine() {
     options.dataDir = dataDir_.path();
     options.seed = 12345;
     engine_ = std::make_unique<engine::Engine>(options);
+    engineStarted();
 }
 
 }  // namespace testing_support

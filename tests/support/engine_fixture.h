@@ -46,8 +46,12 @@ protected:
     engine::Engine& engine() { return *engine_; }
     void step(int frames = 1) { engine_->runFrames(frames); }
     void runFor(double seconds) { engine_->runFor(seconds); }
-    // Tears the engine down and starts a new one on the same data folder (a restart).
+    // Tears the engine down and starts a new one on the same data folder (a restart), then
+    // runs engineStarted() so fixtures register their scenes with the new engine.
     void restartEngine();
+    // What a fixture gives every engine it starts (scenes, templates); a new engine knows
+    // nothing of the old one's.
+    virtual void engineStarted() {}
 
     TempDir dataDir_;
     LogCapture log_;

@@ -33,7 +33,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (!options_.dataDir.empty()) Paths::setDataDir(options_.dataDir);
     const bool haveDataDir = Paths::ensureDataDir();
     if (options_.openLogFile && haveDataDir) Log::openFile((Paths::dataDir() / "plumwick.log").string());
-    if (options_.seed != 0) Random::seed(options_.seed);
+    random_.seed(options_.seed != 0 ? options_.seed : std::random_device{}());
     prefs_ = std::make_unique<Prefs>(haveDataDir ? Paths::dataDir() / "prefs.sqlite" : std::filesystem::path{});
     routines_ = std::make_unique<RoutineScheduler>();
     scenes_ = std::make_unique<SceneManager>();
@@ -50,6 +50,8 @@ Engine::~Engine() {
     routines_.reset();
     systems_.clear();
     systemIndex_.clear();
+    // Newest first: a state made later may lean on one made before it.
+    while (!states_.empty()) states_.pop_back();
     prefs_->commit();
     prefs_.reset();
     if (options_.openLogFile) Log::openFile("");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -68,6 +69,20 @@ public:
         return it != systemIndex_.end() ? static_cast<T*>(it->second) : nullptr;
     }
 
+    // This engine's instance of T, made on first use and dropped with the engine, so a new
+    // engine starts clean: registries, offline services, recorded connections. Reach it
+    // through engineState<T>() (engine_state.h), which also covers calls with no engine.
+    template <class T>
+    T& state() {
+        for (auto& [type, object] : states_) {
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(object.get());
+        }
+        states_.emplace_back(std::type_index(typeid(T)), std::make_shared<T>());
+        return *static_cast<T*>(states_.back().second.get());
+    }
+    // The random source of this engine (see Random).
+    std::mt19937& randomGenerator() { return random_; }
+
     // Application events, delivered to every active component.
     void setApplicationFocus(bool hasFocus);
     void setApplicationPause(bool paused);
@@ -122,6 +137,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> states_;  // in creation order
+    std::mt19937 random_;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<Component>> pendingWake_;
     std::vector<Handle<GameObject>> destroyObjects_;

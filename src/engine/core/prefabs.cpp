@@ -3,16 +3,19 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-std::map<std::string, Prefabs::Builder>& builders() {
-    static std::map<std::string, Prefabs::Builder> b;
-    return b;
-}
+// The template builders registered with the running engine.
+struct PrefabBuilders {
+    std::map<std::string, Prefabs::Builder> byName;
+};
+
+std::map<std::string, Prefabs::Builder>& builders() { return engineState<PrefabBuilders>().byName; }
 
 }  // namespace
 

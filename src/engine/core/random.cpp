@@ -2,11 +2,20 @@
 
 #include <cmath>
 
+#include "engine/core/engine.h"
+#include "engine/core/no_engine.h"
+
 namespace engine {
 
+namespace {
+struct RandomSource {
+    std::mt19937 generator{std::random_device{}()};
+};
+}  // namespace
+
 std::mt19937& Random::generator() {
-    static std::mt19937 gen(std::random_device{}());
-    return gen;
+    if (Engine* e = Engine::instance()) return e->randomGenerator();
+    return noEngineSpare<RandomSource>().generator;
 }
 
 void Random::seed(std::uint32_t value) { generator().seed(value); }

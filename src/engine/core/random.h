@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The game's one random source, seedable for tests, bots and replays.
+// The game's random source, seedable for tests, bots and replays. Each engine has its own,
+// seeded from its options, so a new engine never continues an old one's sequence.
 class Random final {
 public:
     static void seed(std::uint32_t value);

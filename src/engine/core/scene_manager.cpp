@@ -4,15 +4,18 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "engine/core/engine_state.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-std::map<std::string, SceneManager::Builder>& builders() {
-    static std::map<std::string, SceneManager::Builder> b;
-    return b;
-}
+// The scene builders registered with the running engine.
+struct SceneBuilders {
+    std::map<std::string, SceneManager::Builder> byName;
+};
+
+std::map<std::string, SceneManager::Builder>& builders() { return engineState<SceneBuilders>().byName; }
 
 }  // namespace
 

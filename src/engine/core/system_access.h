@@ -1,21 +1,22 @@
 #pragma once
 
 #include "engine/core/engine.h"
+#include "engine/core/no_engine.h"
 
 namespace engine {
 
 // The running engine's instance of system T, created on first use, so the input,
 // physics, audio and UI services cost nothing in scenes that never touch them.
 // With no engine running a process-wide spare is returned, so a stray call from a
-// destructor or a tool never crashes (it just talks to nothing).
+// destructor or a tool never crashes (it just talks to nothing); the first such call for
+// each system is logged.
 template <class T>
 T& systemInstance() {
     if (Engine* e = Engine::instance()) {
         if (T* existing = e->system<T>()) return *existing;
         return e->addSystem<T>();
     }
-    static T spare;
-    return spare;
+    return noEngineSpare<T>();
 }
 
 // The running engine's instance if it exists, without creating one.

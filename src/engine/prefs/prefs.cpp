@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/no_engine.h"
 #include "engine/core/wall_clock.h"
 
 namespace engine {
@@ -242,8 +243,7 @@ bool Prefs::commit() {
 
 Prefs& prefs() {
     if (Engine* e = Engine::instance()) return e->prefs();
-    static Prefs memoryOnly;
-    return memoryOnly;
+    return noEngineSpare<Prefs>();  // memory only
 }
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 #include "engine/render/material.h"
 
+#include "engine/core/engine_state.h"
 
 namespace engine {
 namespace {
 
-std::unordered_map<std::string, Material>& library() {
-    static std::unordered_map<std::string, Material> materials;
-    return materials;
-}
+// The materials defined on the running engine.
+struct Materials {
+    std::unordered_map<std::string, Material> byName;
+};
+
+std::unordered_map<std::string, Material>& library() { return engineState<Materials>().byName; }
 
 }  // namespace
 

@@ -30,7 +30,7 @@ struct Material {
     void setFloat(const std::string& property, float value) { floats[property] = value; }
 };
 
-// Named materials shared by the scenes: defining one again replaces it.
+// Named materials shared by the scenes of one engine: defining one again replaces it.
 class MaterialLibrary final {
 public:
     static void define(const Material& material);
