@@ -1,2 +1,0 @@
-// Anchor for the game library while subsystem folders fill up.
-namespace plumwick { int gameLibraryAnchor = 0; }
