@@ -1,4 +1,4 @@
-// The power-up a pillow can carry.
+// The pillow's side of the power-up it can carry: how a power-up is put on, taken off and read.
 #include "board/block.h"
 #include "powerups/block_power_up.h"
 
