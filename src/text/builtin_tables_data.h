@@ -31,7 +31,7 @@ struct GivenLevelRow {
     float npcBaseSpeed;
 };
 
-// Generated from the game's design tables (tools/extract_texts.py).
+// Our own constant tables, kept in builtin_tables_data.cpp.
 namespace data {
 extern const int kAchievementReach[52];
 extern const int kAchievementRewards[52];
