@@ -12,9 +12,22 @@
 #include "board/tower_controll.h"
 #include "board/tower_layout.h"
 #include "obstacles/tower_obstacles.h"
+#include "obstacles/win_condition.h"
 #include "support/engine_fixture.h"
 
 namespace board_tests {
+
+// An obstacle of `kind` with `hits` hits left on pillow `b`, as a level file's obstacle cell
+// would leave it.
+inline obstacles::WinCondition& attachObstacle(board::Block& b, obstacles::WinCondition::conditionType kind, int hits = 1) {
+    auto& object = engine::GameObject::create("obstacle", &b.gameObject());
+    auto& w = object.addComponent<obstacles::WinCondition>();
+    w.typeCondition = kind;
+    w.hits = hits;
+    b.winConditionInstance = &object;
+    b.color = 98;
+    return w;
+}
 
 // A level layout held in memory: covered rows and their cell codes, and header values.
 class MemoryLayout final : public board::TowerLayout {

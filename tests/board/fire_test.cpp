@@ -23,16 +23,6 @@ protected:
         s.moves = moves;
         return start(s);
     }
-    WC& putObstacle(int r, int c, WC::conditionType kind, int hits = 1) {
-        Block* b = at(r, c);
-        auto& object = engine::GameObject::create("obstacle", &b->gameObject());
-        auto& w = object.addComponent<WC>();
-        w.typeCondition = kind;
-        w.hits = hits;
-        b->winConditionInstance = &object;
-        b->color = 98;
-        return w;
-    }
 };
 
 TEST_F(FireTest, TheComboLabelShowsOverTheLastPillowThenRisesAndFades) {

@@ -20,13 +20,8 @@ protected:
     void SetUp() override { makeTower(9); }  // rows 0 to 8, spare row 9
 
     obstacles::WinCondition& putObstacle(int r, obstacles::WinCondition::conditionType kind, bool gravityOff) {
-        Block* b = tower->blockAt(r, kCol);
-        auto& object = engine::GameObject::create("obstacle", &b->gameObject());
-        auto& w = object.addComponent<obstacles::WinCondition>();
-        w.typeCondition = kind;
+        obstacles::WinCondition& w = board_tests::attachObstacle(*tower->blockAt(r, kCol), kind);
         w.gravityOff = gravityOff;
-        b->winConditionInstance = &object;
-        b->color = 98;
         return w;
     }
     bool isNew(const Block* b, const std::vector<Block*>& before) const {

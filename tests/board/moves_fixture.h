@@ -7,6 +7,7 @@
 
 #include "board/block.h"
 #include "board/tower_controll.h"
+#include "board_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
@@ -18,6 +19,7 @@
 #include "game/level_fixture.h"
 #include "hud/vanishing_label.h"
 #include "obstacles/tower_obstacles.h"
+#include "obstacles/win_condition.h"
 
 namespace moves_tests {
 
@@ -58,6 +60,10 @@ protected:
     }
     Block* at(int r, int c) { return tower().blockAt(r, c); }
     obstacles::TowerObstacles& obstaclesOf() { return *tower().obstacles(); }
+    // An obstacle of `kind` with `hits` hits left on the pillow at (r, c).
+    obstacles::WinCondition& putObstacle(int r, int c, obstacles::WinCondition::conditionType kind, int hits = 1) {
+        return board_tests::attachObstacle(*at(r, c), kind, hits);
+    }
 
     // --- A finger through the input layer ---------------------------------------------------
 
