@@ -255,6 +255,7 @@ private:
     engine::Routine killVoodieCoroutine(int life);
     engine::Routine cascadeCoroutine(int life, int kind);
     engine::Routine releaseCascade(int kind);
+    void hitBlockGenerator(obstacles::WinCondition& w);
     void punch(const engine::Vec3& amount, float duration, int vibrato, float elasticity);
 
     void startRowStep();

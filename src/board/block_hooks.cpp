@@ -4,10 +4,12 @@
 #include "board/block_feedback.h"
 #include "board/tower_controll.h"
 #include "characters/npc.h"
+#include "characters/tiger_control.h"
 #include "effects/gem.h"
 #include "game/data_base.h"
 #include "engine/core/transform.h"
 #include "game/running_level.h"
+#include "hud/game_huds.h"
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
 
@@ -15,6 +17,13 @@ namespace board {
 
 using WC = obstacles::WinCondition;
 
+namespace {
+// The level's mascot, when the level has a HUD.
+characters::TigerControl* mascot() {
+    hud::GameHuds* huds = game::runningHuds();
+    return huds != nullptr ? huds->tigerControl.get() : nullptr;
+}
+}  // namespace
 obstacles::WinCondition* Block::winCondition() const {
     engine::GameObject* w = winConditionInstance.get();
     return w != nullptr ? w->getComponent<obstacles::WinCondition>() : nullptr;
@@ -95,9 +104,12 @@ void Block::countPrisoner() {
 void Block::releasePrisoner(int posRen) {
     const bool released = posRen >= ren - rowsToGetDown;
     if (released && isPrisoner()) {
+        if (characters::TigerControl* tiger = mascot()) tiger->playRescue();
         winCondition()->releasePrisoner();
-        if (game::DataBase* db = game::runningLevelData()) db->updateWinCondition("prisoners", 1);
+        game::DataBase* db = game::runningLevelData();
+        if (db != nullptr) db->updateWinCondition("prisoners", 1);
         spawnUpdateConditionParticle();
+        if (db != nullptr) db->achivementAddPlushie();
         releaseBlock();
         startRoutine(releaseCascade(WC::prisoner));
     } else if (released && isPool8()) {
@@ -110,7 +122,10 @@ void Block::releasePrisoner(int posRen) {
 void Block::releasePool8(int posRen) {
     const bool released = posRen >= ren - rowsToGetDown;
     if (released && isPool8()) {
-        if (TowerControll* t = tower()) t->playSound({SoundRoute::Direct, "poolBall"});
+        if (TowerControll* t = tower()) {
+            t->playSound({SoundRoute::Direct, "poolBall"});
+            t->spawnEffect({"particleOpenBall"}, *this);
+        }
         winCondition()->releasePool8();
         releaseBlock();
         startRoutine(releaseCascade(WC::pool8));

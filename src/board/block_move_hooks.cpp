@@ -1,12 +1,17 @@
 // What one move does to the obstacle a pillow carries: the hit, the eligibility of an
 // obstacle next to a group, the delayed hit on a character under a static pillow and the
 // collateral punch of the pillows beside a blast.
+#include <algorithm>
+
 #include "board/block.h"
 #include "board/tower_controll.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween.h"
 #include "game/data_base.h"
 #include "game/running_level.h"
+#include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
 #include "powerups/block_power_up.h"
 
@@ -17,7 +22,7 @@ using WC = obstacles::WinCondition;
 
 }  // namespace
 
-int Block::updateConditionHits(int /*colorHit*/) {
+int Block::updateConditionHits(int colorHit) {
     WC* w = winCondition();
     if (w == nullptr) return 0;
     TowerControll* t = tower();
@@ -40,34 +45,75 @@ int Block::updateConditionHits(int /*colorHit*/) {
             break;
         case WC::sewingMachine:
             if (db != nullptr && db->updateWinCondition("sewingMachines", 1)) spawnUpdateConditionParticle();
+            w->shakeSewing();
             if (t != nullptr) {
                 t->spawnEffect(EffectCue{"particleOnSewing", EffectAnchor::JumpPoint, true, -1}, *this);
                 t->playSound(SoundCue{SoundRoute::Direct, "sewing"});
             }
             return 1;
         case WC::blockGenerator:
-            ++w->hitAcumulator;
+            hitBlockGenerator(*w);
             return 1;
         default: break;
     }
     if (w->isSecuencerGreen() || w->isRandomSecuencerGreen() || w->hits < 1) return 0;
-    --w->hits;
+    w->updateHits(colorHit);
+    w->updatePins(colorHit);
     return w->hits;
 }
 
-bool Block::isValidWinCondition(int /*colorB*/) const {
+// Every three hits: the cake of the chosen colour, then the berry, then pillows of that
+// colour around the generator.
+void Block::hitBlockGenerator(WC& w) {
+    w.shakeSewing();
+    ++w.hitAcumulator;
+    auto showPart = [](engine::GameObject* part, bool shown) {
+        if (part != nullptr) part->setActive(shown);
+    };
+    auto cake = [&w](int index) -> engine::GameObject* {
+        engine::GameObject* c = index >= 0 && index < static_cast<int>(w.cakeOptions.size())
+                                    ? w.cakeOptions[static_cast<std::size_t>(index)].get()
+                                    : nullptr;
+        if (c == nullptr) engine::Log::warning("Block: the generator has no cake marker " + std::to_string(index));
+        return c;
+    };
+    switch (w.hitAcumulator % 3) {
+        case 1: {
+            const int c = w.colorGenerator != 0 ? w.colorGenerator - 1
+                                                : engine::safeFloorToInt(engine::Random::range(0.0f, 5.0f));
+            generatorColor = std::min(c, 5);
+            showPart(cake(generatorColor), true);
+            w.hitCake(1);
+            break;
+        }
+        case 2:
+            showPart(w.berry.get(), true);
+            w.hitCake(2);
+            break;
+        default: {
+            showPart(cake(generatorColor), false);
+            showPart(w.berry.get(), false);
+            const int colour = w.colorGenerator != 0 ? w.colorGenerator - 1 : generatorColor;
+            if (TowerControll* t = tower()) {
+                if (obstacles::TowerObstacles* o = t->obstacles()) o->blockGeneratorStartSpawning(ren, col, colour);
+            }
+            w.hitCake(3);
+            break;
+        }
+    }
+}
+
+bool Block::isValidWinCondition(int colorB) const {
     const WC* w = winCondition();
     if (w == nullptr) return false;
     switch (w->typeCondition) {
         case WC::bbomb: case WC::bchameleon: case WC::iceGenerator: case WC::ballon: case WC::ballonGenerator:
         case WC::voodieBallon: case WC::voodieBallonGenerator: case WC::laserAuto:
-        // The obstacle's own test: these kinds never take a hit from a group beside them.
-        case WC::prisoner: case WC::moneyBox: case WC::pool8:
             return false;
         default: break;
     }
     if (w->isSecuencerRed() || w->isRandomSecuencerRed()) return false;
-    return true;
+    return w->isValid(colorB);
 }
 
 void Block::KillVoodieDelayed(int delay, int maxDelay) {

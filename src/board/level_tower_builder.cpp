@@ -14,6 +14,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
+#include "obstacles/condition_templates.h"
+#include "obstacles/ring_swapper.h"
 #include "obstacles/tower_obstacles.h"
 
 namespace board {
@@ -48,6 +50,12 @@ void registerOnce(const std::string& name, engine::Prefabs::Builder builder) {
 
 }  // namespace
 
+const PillowMaterial& pillowLook(int colour) {
+    static_assert(std::size(kColours) == kPillowColours);
+    const int n = static_cast<int>(std::size(kColours));
+    return kColours[static_cast<std::size_t>(((colour % n) + n) % n)];
+}
+
 void registerTowerTemplates() {
     registerOnce("EmptyBlock", [](engine::GameObject& root) { root.setName("EmptyBlock"); });
     registerOnce("Ornaments/Lantern", [](engine::GameObject& root) {
@@ -75,8 +83,13 @@ void registerTowerTemplates() {
     registerOnce("Conditions/BlockEaterBodyB", eaterPiece(false));
     registerOnce("Conditions/BlockEaterBodyC", eaterPiece(false));
     registerOnce("Conditions/BlockEaterBodyD", eaterPiece(false));
-    registerOnce("Conditions/RingSwapMarkerRight", [](engine::GameObject&) {});
-    registerOnce("Conditions/RingSwapMarkerLeft", [](engine::GameObject&) {});
+    registerOnce("Conditions/RingSwapMarkerRight", [](engine::GameObject& root) {
+        root.addComponent<obstacles::RingSwapper>().right = true;
+    });
+    registerOnce("Conditions/RingSwapMarkerLeft", [](engine::GameObject& root) {
+        root.addComponent<obstacles::RingSwapper>();
+    });
+    obstacles::registerConditionTemplates();
 }
 
 engine::GameObject& createStockPillow(engine::GameObject& parent, int colour) {
@@ -93,7 +106,7 @@ engine::GameObject& createStockPillow(engine::GameObject& parent, int colour) {
     auto& body = mesh.addComponent<engine::Renderer>(engine::RenderShape::RoundedBox);
     body.setSize(kPillowSize);
     body.setCornerRadius(0.4f);
-    const PillowMaterial& look = kColours[static_cast<std::size_t>(colour) % std::size(kColours)];
+    const PillowMaterial& look = pillowLook(colour);
     engine::Material material;
     material.name = look.name;
     material.color = look.color;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/pillow_material.h"
 #include "engine/core/game_object.h"
 
 namespace board {
@@ -22,6 +23,10 @@ constexpr int kFrontColumnAtYawZero = 23;
 // The tallest tower the shipped levels build (rows with the spare row, and columns).
 constexpr int kTallestTowerRows = 11;
 constexpr int kTowerColumns = 30;
+
+// The look of pillow colour `colour` (0-based; wraps round the seven colours).
+const PillowMaterial& pillowLook(int colour);
+constexpr int kPillowColours = 7;
 
 // Registers the object templates the tower and its pillows instantiate.
 void registerTowerTemplates();

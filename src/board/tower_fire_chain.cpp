@@ -14,7 +14,6 @@
 #include "engine/core/transform.h"
 #include "engine/input/touch_input.h"
 #include "game/camera_controll.h"
-#include "game/challenge_kind_names.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/running_level.h"
@@ -286,7 +285,7 @@ void TowerControll::fireActualChain() {
                 if (left == nullptr) {
                     key = "color" + std::to_string(p->color + 1);
                 } else if (!left->isBallon() && !left->isVoodieBallon()) {
-                    key = game::challengeKindName(static_cast<int>(left->typeCondition)) + "s";
+                    key = left->goalKey();
                 }
                 if (!key.empty() && db != nullptr && db->updateWinCondition(key, 1)) p->spawnUpdateConditionParticle();
                 const bool rowBooster = gc != nullptr && gc->executeRowPU;

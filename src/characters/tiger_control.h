@@ -26,6 +26,9 @@ public:
         if (combo > 8) ++comboReactions;
     }
     int comboReactions = 0;
+    // The cheer when a prisoner is freed.
+    void playRescue() { ++rescueReactions; }
+    int rescueReactions = 0;
     void playSad() { ++sadReactions; }
     void playIdle() { ++idleReactions; }
     void playOutBoard() { ++outBoardReactions; }

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "hud/hints_manager.h"
 
 namespace tutorial { class GameTutorial; }
@@ -32,6 +33,11 @@ public:
     engine::Handle<HintsManager> pauseContionManager;
     bool paused = false;
     float delayForUpdate = 0.25f;
+
+    // Where markers flying to the moves read-out go, in the world: until the HUD draws
+    // it, a point 1.5 in front of the level camera's near plane, at the top middle of
+    // the screen.
+    engine::Vec3 movesPosition() const;
 
     // Opens the pause window once the game has started.
     void onPause();

@@ -30,6 +30,11 @@ public:
         bool right = false;
         int row = 0;
     };
+    struct GeneratorCall {
+        int ro = 0;
+        int co = 0;
+        int color = 0;
+    };
     struct RefillCall {
         int column = 0;
         int displacement = 0;
@@ -65,6 +70,10 @@ public:
     // The bubble of the bubble list standing at (r, c), or none.
     engine::GameObject* getBubble(int r, int c) const;
     void addMatchElement(board::Block& block);
+    // A cupcake generator's third hit: pillows of its colour around it. Kept until the
+    // repaint is built.
+    void blockGeneratorStartSpawning(int ro, int co, int color) { generatorSpawns.push_back({ro, co, color}); }
+    std::vector<GeneratorCall> generatorSpawns;
 
     // --- What a move asks of the obstacles ---------------------------------------------
     // Removes the bubble standing at (r, c), when there is one.

@@ -33,6 +33,12 @@ void SoundControl::destroyConditionSound(const std::string& conditionSound) {
     playClip(conditionSound, 1.0f);
 }
 
+void SoundControl::execSound(const std::string& clip) {
+    if (!allowExecutionSoundCondition) return;
+    allowExecutionSoundCondition = false;
+    playClip(clip, 1.0f);
+}
+
 void SoundControl::destroyBlockSound() {
     if (!allowSound || scaleOnDestroy.empty()) return;
     allowSound = false;

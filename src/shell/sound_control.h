@@ -32,6 +32,8 @@ public:
     void openCondition1Sound();  // yarnOpen
     void openCondition2Sound();  // glassOpen
     void openCondition3Sound();  // poolBall
+    // The execution channel: the voodoo cage's rattle, at volume 1.
+    void execSound(const std::string& clip);
     void reopenGates();
 
     bool allowSound = true;
@@ -43,6 +45,30 @@ public:
     std::string glassOpen = "glassOpen";
     std::string poolBall = "poolBall";
     std::string soundOnStatic = "soundOnStatic";
+
+    // Clips of the obstacles and goal objects.
+    std::string bubblePop = "bubblePop";
+    std::string yarnNeddleExpeled = "yarnNeddleExpeled";
+    std::string glassBoxHit = "glassBoxHit";
+    std::string pinBurst = "pinBurst";
+    std::string lasheBurst = "lasheBurst";
+    std::string openRandBlock = "openRandBlock";
+    std::string openRandObject = "openRandObject";
+    std::string jailBreak = "jailBreak";
+    std::string clockOpen = "clockOpen";
+    std::string turtleInOut = "turtleInOut";
+    std::string eggHatch = "eggHatch";
+    std::string matcherChange = "matcherChange";
+    std::string fan = "fan";
+    std::string laserBeep = "laserBeep";
+    std::string laserOpen = "laserOpen";
+    std::string cupCake = "cupCake";
+    std::string jailMove = "jailMove";
+    std::string jailMove2 = "jailMove2";
+    // A figure set free calls with the clip of its index; a held animal's idle calls are
+    // those of "Bee", "Bear", "Fox", "Rabit" and "Bird".
+    std::vector<std::string> prisoners = {"prisoner0", "prisoner1", "prisoner2", "prisoner3", "prisoner4"};
+    std::vector<std::string> prisonersIdle = {"idleBee", "idleBear", "idleFox", "idleRabit", "idleBird"};
 
     void start() override;
     int lastGearSector = -1;

@@ -199,13 +199,17 @@ TEST_F(GravityTest, BalloonReachingTheTopRowIsReleased) {
 
 TEST_F(GravityTest, PrisonerLandingOnRowZeroIsReleased) {
     auto& prisoner = putObstacle(1, obstacles::WinCondition::prisoner, false);
+    int starts = 0;
+    int landings = 0;
+    prisoner.OnStartFalling.add([&starts] { ++starts; });
+    prisoner.OnEndFalling.add([&landings] { ++landings; });
     Block* carrier = tower->blockAt(1, kCol);
     removeCell(0, kCol);
     tower->detachColumn(0, kCol, 0);
-    EXPECT_EQ(prisoner.startFallEvents, 1);  // the fall will end on row 0
+    EXPECT_EQ(starts, 1);  // the fall will end on row 0
     runFor(0.2);
     EXPECT_EQ(tower->blockAt(0, kCol), carrier);
-    EXPECT_EQ(prisoner.releases, 1);
+    EXPECT_EQ(landings, 0) << "freed on arrival, not landed";
     EXPECT_TRUE(carrier->prisonerReleased);
     EXPECT_EQ(carrier->winConditionInstance.get(), nullptr);
 }
