@@ -1,10 +1,12 @@
 // Costs of a move: the flood fill alone on a full tower of one colour, the whole tap
-// selection with its markers, and one move's logic from the release to the settled grid
-// (the waits of the openings and falls left out).
+// selection with its markers, one move's logic from the release to the settled grid (the
+// waits of the openings and falls left out), and the release of a group that hits twenty
+// obstacles of mixed kinds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "../tests/board/obstacle_placement.h"
 #include "bench_engine.h"
 #include "board/block.h"
 #include "board/level_tower_builder.h"
@@ -126,6 +128,51 @@ void BM_MoveReleaseToSettledGrid(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MoveReleaseToSettledGrid)->Unit(benchmark::kMicrosecond)->Iterations(100)->UseManualTime();
+
+// A row of 10 pillows on row 5 between two rows of obstacles (20 of mixed kinds, each
+// touching the group): the release hits them all (sounds, particles, punches, pin flights
+// and the cage, brick and needle answers start) and schedules the openings. Only the
+// release is timed.
+void BM_MoveHittingTwentyObstacles(benchmark::State& state) {
+    MoveTower t;
+    const char* kinds[] = {"Ball",      "Lego",    "Jail",      "Ice",        "ColorLego", "RandObject", "Mole",
+                           "Clam",      "SandClock", "Toaster", "Magnet",     "HoneyComb", "LightSerie", "Jelly",
+                           "Reward",    "Ufo",     "PoolColor", "VoodieJail", "RandBlock", "RandBObject"};
+    constexpr int kRow = 5;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.rebuild();
+        for (int r = 0; r < t.tower->getRen() - 1; ++r) {
+            for (int c = 0; c < t.tower->getCol(); ++c) t.tower->blockAt(r, c)->color = 1 + (r + c) % 2;
+        }
+        for (int c = 0; c < 10; ++c) t.tower->blockAt(kRow, c)->color = 0;
+        int placed = 0;
+        for (int i = 0; i < 20; ++i) {
+            obstacle_tests::Placement p;
+            p.hits = 3;
+            p.forceColorHit = 1;  // the group's colour, for the kinds that take one
+            const std::string kind = kinds[i];
+            if (kind != "Jail" && kind != "ColorLego" && kind != "RandObject" && kind != "PoolColor" &&
+                kind != "RandBObject") {
+                p.forceColorHit.reset();
+            }
+            if (obstacle_tests::placeObstacle(*t.tower, i < 10 ? kRow + 1 : kRow - 1, i % 10, kind, p) != nullptr) {
+                ++placed;
+            }
+        }
+        t.bench.engine->stepFixed();  // the objects start
+        engine::Gesture g;
+        g.setPickedObject(&t.tower->blockAt(kRow, 4)->gameObject());
+        t.tower->On_TouchDown(g);
+        const std::size_t selected = t.tower->selectedBlocks.size() + t.tower->conditionList.size();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        t.tower->On_TouchUp(g);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (placed != 20 || selected != 30) state.SkipWithError("the group does not touch the 20 obstacles");
+    }
+}
+BENCHMARK(BM_MoveHittingTwentyObstacles)->Unit(benchmark::kMicrosecond)->Iterations(100)->UseManualTime();
 
 }  // namespace
 

@@ -81,7 +81,7 @@ void Block::hitBlockGenerator(WC& w) {
         case 1: {
             const int c = w.colorGenerator != 0 ? w.colorGenerator - 1
                                                 : engine::safeFloorToInt(engine::Random::range(0.0f, 5.0f));
-            generatorColor = std::min(c, 5);
+            generatorColor = std::clamp(c, 0, 5);
             showPart(cake(generatorColor), true);
             w.hitCake(1);
             break;

@@ -319,8 +319,8 @@ void WinCondition::randomizePins() {
     const int n = static_cast<int>(pins.size());
     for (int i = 0; i < n; ++i) {
         const int r = drawIndex(static_cast<float>(n - 1), n);
-        GameObject* a = pins[static_cast<std::size_t>(i)].get();
-        GameObject* b = pins[static_cast<std::size_t>(r)].get();
+        GameObject* a = pinAt(i, "randomizePins");
+        GameObject* b = pinAt(r, "randomizePins");
         if (a == nullptr || b == nullptr || a == b) continue;
         const Vec3 at = a->transform().localPosition();
         a->transform().setLocalPosition(b->transform().localPosition());

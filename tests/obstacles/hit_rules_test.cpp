@@ -5,6 +5,7 @@
 
 #include "board/block.h"
 #include "engine/core/prefabs.h"
+#include "engine/render/renderer.h"
 #include "game/game_controll.h"
 #include "obstacle_fixture.h"
 
@@ -158,6 +159,72 @@ TEST_F(HitRulesTest, BubblePopIsSilentWithinATenthOfASecondOfAnotherObstacleSoun
     second.destroyCondition(engine::Vec3(0.0f));
     EXPECT_EQ(clipCount("bubblePop"), 1);
     EXPECT_EQ(db().winConditions.at("bubbles"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+bool allRenderersOn(engine::GameObject& part) {
+    for (engine::Renderer* r : part.getComponentsInChildren<engine::Renderer>(true)) {
+        if (!r->enabled()) return false;
+    }
+    return true;
+}
+bool anyRendererOn(engine::GameObject& part) {
+    for (engine::Renderer* r : part.getComponentsInChildren<engine::Renderer>(true)) {
+        if (r->enabled()) return true;
+    }
+    return false;
+}
+
+// The pillow shows and hides its object with itself (the far side of the tower): the
+// renderers switch, the pins keep their state, missing pins are passed over.
+TEST_F(HitRulesTest, ObjectShowsAndHidesWithItsPillow) {
+    startObstacles();
+    WC& jail = place(4, 22, "Jail", withColour(2));  // all markers but one unlisted
+    WC& ball = place(4, 10, "Ball", withHits(3));
+    for (WC* w : {&jail, &ball}) w->hide();
+    EXPECT_FALSE(anyRendererOn(*jail.model));
+    EXPECT_FALSE(anyRendererOn(*ball.model));
+    EXPECT_FALSE(anyRendererOn(*ball.pins[0]));
+    EXPECT_FALSE(ball.pins[5]->activeSelf()) << "hidden pins stay hidden";
+    for (WC* w : {&jail, &ball}) w->show();
+    EXPECT_TRUE(allRenderersOn(*jail.model));
+    EXPECT_TRUE(allRenderersOn(*ball.pins[0]));
+    EXPECT_EQ(shownPins(ball), (std::vector<int>{0, 1}));
+
+    // The board's limbs: only the entries that are active switch.
+    WC& prisoner = place(6, 22, "Prisoner_v2");
+    engine::GameObject& roof = *prisoner.partToHide[0];
+    prisoner.hideParts();
+    EXPECT_FALSE(anyRendererOn(roof));
+    prisoner.showParts();
+    EXPECT_TRUE(allRenderersOn(roof));
+    roof.setActive(false);
+    prisoner.hideParts();
+    EXPECT_TRUE(allRenderersOn(roof)) << "an inactive limb is left as it is";
+}
+
+// The pins' path is taken in world space when the object starts: a brick sent off after
+// the tower has turned still ends on those points.
+TEST_F(HitRulesTest, PinsFlyAlongThePointsFixedAtStart) {
+    startObstacles();
+    WC& lego = place(4, 22, "Lego", withHits(2));
+    step(1);
+    ASSERT_EQ(lego.expelPath.size(), lego.expelPoints.size());
+    for (std::size_t i = 0; i < lego.expelPath.size(); ++i) {
+        EXPECT_LT(glm::length(lego.expelPath[i] - lego.expelPoints[i]->transform().position()), 1e-5f);
+    }
+    const std::vector<engine::Vec3> fixed = lego.expelPath;
+    tower().transform().setRotation(engine::quatFromEuler(engine::Vec3(0.0f, 40.0f, 0.0f)));
+    EXPECT_GT(glm::length(lego.expelPoints.back()->transform().position() - fixed.back()), 0.05f);
+    lego.expelPin(1);
+    runFor(0.65);
+    EXPECT_TRUE(lego.pins[1]->activeSelf()) << "still flying";
+    runFor(0.7);
+    EXPECT_FALSE(lego.pins[1]->activeSelf());
+    EXPECT_LT(glm::length(lego.pins[1]->transform().position() - fixed.back()), 1e-3f);
 }
 
 }  // namespace

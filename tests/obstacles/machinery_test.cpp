@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "effects/fan.h"
 #include "effects/shake_bomb.h"
 #include "engine/anim/animator.h"
 #include "engine/core/prefabs.h"
@@ -382,6 +383,69 @@ TEST_F(MachineryTest, CupcakeShowsItsColourThenTheBerryThenAsksForTheRepaint) {
     EXPECT_EQ(spawns[0].color, 1);
     EXPECT_EQ(pillow->generatorColor, 1);
     EXPECT_EQ(cake.hits, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// --- Ice and jelly, balloons, the sand clock's marker -----------------------------------------------
+
+TEST_F(MachineryTest, IceShowsItsPillowsColourAndItsFanSpinsUpWhenItSpreads) {
+    startObstacles();
+    for (const char* templ : {"Ice", "Jelly"}) {
+        SCOPED_TRACE(templ);
+        WC& w = place(4, std::string(templ) == "Ice" ? 22 : 10, templ);
+        EXPECT_TRUE(shownPins(w).empty());
+        std::string(templ) == "Ice" ? w.setIce(2) : w.setJelly(2);
+        EXPECT_EQ(shownPins(w), std::vector<int>{2});
+        const engine::Vec3 turn = w.model->transform().localEulerAngles();
+        EXPECT_NEAR(turn.x, 0.0f, 0.01f);
+        EXPECT_NEAR(turn.y, 0.0f, 0.01f);
+
+        auto& fan = *w.fan->getComponent<effects::Fan>();
+        runFor(0.2);
+        const int blows = clipCount("fan");
+        w.startFan();
+        EXPECT_EQ(clipCount("fan"), blows + 1);
+        EXPECT_TRUE(fan.wind->activeSelf());
+        EXPECT_FLOAT_EQ(fan.extraSpeed, 100.0f);
+        // Up by 100 every 0.1 s to 1000, then down the same way.
+        EXPECT_TRUE(runUntil([&fan] { return fan.extraSpeed >= 1000.0f; }, 1.5));
+        EXPECT_TRUE(fan.wind->activeSelf());
+        EXPECT_TRUE(runUntil([&fan] { return fan.extraSpeed <= 0.0f; }, 1.5));
+        runFor(0.2);
+        EXPECT_FALSE(fan.wind->activeSelf());
+        EXPECT_FALSE(fan.spinningUp());
+    }
+}
+
+TEST_F(MachineryTest, BalloonsInflateAnimatedOrAtOnce) {
+    startObstacles();
+    WC& animated = place(4, 22, "Ballon");
+    WC& atOnce = place(4, 10, "VoodieBallon");
+    animated.inflateBallon();
+    atOnce.inflateVoodieBallonInmediate();
+    EXPECT_LT(glm::length(atOnce.model->transform().localScale() - engine::Vec3(0.85f)), 1e-5f);
+    EXPECT_GT(glm::length(animated.model->transform().localScale() - engine::Vec3(0.85f)), 0.1f);
+    runFor(1.55);
+    EXPECT_LT(glm::length(animated.model->transform().localScale() - engine::Vec3(0.85f)), 1e-3f);
+}
+
+// A sand clock's hit sends a marker from its pillow to the moves read-out.
+TEST_F(MachineryTest, SandClockMarkerFliesToTheMovesReadOut) {
+    startObstacles();
+    place(4, 22, "SandClock");
+    runFor(0.2);
+    const int marks = effectCount("updateConditionPrefab");
+    at(4, 22)->updateConditionHits(0);
+    ASSERT_EQ(effectCount("updateConditionPrefab"), marks + 1);
+    engine::GameObject* marker = engine::GameObject::find("updateConditionPrefab");
+    ASSERT_NE(marker, nullptr);
+    const engine::Vec3 from = at(4, 22)->jumpPoint->transform().position();
+    EXPECT_LT(glm::length(marker->transform().position() - from), 1e-4f);
+    runFor(huds().delayForUpdate * 0.5 + 2.0 / 60.0);
+    EXPECT_LT(glm::length(marker->transform().position() - huds().movesPosition()), 1e-3f);
 }
 
 }  // namespace
