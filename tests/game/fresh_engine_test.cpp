@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/prefabs.h"
@@ -22,6 +23,7 @@ struct StateCase {
     std::function<std::string()> read;  // what a new engine should see
     std::function<void()> dirty;        // what the old engine leaves behind
 };
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 
 std::string yesNo(bool value) { return value ? "yes" : "no"; }
 

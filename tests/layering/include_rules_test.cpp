@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct Plant {
     const char* shown;    // how the report writes it
     const char* why;
 };
+void PrintTo(const Plant& p, std::ostream* os) { *os << p.file << ": " << p.include; }
 
 class PlantedInclude : public ::testing::TestWithParam<Plant> {};
 
