@@ -169,6 +169,7 @@ void BM_LevelMoveFrames(benchmark::State& state) {
     RunningLevel level;
     long long frames = 0;
     long long moves = 0;
+    double movingSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::Vec2 point;
@@ -190,8 +191,12 @@ void BM_LevelMoveFrames(benchmark::State& state) {
         state.SetIterationTime(seconds / taken);
         frames += taken;
         ++moves;
+        movingSeconds += seconds;
     }
+    // The timed figure is per frame; these say it per frame and per move in so many words.
     state.counters["frames_per_move"] = moves > 0 ? static_cast<double>(frames) / static_cast<double>(moves) : 0.0;
+    state.counters["us_per_frame"] = frames > 0 ? 1e6 * movingSeconds / static_cast<double>(frames) : 0.0;
+    state.counters["us_per_move"] = moves > 0 ? 1e6 * movingSeconds / static_cast<double>(moves) : 0.0;
 }
 BENCHMARK(BM_LevelMoveFrames)->Unit(benchmark::kMicrosecond)->Iterations(40)->UseManualTime();
 

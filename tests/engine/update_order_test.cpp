@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -102,6 +104,82 @@ TEST_F(UpdateOrderTest, AnObjectKeptAcrossLoadsStepsOnInTheLastingSceneAndTheRes
     engine().scenes().loadScene("UpdateOrderSecond");
     frame();
     EXPECT_EQ(frame(), (std::vector<std::string>{"kept", "next", "kept:late", "next:late"}));
+}
+
+// Runs `act` in its first update, then steps like any other.
+class Actor : public engine::Component {
+public:
+    Actor(std::string label, std::function<void()> act) : label_(std::move(label)), act_(std::move(act)) {}
+    void update() override {
+        if (g_steps) g_steps->push_back(label_);
+        if (act_) std::exchange(act_, nullptr)();
+    }
+
+private:
+    std::string label_;
+    std::function<void()> act_;
+};
+
+TEST_F(UpdateOrderTest, ChangesMadeByAnUpdateApplyToTheObjectsLaterInTheSameFrame) {
+    GameObject& first = GameObject::create("first");
+    GameObject& second = GameObject::create("second");
+    GameObject& third = GameObject::create("third");
+    GameObject& fourth = GameObject::create("fourth");
+    auto& secondStepper = second.addComponent<Stepper>("second");
+    auto& secondOther = second.addComponent<Stepper>("second.other");
+    third.addComponent<Stepper>("third");
+    auto& fourthStepper = fourth.addComponent<Stepper>("fourth");
+    step();  // every stepper has started
+    fourthStepper.setEnabled(false);
+    first.addComponent<Actor>("first", [&] {
+        secondStepper.setEnabled(false);    // skipped this frame
+        third.setActive(false);             // skipped this frame
+        fourthStepper.setEnabled(true);     // steps this frame
+        GameObject::destroy(&secondOther);  // skipped this frame
+    });
+    steps.clear();
+    step();
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "fourth", "fourth:late"}));
+    secondStepper.setEnabled(true);
+    third.setActive(true);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"first", "second", "third", "fourth", "second:late", "third:late",
+                                                 "fourth:late"}));
+}
+
+TEST_F(UpdateOrderTest, AComponentAddedDuringUpdatesStepsFromTheNextFrameInItsObjectsPlace) {
+    GameObject& old = GameObject::create("old");
+    old.addComponent<Stepper>("old");
+    GameObject& later = GameObject::create("later");
+    later.addComponent<Actor>("later", [&] { old.addComponent<Stepper>("old.added"); });
+    GameObject& last = GameObject::create("last");
+    last.addComponent<Stepper>("last");
+    steps.clear();
+    step();
+    EXPECT_EQ(steps, (std::vector<std::string>{"old", "later", "last", "old:late", "last:late"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"old", "old.added", "later", "last", "old:late", "old.added:late",
+                                                 "last:late"}));
+}
+
+TEST_F(UpdateOrderTest, AnObjectReparentedIntoAnotherSceneStepsInThatScenesTurn) {
+    engine::SceneManager::registerScene("UpdateOrderLeft", [](engine::Scene&) {
+        GameObject::create("left").addComponent<Stepper>("left");
+    });
+    engine::SceneManager::registerScene("UpdateOrderRight", [](engine::Scene&) {
+        GameObject::create("right").addComponent<Stepper>("right");
+        GameObject::create("traveller").addComponent<Stepper>("traveller");
+    });
+    engine().scenes().loadScene("UpdateOrderLeft");
+    engine().scenes().loadScene("UpdateOrderRight", engine::LoadSceneMode::Additive);
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"left", "right", "traveller", "left:late", "right:late",
+                                                 "traveller:late"}));
+    GameObject& traveller = *GameObject::find("traveller");
+    GameObject& left = *GameObject::find("left");
+    GameObject::create("late", &left).addComponent<Stepper>("late");
+    traveller.transform().setParent(&left.transform());
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"left", "late", "traveller", "right", "left:late", "late:late",
+                                                 "traveller:late", "right:late"}));
 }
 
 }  // namespace
