@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/routine/routine_scheduler.h"
 #include "support/engine_fixture.h"
 
 using engine::Routine;
@@ -236,6 +237,59 @@ TEST_F(RoutineOrderTest, ScaledDeadlinesFollowTheTimeScaleAndRealOnesDoNot) {
         engine::GameObject::destroy(&j.gameObject());
         step();
     }
+}
+
+TEST_F(RoutineOrderTest, RoutinesThatComeAndGoByTheHundredThousandLeaveNothingBehind) {
+    // Routines of every kind live throughout, so the books are never simply empty.
+    Journal& keeper = make("keeper");
+    const auto longWait = keeper.startRoutine(waitOnce(keeper, "long", [] { return engine::waitSeconds(1e6); }));
+    keeper.startRoutine(waitOnce(keeper, "real", [] { return engine::waitRealSeconds(1e6); }));
+    keeper.startRoutine(waitForever(keeper, "condition"));
+    auto everyFrame = [](bool endOfFrame) -> Routine {
+        for (;;) co_await (endOfFrame ? engine::endOfFrame() : engine::nextFrame());
+    };
+    keeper.startRoutine(everyFrame(false));
+    keeper.startRoutine(everyFrame(true));
+    auto follower = [](engine::RoutineHandle h) -> Routine { co_await engine::waitRoutine(h); };
+    keeper.startRoutine(follower(longWait));
+    step(2);
+    const engine::RoutineScheduler& routines = engine().routines();
+    const std::size_t running = routines.runningCount();
+    const std::size_t books = routines.bookkeepingSize();
+
+    auto nested = [](Journal& self) -> Routine {
+        co_await waitOnce(self, "nested", [] { return engine::waitSeconds(30.0); });
+    };
+    constexpr int Batches = 1000;
+    constexpr int PerBatch = 100;
+    for (int batch = 0; batch < Batches; ++batch) {
+        std::vector<Journal*> made;
+        for (int i = 0; i < PerBatch; ++i) {
+            Journal& j = make("cycle");
+            j.startRoutine(waitOnce(j, "scaled", [] { return engine::waitSeconds(60.0); }));
+            j.startRoutine(waitOnce(j, "real", [] { return engine::waitRealSeconds(60.0); }));
+            j.startRoutine(waitForever(j, "condition"));
+            j.startRoutine(everyFrame(i % 2 == 0));
+            j.startRoutine(follower(longWait));
+            j.startRoutine(nested(j));
+            made.push_back(&j);
+        }
+        step();
+        for (int i = 0; i < PerBatch; ++i) {
+            Journal& j = *made[static_cast<std::size_t>(i)];
+            switch (i % 3) {
+                case 0: engine::GameObject::destroy(&j.gameObject()); break;
+                case 1: j.stopAllRoutines(); break;
+                default: j.gameObject().setActive(false); break;
+            }
+            if (i % 3 != 0) engine::GameObject::destroy(&j.gameObject());
+        }
+        step();
+    }
+    step();
+    EXPECT_EQ(routines.runningCount(), running);
+    EXPECT_EQ(routines.bookkeepingSize(), books);
+    EXPECT_TRUE(journal.empty()) << journal.front();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/object.h"
@@ -58,8 +59,10 @@ private:
     friend class GameObject;
     friend class Lifecycle;
     friend class Engine;
+    friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
+    std::uint32_t routineHead_ = 0;  // the scheduler's list of this component's routines
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;

@@ -82,7 +82,7 @@ void Engine::step(double deltaSeconds) {
     forEachSystem([](EngineSystem& s) { s.beginFrame(); });
     runStarts();
     runUpdates(false);
-    routines_->tick(time_.frameCount, time_.deltaTime, time_.unscaledTime);
+    routines_->tick(time_.frameCount, time_.time, time_.unscaledTime);
     forEachSystem([](EngineSystem& s) { s.afterUpdate(); });
     runUpdates(true);
     forEachSystem([](EngineSystem& s) { s.afterLateUpdate(); });
@@ -164,13 +164,17 @@ void Engine::markForDestroy(GameObject& object) {
     if (object.destroying_) return;
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
-    for (GameObject* o : subtree) o->destroying_ = true;
+    for (GameObject* o : subtree) {
+        o->destroying_ = true;
+        for (const auto& c : o->components_) routines_->ownerLeaving(*c);
+    }
     destroyObjects_.emplace_back(&object);
 }
 
 void Engine::markForDestroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
+    routines_->ownerLeaving(component);
     destroyComponents_.emplace_back(&component);
 }
 

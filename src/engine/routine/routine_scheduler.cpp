@@ -1,7 +1,9 @@
 #include "engine/routine/routine_scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <typeinfo>
 
 #include "engine/core/engine.h"
@@ -17,6 +19,12 @@ namespace {
 RoutineScheduler* g_current = nullptr;
 constexpr double TimeEpsilon = 1e-9;
 constexpr int MaxChainPasses = 64;
+constexpr int MaxCollectPasses = 16;
+// A routine's id holds its slot in the low bits and its start sequence above them, so ids
+// order routines by start and find their entry without a lookup table.
+constexpr int SlotBits = 24;
+constexpr std::uint64_t SlotMask = (std::uint64_t{1} << SlotBits) - 1;
+constexpr std::size_t MaxSlots = std::size_t{1} << SlotBits;
 
 std::string describeOwner(const Component* owner) {
     if (owner == nullptr) return "a destroyed component";
@@ -103,48 +111,103 @@ void Routine::ChildAwaiter::await_suspend(Handle h) {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& entry : entries_) {
+    for (auto& entry : slots_) {
         if (entry->coroutine) entry->coroutine.destroy();
     }
 }
 
 RoutineScheduler* RoutineScheduler::current() { return g_current; }
 
-Component* RoutineScheduler::runningOwner() const { return running_ != nullptr ? running_->owner.get() : nullptr; }
+Component* RoutineScheduler::runningOwner() const { return current_ != nullptr ? current_->owner.get() : nullptr; }
+
+RoutineScheduler::Entry* RoutineScheduler::byId(std::uint64_t id) const {
+    const auto slot = static_cast<std::size_t>(id & SlotMask);
+    if (id == 0 || slot >= slots_.size()) return nullptr;
+    Entry* entry = slots_[slot].get();
+    return entry->id == id ? entry : nullptr;
+}
+
+RoutineScheduler::Entry* RoutineScheduler::live(const Ref& ref) const {
+    if (ref.slot >= slots_.size()) return nullptr;
+    Entry* entry = slots_[ref.slot].get();
+    return entry->id == ref.id && !entry->finished ? entry : nullptr;
+}
 
 RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
     if (routine.empty()) return {};
-    auto entry = std::make_unique<Entry>();
-    entry->id = nextId_++;
-    entry->owner = Handle<Component>(owner);
-    entry->coroutine = routine.release();
-    Entry& ref = *entry;
-    byId_.emplace(ref.id, &ref);
-    entries_.push_back(std::move(entry));
-    resume(ref, Time::frameCount(), Time::unscaledTime());
-    return RoutineHandle{ref.id};
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        if (slots_.size() >= MaxSlots) {
+            Log::error("a routine of " + describeOwner(&owner) + " could not be started: too many routines");
+            return {};
+        }
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back(std::make_unique<Entry>());
+    }
+    Entry& entry = *slots_[slot];
+    entry.id = (nextSequence_++ << SlotBits) | slot;
+    entry.slot = slot;
+    entry.owner = Handle<Component>(owner);
+    entry.coroutine = routine.release();
+    entry.waitFrame = 0;
+    entry.awaited = 0;
+    entry.parked = Parked::None;
+    entry.finished = false;
+    linkOwned(entry, owner);
+    ++running_;
+    const std::uint64_t id = entry.id;
+    resume(entry, Clock{Time::frameCount(), Time::time(), Time::unscaledTime()});
+    return RoutineHandle{id};
 }
 
 void RoutineScheduler::stop(RoutineHandle handle) {
-    auto it = byId_.find(handle.id);
-    if (it != byId_.end()) finish(*it->second);
+    if (Entry* entry = byId(handle.id)) finish(*entry);
 }
 
 void RoutineScheduler::stopAll(const Component& owner) {
-    const ObjectId ownerId = owner.objectId();
-    for (auto& entry : entries_) {
-        if (!entry->finished && entry->owner.id() == ownerId) finish(*entry);
+    for (std::uint32_t link = owner.routineHead_; link != 0;) {
+        Entry& entry = *slots_[link - 1];
+        link = entry.nextOwned;
+        finish(entry);
     }
 }
 
 bool RoutineScheduler::isRunning(RoutineHandle handle) const {
-    auto it = byId_.find(handle.id);
-    return it != byId_.end() && !it->second->finished;
+    const Entry* entry = byId(handle.id);
+    return entry != nullptr && !entry->finished;
 }
 
-std::size_t RoutineScheduler::runningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));
+void RoutineScheduler::ownerLeaving(Component& owner) {
+    if (owner.routineHead_ != 0) leaving_.emplace_back(owner);
+}
+
+std::size_t RoutineScheduler::bookkeepingSize() const {
+    std::size_t size = (slots_.size() - freeSlots_.size()) + frameWaits_.size() + conditions_.size() +
+                       endOfFrame_.size() + scaledDeadlines_.size() + realDeadlines_.size() + ready_.size() +
+                       leaving_.size() + ended_.size();
+    for (const auto& entry : slots_) size += entry->waiters.size();
+    return size;
+}
+
+void RoutineScheduler::linkOwned(Entry& entry, Component& owner) {
+    entry.prevOwned = 0;
+    entry.nextOwned = owner.routineHead_;
+    if (owner.routineHead_ != 0) slots_[owner.routineHead_ - 1]->prevOwned = entry.slot + 1;
+    owner.routineHead_ = entry.slot + 1;
+}
+
+void RoutineScheduler::unlinkOwned(Entry& entry) {
+    if (entry.nextOwned != 0) slots_[entry.nextOwned - 1]->prevOwned = entry.prevOwned;
+    if (entry.prevOwned != 0) {
+        slots_[entry.prevOwned - 1]->nextOwned = entry.nextOwned;
+    } else if (Component* owner = entry.owner.get()) {
+        if (owner->routineHead_ == entry.slot + 1) owner->routineHead_ = entry.nextOwned;
+    }
+    entry.prevOwned = 0;
+    entry.nextOwned = 0;
 }
 
 bool RoutineScheduler::ownerCanRun(const Entry& entry) const {
@@ -155,57 +218,108 @@ bool RoutineScheduler::ownerCanRun(const Entry& entry) const {
 }
 
 void RoutineScheduler::finish(Entry& entry) {
+    if (entry.finished) return;
     entry.finished = true;
+    --running_;
+    switch (entry.parked) {
+        case Parked::Scaled:
+            scaledDeadlines_.remove(entry.slot);
+            break;
+        case Parked::Real:
+            realDeadlines_.remove(entry.slot);
+            break;
+        case Parked::OnRoutine:
+            if (Entry* awaited = byId(entry.awaited)) {
+                auto& list = awaited->waiters;
+                list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref& r) { return r.id == entry.id; }),
+                           list.end());
+            }
+            break;
+        case Parked::Frame:
+        case Parked::Condition:
+        case Parked::EndOfFrame:
+        case Parked::Ready:
+            listsHoldEnded_ = true;
+            break;
+        case Parked::None:
+            break;
+    }
+    entry.parked = Parked::None;
+    wakeWaiters(entry);
+    unlinkOwned(entry);
+    ended_.push_back(entry.slot);
 }
 
-bool RoutineScheduler::waitIsOver(Entry& entry, std::uint64_t frame, double scaledDelta, double unscaledNow) {
+void RoutineScheduler::wakeWaiters(Entry& entry) {
+    for (const Ref& ref : entry.waiters) {
+        Entry* waiter = live(ref);
+        if (waiter == nullptr || waiter->parked != Parked::OnRoutine || waiter->awaited != entry.id) continue;
+        waiter->parked = Parked::Ready;
+        ready_.push_back(ref);
+    }
+    entry.waiters.clear();
+}
+
+void RoutineScheduler::park(Entry& entry, const Clock& clock) {
+    if (entry.finished) return;  // it stopped itself or its owner during the step
     RoutineWait& wait = entry.coroutine.promise().wait;
-    const bool laterFrame = frame > entry.waitFrame;
+    entry.waitFrame = clock.frame;
+    const Ref ref = refOf(entry);
+    auto deadline = [&wait](double now) {
+        const double at = now + wait.seconds;
+        return std::isnan(at) ? std::numeric_limits<double>::infinity() : at;
+    };
     switch (wait.kind) {
         case RoutineWait::Kind::None:
-            return laterFrame;
-        case RoutineWait::Kind::Seconds:
-            if (!laterFrame) return false;
-            wait.seconds -= scaledDelta;
-            return wait.seconds <= TimeEpsilon;
-        case RoutineWait::Kind::RealSeconds:
-            return laterFrame && unscaledNow + TimeEpsilon >= entry.realDeadline;
         case RoutineWait::Kind::NextFrame:
-            return laterFrame;
+            entry.parked = Parked::Frame;
+            frameWaits_.push_back(ref);
+            return;
+        case RoutineWait::Kind::Condition:
+            entry.parked = wait.condition ? Parked::Condition : Parked::Frame;
+            (wait.condition ? conditions_ : frameWaits_).push_back(ref);
+            return;
+        case RoutineWait::Kind::Seconds:
+            entry.parked = Parked::Scaled;
+            scaledDeadlines_.push({deadline(clock.scaled), entry.id, entry.slot});
+            return;
+        case RoutineWait::Kind::RealSeconds:
+            entry.parked = Parked::Real;
+            realDeadlines_.push({deadline(clock.real), entry.id, entry.slot});
+            return;
         case RoutineWait::Kind::EndOfFrame:
-            return false;  // handled by tickEndOfFrame
-        case RoutineWait::Kind::Condition: {
-            if (!laterFrame || !wait.condition) return laterFrame;
-            bool value = false;
-            try {
-                value = wait.condition();
-            } catch (const std::exception& ex) {
-                Log::error("exception in a routine's wait condition of " + describeOwner(entry.owner.get()) + ": " +
-                           ex.what());
-                finish(entry);
-                return false;
+            entry.parked = Parked::EndOfFrame;
+            endOfFrame_.push_back(ref);
+            return;
+        case RoutineWait::Kind::Routine: {
+            entry.awaited = wait.routine;
+            Entry* awaited = byId(wait.routine);
+            if (awaited != nullptr && !awaited->finished) {
+                entry.parked = Parked::OnRoutine;
+                awaited->waiters.push_back(ref);
+            } else {
+                entry.parked = Parked::Ready;  // ended already: resumes in the next chain pass
+                ready_.push_back(ref);
             }
-            return value == wait.resumeWhen;
+            return;
         }
-        case RoutineWait::Kind::Routine:
-            return !isRunning(RoutineHandle{wait.routine});
     }
-    return false;
 }
 
-void RoutineScheduler::resume(Entry& entry, std::uint64_t frame, double unscaledNow) {
+void RoutineScheduler::resume(Entry& entry, const Clock& clock) {
     if (entry.finished || !entry.coroutine || entry.coroutine.done()) return;
     if (!ownerCanRun(entry)) {
         finish(entry);
         return;
     }
-    Entry* previous = running_;
+    Entry* previous = current_;
     RoutineScheduler* previousScheduler = g_current;
-    running_ = &entry;
+    current_ = &entry;
     g_current = this;
+    entry.parked = Parked::None;
     entry.coroutine.promise().wait = RoutineWait{};
     entry.coroutine.resume();
-    running_ = previous;
+    current_ = previous;
     g_current = previousScheduler;
 
     auto& promise = entry.coroutine.promise();
@@ -226,62 +340,179 @@ void RoutineScheduler::resume(Entry& entry, std::uint64_t frame, double unscaled
         finish(entry);
         return;
     }
-    entry.waitFrame = frame;
-    if (promise.wait.kind == RoutineWait::Kind::RealSeconds) entry.realDeadline = unscaledNow + promise.wait.seconds;
+    park(entry, clock);
 }
 
-void RoutineScheduler::tick(std::uint64_t frame, double scaledDelta, double unscaledNow) {
-    frame_ = frame;
-    now_ = unscaledNow;
-    // Routines started during this pass ran their first step already and wait from now.
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = *entries_[i];
-        if (entry.finished) continue;
-        if (!ownerCanRun(entry)) {
-            finish(entry);
+bool RoutineScheduler::pollCondition(Entry& entry) {
+    const RoutineWait& wait = entry.coroutine.promise().wait;
+    try {
+        return wait.condition() == wait.resumeWhen;
+    } catch (const std::exception& ex) {
+        Log::error("exception in a routine's wait condition of " + describeOwner(entry.owner.get()) + ": " +
+                   ex.what());
+    } catch (...) {
+        Log::error("exception in a routine's wait condition of " + describeOwner(entry.owner.get()));
+    }
+    finish(entry);
+    return false;
+}
+
+void RoutineScheduler::endLeavingOwners() {
+    // By index: ending routines never adds owners, but stay safe if a hook ever does.
+    for (std::size_t i = 0; i < leaving_.size(); ++i) {
+        if (Component* owner = leaving_[i].get()) stopAll(*owner);
+    }
+    leaving_.clear();
+}
+
+// Moves what is due from a frame or condition list to due_; a wait that began in this
+// frame stays for the next.
+void RoutineScheduler::takeDue(std::vector<Ref>& list, std::uint64_t frame, bool poll) {
+    scratch_.swap(list);
+    list.clear();
+    for (const Ref& ref : scratch_) {
+        Entry* entry = live(ref);
+        if (entry == nullptr) continue;
+        if (entry->waitFrame < frame) {
+            entry->parked = Parked::None;
+            due_.push_back({ref, poll});
+        } else {
+            list.push_back(ref);
+        }
+    }
+    scratch_.clear();
+}
+
+void RoutineScheduler::takeDue(DeadlineQueue& queue, double now, std::uint64_t frame) {
+    deferred_.clear();
+    while (!queue.empty() && queue.top().deadline <= now + TimeEpsilon) {
+        const DeadlineQueue::Item item = queue.pop();
+        Entry* entry = live({item.slot, item.id});
+        if (entry == nullptr) continue;
+        if (entry->waitFrame < frame) {
+            entry->parked = Parked::None;
+            due_.push_back({{item.slot, item.id}, false});
+        } else {
+            deferred_.push_back(item);  // a wait never ends in the frame it began
+        }
+    }
+    for (const DeadlineQueue::Item& item : deferred_) queue.push(item);
+}
+
+void RoutineScheduler::collectDue(const Clock& clock) {
+    due_.clear();
+    takeDue(frameWaits_, clock.frame, false);
+    takeDue(scaledDeadlines_, clock.scaled, clock.frame);
+    takeDue(realDeadlines_, clock.real, clock.frame);
+    takeDue(conditions_, clock.frame, true);
+    auto byStart = [](const Due& a, const Due& b) { return a.ref.id < b.ref.id; };
+    if (!std::is_sorted(due_.begin(), due_.end(), byStart)) std::sort(due_.begin(), due_.end(), byStart);
+}
+
+void RoutineScheduler::tick(std::uint64_t frame, double scaledNow, double unscaledNow) {
+    clock_ = Clock{frame, scaledNow, unscaledNow};
+    endLeavingOwners();
+    collectDue(clock_);
+    // Routines started or re-armed during this pass ran their step already and wait from now.
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        if (!leaving_.empty()) endLeavingOwners();  // an earlier step destroyed their owners
+        const Due due = due_[i];
+        Entry* entry = live(due.ref);
+        if (entry == nullptr) continue;  // stopped by an earlier step
+        if (due.poll && !pollCondition(*entry)) {
+            if (!entry->finished) {
+                entry->parked = Parked::Condition;
+                conditions_.push_back(due.ref);
+            }
             continue;
         }
-        if (entry.coroutine.promise().wait.kind == RoutineWait::Kind::Routine) continue;
-        if (waitIsOver(entry, frame, scaledDelta, unscaledNow)) resume(entry, frame, unscaledNow);
+        resume(*entry, clock_);
     }
-    // Parents waiting on a routine resume in the step their child ends in; a chain of
-    // nested routines may need several passes.
+    due_.clear();
+    resolveChains(clock_);
+}
+
+// Parents waiting on a routine resume in the step their child ends in. Each pass goes
+// through the ready parents in start order; one made ready by a later-started routine's
+// step joins the pass, one made ready by an earlier one waits for the next pass.
+void RoutineScheduler::resolveChains(const Clock& clock) {
+    auto laterFirst = [](const Ref& a, const Ref& b) { return a.id > b.id; };
     for (int pass = 0; pass < MaxChainPasses; ++pass) {
-        bool resumed = false;
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            Entry& entry = *entries_[i];
-            if (entry.finished || entry.coroutine.promise().wait.kind != RoutineWait::Kind::Routine) continue;
-            if (!ownerCanRun(entry)) {
-                finish(entry);
-                continue;
+        if (!leaving_.empty()) endLeavingOwners();
+        if (ready_.empty()) return;
+        chain_.swap(ready_);
+        ready_.clear();
+        std::make_heap(chain_.begin(), chain_.end(), laterFirst);
+        while (!chain_.empty()) {
+            std::pop_heap(chain_.begin(), chain_.end(), laterFirst);
+            const Ref ref = chain_.back();
+            chain_.pop_back();
+            if (!leaving_.empty()) endLeavingOwners();
+            Entry* entry = live(ref);
+            if (entry == nullptr || entry->parked != Parked::Ready) continue;
+            resume(*entry, clock);
+            // Those made ready meanwhile that come later in start order join this pass.
+            auto later = std::partition(ready_.begin(), ready_.end(), [&ref](const Ref& r) { return r.id <= ref.id; });
+            for (auto it = later; it != ready_.end(); ++it) {
+                chain_.push_back(*it);
+                std::push_heap(chain_.begin(), chain_.end(), laterFirst);
             }
-            if (!isRunning(RoutineHandle{entry.coroutine.promise().wait.routine})) {
-                resume(entry, frame, unscaledNow);
-                resumed = true;
-            }
+            ready_.erase(later, ready_.end());
         }
-        if (!resumed) return;
     }
-    Log::warning("routine chains still resolving after " + std::to_string(MaxChainPasses) + " passes; left for the next frame");
+    if (!ready_.empty()) {
+        Log::warning("routine chains still resolving after " + std::to_string(MaxChainPasses) +
+                     " passes; left for the next frame");
+    }
 }
 
 void RoutineScheduler::tickEndOfFrame(std::uint64_t frame) {
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = *entries_[i];
-        if (entry.finished || entry.coroutine.promise().wait.kind != RoutineWait::Kind::EndOfFrame) continue;
-        resume(entry, frame, now_);
+    if (endOfFrame_.empty()) return;
+    const Clock clock{frame, clock_.scaled, clock_.real};
+    // Routines that wait for the end of a frame again during this pass join endOfFrame_ anew.
+    scratch_.swap(endOfFrame_);
+    endOfFrame_.clear();
+    auto byStart = [](const Ref& a, const Ref& b) { return a.id < b.id; };
+    if (!std::is_sorted(scratch_.begin(), scratch_.end(), byStart)) std::sort(scratch_.begin(), scratch_.end(), byStart);
+    for (const Ref& ref : scratch_) {
+        Entry* entry = live(ref);
+        if (entry == nullptr || entry->parked != Parked::EndOfFrame) continue;
+        resume(*entry, clock);
     }
+    scratch_.clear();
+}
+
+void RoutineScheduler::dropEnded(std::vector<Ref>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref& r) { return live(r) == nullptr; }),
+               list.end());
 }
 
 void RoutineScheduler::collect() {
-    auto ended = std::stable_partition(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; });
-    for (auto it = ended; it != entries_.end(); ++it) {
-        byId_.erase((*it)->id);
-        if ((*it)->coroutine) (*it)->coroutine.destroy();
+    if (listsHoldEnded_) {
+        dropEnded(frameWaits_);
+        dropEnded(conditions_);
+        dropEnded(endOfFrame_);
+        dropEnded(ready_);
+        listsHoldEnded_ = false;
     }
-    entries_.erase(ended, entries_.end());
+    leaving_.erase(std::remove_if(leaving_.begin(), leaving_.end(), [](const Handle<Component>& h) { return !h; }),
+                   leaving_.end());
+    // Freeing a frame runs the destructors of its locals, which may start or stop routines:
+    // work on a copy and free each slot only once its frame is gone.
+    for (int pass = 0; pass < MaxCollectPasses && !ended_.empty(); ++pass) {
+        std::vector<std::uint32_t> ended;
+        ended.swap(ended_);
+        for (std::uint32_t slot : ended) {
+            Entry& entry = *slots_[slot];
+            if (auto frame = std::exchange(entry.coroutine, {})) frame.destroy();
+            entry.id = 0;
+            entry.owner.reset();
+            entry.waiters.clear();
+            entry.parked = Parked::None;
+            freeSlots_.push_back(slot);
+        }
+    }
+    if (!ended_.empty()) Log::warning("routines still ending while their frames were freed; the rest go next frame");
 }
 
 }  // namespace engine
