@@ -45,18 +45,11 @@ void GameObject::moveSubtree(GameObject& root, Scene& from, Scene& to) {
 }
 
 GameObject::GameObject(std::string name, Scene& scene)
-    : name_(std::move(name)), serial_(++nextSerial_), scene_(&scene), transform_(*this) {}
+    : serial_(++nextSerial_), scene_(&scene), transform_(*this), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Components go first, newest first, while the object is still whole.
     while (!components_.empty()) components_.pop_back();
-}
-
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) return false;
-    }
-    return true;
 }
 
 void GameObject::setActive(bool active) {

@@ -35,7 +35,12 @@ public:
     Scene& scene() const { return *scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
+            if (!t->gameObject().activeSelf_) return false;
+        }
+        return true;
+    }
     void setActive(bool active);
     bool isDestroying() const { return destroying_; }
 
@@ -47,10 +52,12 @@ public:
         return ref;
     }
 
+    // Components on their way out (or on an object on its way out) are not found.
     template <class T>
     T* getComponent() const {
+        if (destroying_) return nullptr;
         for (const auto& c : components_) {
-            if (c->isDestroying()) continue;
+            if (c->destroying_) continue;
             if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
         }
         return nullptr;
@@ -59,8 +66,9 @@ public:
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
+        if (destroying_) return found;
         for (const auto& c : components_) {
-            if (c->isDestroying()) continue;
+            if (c->destroying_) continue;
             if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
         }
         return found;
@@ -126,19 +134,20 @@ private:
         }
     }
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    // What the frame loop's activity checks read comes first, to share a cache line.
     bool activeSelf_ = true;
     bool destroying_ = false;
     bool finalized_ = false;  // last hooks ran; freed at this flush
     bool updating_ = false;   // listed in its scene's updating objects
+    int layer_ = 0;
     // Rises with each object made and each move to another scene, so a scene's objects
     // are always in serial order.
     std::uint64_t serial_ = 0;
     inline static std::uint64_t nextSerial_ = 0;
     Scene* scene_;
     Transform transform_;
+    std::string name_;
+    std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -91,6 +91,9 @@ private:
     void touch() { changeStamp_ = ++changeCount_; }
 
     inline static std::uint64_t changeCount_ = 0;
+    // Owner and parent first: the activity checks of the frame loop read them.
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
     std::uint64_t changeStamp_ = 0;
     // The world matrix as of worldComputedAt_, found current at worldCheckedAt_ (counts of
     // changeCount()): a pose asked for many times between moves is composed once.
@@ -98,8 +101,6 @@ private:
     mutable std::uint64_t worldComputedAt_ = 0;
     mutable std::uint64_t worldCheckedAt_ = 0;
     mutable bool worldValid_ = false;
-    GameObject* owner_;
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};

@@ -111,8 +111,8 @@ void Routine::ChildAwaiter::await_suspend(Handle h) {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& entry : slots_) {
-        if (entry->coroutine) entry->coroutine.destroy();
+    for (std::uint32_t slot = 0; slot < slotCount_; ++slot) {
+        if (Entry& entry = entryAt(slot); entry.coroutine) entry.coroutine.destroy();
     }
 }
 
@@ -122,14 +122,14 @@ Component* RoutineScheduler::runningOwner() const { return current_ != nullptr ?
 
 RoutineScheduler::Entry* RoutineScheduler::byId(std::uint64_t id) const {
     const auto slot = static_cast<std::size_t>(id & SlotMask);
-    if (id == 0 || slot >= slots_.size()) return nullptr;
-    Entry* entry = slots_[slot].get();
+    if (id == 0 || slot >= slotCount_) return nullptr;
+    Entry* entry = &entryAt(static_cast<std::uint32_t>(slot));
     return entry->id == id ? entry : nullptr;
 }
 
 RoutineScheduler::Entry* RoutineScheduler::live(const Ref& ref) const {
-    if (ref.slot >= slots_.size()) return nullptr;
-    Entry* entry = slots_[ref.slot].get();
+    if (ref.slot >= slotCount_) return nullptr;
+    Entry* entry = &entryAt(ref.slot);
     return entry->id == ref.id && !entry->finished ? entry : nullptr;
 }
 
@@ -140,14 +140,15 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        if (slots_.size() >= MaxSlots) {
+        if (slotCount_ >= MaxSlots) {
             Log::error("a routine of " + describeOwner(&owner) + " could not be started: too many routines");
             return {};
         }
-        slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back(std::make_unique<Entry>());
+        slot = slotCount_++;
+        if ((slot >> ChunkBits) >= chunks_.size()) chunks_.push_back(std::make_unique<Entry[]>(std::size_t{1} << ChunkBits));
+        waiters_.resize(slotCount_);
     }
-    Entry& entry = *slots_[slot];
+    Entry& entry = entryAt(slot);
     entry.id = (nextSequence_++ << SlotBits) | slot;
     entry.slot = slot;
     entry.owner = Handle<Component>(owner);
@@ -169,7 +170,7 @@ void RoutineScheduler::stop(RoutineHandle handle) {
 
 void RoutineScheduler::stopAll(const Component& owner) {
     for (std::uint32_t link = owner.routineHead_; link != 0;) {
-        Entry& entry = *slots_[link - 1];
+        Entry& entry = entryAt(link - 1);
         link = entry.nextOwned;
         finish(entry);
     }
@@ -185,24 +186,24 @@ void RoutineScheduler::ownerLeaving(Component& owner) {
 }
 
 std::size_t RoutineScheduler::bookkeepingSize() const {
-    std::size_t size = (slots_.size() - freeSlots_.size()) + frameWaits_.size() + conditions_.size() +
+    std::size_t size = (slotCount_ - freeSlots_.size()) + frameWaits_.size() + conditions_.size() +
                        endOfFrame_.size() + scaledDeadlines_.size() + realDeadlines_.size() + ready_.size() +
                        leaving_.size() + ended_.size();
-    for (const auto& entry : slots_) size += entry->waiters.size();
+    for (const auto& waiters : waiters_) size += waiters.size();
     return size;
 }
 
 void RoutineScheduler::linkOwned(Entry& entry, Component& owner) {
     entry.prevOwned = 0;
     entry.nextOwned = owner.routineHead_;
-    if (owner.routineHead_ != 0) slots_[owner.routineHead_ - 1]->prevOwned = entry.slot + 1;
+    if (owner.routineHead_ != 0) entryAt(owner.routineHead_ - 1).prevOwned = entry.slot + 1;
     owner.routineHead_ = entry.slot + 1;
 }
 
 void RoutineScheduler::unlinkOwned(Entry& entry) {
-    if (entry.nextOwned != 0) slots_[entry.nextOwned - 1]->prevOwned = entry.prevOwned;
+    if (entry.nextOwned != 0) entryAt(entry.nextOwned - 1).prevOwned = entry.prevOwned;
     if (entry.prevOwned != 0) {
-        slots_[entry.prevOwned - 1]->nextOwned = entry.nextOwned;
+        entryAt(entry.prevOwned - 1).nextOwned = entry.nextOwned;
     } else if (Component* owner = entry.owner.get()) {
         if (owner->routineHead_ == entry.slot + 1) owner->routineHead_ = entry.nextOwned;
     }
@@ -212,9 +213,9 @@ void RoutineScheduler::unlinkOwned(Entry& entry) {
 
 bool RoutineScheduler::ownerCanRun(const Entry& entry) const {
     const Component* owner = entry.owner.get();
-    if (owner == nullptr || owner->isDestroying()) return false;
-    const GameObject& go = owner->gameObject();
-    return go.activeInHierarchy() && go.scene().isLoaded();
+    if (owner == nullptr || owner->destroying_) return false;
+    const GameObject& go = *owner->gameObject_;
+    return !go.isDestroying() && go.activeInHierarchy() && go.scene().isLoaded();
 }
 
 void RoutineScheduler::finish(Entry& entry) {
@@ -230,7 +231,7 @@ void RoutineScheduler::finish(Entry& entry) {
             break;
         case Parked::OnRoutine:
             if (Entry* awaited = byId(entry.awaited)) {
-                auto& list = awaited->waiters;
+                auto& list = waiters_[awaited->slot];
                 list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref& r) { return r.id == entry.id; }),
                            list.end());
             }
@@ -251,13 +252,14 @@ void RoutineScheduler::finish(Entry& entry) {
 }
 
 void RoutineScheduler::wakeWaiters(Entry& entry) {
-    for (const Ref& ref : entry.waiters) {
+    auto& waiters = waiters_[entry.slot];
+    for (const Ref& ref : waiters) {
         Entry* waiter = live(ref);
         if (waiter == nullptr || waiter->parked != Parked::OnRoutine || waiter->awaited != entry.id) continue;
         waiter->parked = Parked::Ready;
         ready_.push_back(ref);
     }
-    entry.waiters.clear();
+    waiters.clear();
 }
 
 void RoutineScheduler::park(Entry& entry, const Clock& clock) {
@@ -296,7 +298,7 @@ void RoutineScheduler::park(Entry& entry, const Clock& clock) {
             Entry* awaited = byId(wait.routine);
             if (awaited != nullptr && !awaited->finished) {
                 entry.parked = Parked::OnRoutine;
-                awaited->waiters.push_back(ref);
+                waiters_[awaited->slot].push_back(ref);
             } else {
                 entry.parked = Parked::Ready;  // ended already: resumes in the next chain pass
                 ready_.push_back(ref);
@@ -383,20 +385,20 @@ void RoutineScheduler::takeDue(std::vector<Ref>& list, std::uint64_t frame, bool
     scratch_.clear();
 }
 
-void RoutineScheduler::takeDue(DeadlineQueue& queue, double now, std::uint64_t frame) {
-    deferred_.clear();
-    while (!queue.empty() && queue.top().deadline <= now + TimeEpsilon) {
-        const DeadlineQueue::Item item = queue.pop();
+void RoutineScheduler::takeDue(DeadlineWheel& wheel, double now, std::uint64_t frame) {
+    timedDue_.clear();
+    wheel.takeDue(now + TimeEpsilon, timedDue_);
+    for (const DeadlineWheel::Item& item : timedDue_) {
         Entry* entry = live({item.slot, item.id});
         if (entry == nullptr) continue;
         if (entry->waitFrame < frame) {
             entry->parked = Parked::None;
             due_.push_back({{item.slot, item.id}, false});
         } else {
-            deferred_.push_back(item);  // a wait never ends in the frame it began
+            wheel.push(item);  // a wait never ends in the frame it began
         }
     }
-    for (const DeadlineQueue::Item& item : deferred_) queue.push(item);
+    timedDue_.clear();
 }
 
 void RoutineScheduler::collectDue(const Clock& clock) {
@@ -503,11 +505,11 @@ void RoutineScheduler::collect() {
         std::vector<std::uint32_t> ended;
         ended.swap(ended_);
         for (std::uint32_t slot : ended) {
-            Entry& entry = *slots_[slot];
+            Entry& entry = entryAt(slot);
             if (auto frame = std::exchange(entry.coroutine, {})) frame.destroy();
             entry.id = 0;
             entry.owner.reset();
-            entry.waiters.clear();
+            waiters_[slot].clear();
             entry.parked = Parked::None;
             freeSlots_.push_back(slot);
         }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "engine/routine/deadline_queue.h"
+#include "engine/routine/deadline_wheel.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -58,20 +58,21 @@ private:
         std::uint32_t slot = 0;
         std::uint64_t id = 0;
     };
-    struct Entry {
+    // One cache line per routine, kept in chunks so that entries never move.
+    struct alignas(64) Entry {
         std::uint64_t id = 0;  // 0: a free slot
-        std::uint32_t slot = 0;
         Handle<Component> owner;
         Routine::Handle coroutine;
         std::uint64_t waitFrame = 0;  // frame in which the current wait began
         std::uint64_t awaited = 0;    // OnRoutine: the routine waited for
-        Parked parked = Parked::None;
-        bool finished = false;
+        std::uint32_t slot = 0;
         // The owner's routines form a list through their slots (slot + 1; 0 ends it).
         std::uint32_t prevOwned = 0;
         std::uint32_t nextOwned = 0;
-        std::vector<Ref> waiters;  // routines parked on this one
+        Parked parked = Parked::None;
+        bool finished = false;
     };
+    static constexpr std::uint32_t ChunkBits = 8;
     // Something due in this frame's routine step.
     struct Due {
         Ref ref;
@@ -96,18 +97,22 @@ private:
     void endLeavingOwners();
     void collectDue(const Clock& clock);
     void takeDue(std::vector<Ref>& list, std::uint64_t frame, bool poll);
-    void takeDue(DeadlineQueue& queue, double now, std::uint64_t frame);
+    void takeDue(DeadlineWheel& wheel, double now, std::uint64_t frame);
     bool pollCondition(Entry& entry);
     void resolveChains(const Clock& clock);
     void dropEnded(std::vector<Ref>& list);
 
-    std::vector<std::unique_ptr<Entry>> slots_;
+    Entry& entryAt(std::uint32_t slot) const { return chunks_[slot >> ChunkBits][slot & ((1u << ChunkBits) - 1)]; }
+
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    std::uint32_t slotCount_ = 0;
+    std::vector<std::vector<Ref>> waiters_;  // by slot: the routines parked on that one
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Ref> frameWaits_;
     std::vector<Ref> conditions_;
     std::vector<Ref> endOfFrame_;
-    DeadlineQueue scaledDeadlines_;
-    DeadlineQueue realDeadlines_;
+    DeadlineWheel scaledDeadlines_;
+    DeadlineWheel realDeadlines_;
     std::vector<Ref> ready_;  // parked on a routine that has ended: resume in the chain passes
     std::vector<Handle<Component>> leaving_;
     std::vector<std::uint32_t> ended_;  // slots whose frames collect() frees
@@ -116,7 +121,7 @@ private:
     bool listsHoldEnded_ = false;
     std::vector<Due> due_;                       // scratch of tick()
     std::vector<Ref> scratch_;                   // scratch of tick() and tickEndOfFrame()
-    std::vector<DeadlineQueue::Item> deferred_;  // scratch of takeDue()
+    std::vector<DeadlineWheel::Item> timedDue_;  // scratch of takeDue()
     std::vector<Ref> chain_;                     // scratch of resolveChains()
     std::uint64_t nextSequence_ = 1;
     std::size_t running_ = 0;
