@@ -8,7 +8,17 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (updateSlot_ != NotUpdating && gameObject_ != nullptr) gameObject_->scene_->dropUpdating(*this);
+}
+
+bool Component::stepsNow() const {
+    return started_ && enableCalled_ && !destroying_ && !gameObject_->destroying_;
+}
+
+void Component::syncUpdate() {
+    if (updateSlot_ < UpdateHeldBack) gameObject_->scene_->updating_[updateSlot_].live = stepsNow();
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }

@@ -61,8 +61,17 @@ private:
     friend class Engine;
     friend class RoutineScheduler;
 
+    friend class Scene;
+
+    static constexpr std::uint32_t NotUpdating = 0xffffffffu;
+    static constexpr std::uint32_t UpdateHeldBack = 0xfffffffeu;
+    // Whether the frame loop steps it now; kept in its scene's update list by syncUpdate().
+    bool stepsNow() const;
+    void syncUpdate();
+
     GameObject* gameObject_ = nullptr;
     std::uint32_t routineHead_ = 0;  // the scheduler's list of this component's routines
+    std::uint32_t updateSlot_ = NotUpdating;  // in its scene's update list
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;

@@ -131,32 +131,31 @@ void Engine::runStarts() {
         if (c == nullptr || c->started_ || c->isDestroying()) continue;
         if (!c->isActiveAndEnabled()) continue;  // queued again when next enabled
         c->started_ = true;
+        c->syncUpdate();
         guard("start", c, [c] { c->start(); });
     }
 }
 
 void Engine::runUpdates(bool late) {
-    for (Scene* scene : scenes_->loadedScenes()) {
-        // Only objects with a component that takes frame steps; a copy, as updates may
-        // add objects (they step from the next frame on) or move them between scenes.
-        // Objects are freed only at the frame's end, so the pointers hold meanwhile.
-        updateSnapshot_ = scene->updatingObjects();
-        for (GameObject* object : updateSnapshot_) {
-            if (&object->scene() != scene) continue;  // moved away during this pass
-            if (object->isDestroying() || !object->activeInHierarchy()) continue;
-            const auto& components = object->components();
-            const std::size_t componentCount = components.size();
-            for (std::size_t j = 0; j < componentCount && j < components.size(); ++j) {
-                Component* c = components[j].get();
-                if (!c->started_ || !c->enableCalled_ || c->destroying_ || !c->wantsUpdate()) continue;
-                if (late) {
-                    guard("lateUpdate", c, [c] { c->lateUpdate(); });
-                } else {
-                    guard("update", c, [c] { c->update(); });
-                }
-                if (object->isDestroying() || !object->activeInHierarchy()) break;
+    scenes_->loadedScenes(loadedScratch_);
+    for (Scene* scene : loadedScratch_) {
+        // One pass over the scene's steppers in order; each entry says whether it steps
+        // now, as hooks change that. Steppers that join during the pass are appended (or
+        // held back) and are not started yet, so they step from the next frame on; one
+        // moved to another scene leaves a hole here and steps in that scene's pass.
+        scene->beginUpdatePass();
+        const std::size_t count = scene->updating_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Scene::UpdateEntry& entry = scene->updating_[i];
+            if (!entry.live) continue;
+            Component* c = entry.component;
+            if (late) {
+                guard("lateUpdate", c, [c] { c->lateUpdate(); });
+            } else {
+                guard("update", c, [c] { c->update(); });
             }
         }
+        scene->endUpdatePass();
     }
 }
 
@@ -166,7 +165,10 @@ void Engine::markForDestroy(GameObject& object) {
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) {
         o->destroying_ = true;
-        for (const auto& c : o->components_) routines_->ownerLeaving(*c);
+        for (const auto& c : o->components_) {
+            c->syncUpdate();
+            routines_->ownerLeaving(*c);
+        }
     }
     destroyObjects_.emplace_back(&object);
 }
@@ -174,6 +176,7 @@ void Engine::markForDestroy(GameObject& object) {
 void Engine::markForDestroy(Component& component) {
     if (component.destroying_) return;
     component.destroying_ = true;
+    component.syncUpdate();
     routines_->ownerLeaving(component);
     destroyComponents_.emplace_back(&component);
 }
@@ -213,6 +216,7 @@ void Engine::flushDestroyed() {
         for (GameObject* o : all) {
             if (finalizedAlready.count(o) == 0) {
                 o->destroying_ = true;
+                for (const auto& c : o->components_) c->syncUpdate();
                 for (std::size_t i = 0; i < o->components_.size(); ++i) Lifecycle::finalize(*o->components_[i]);
             }
         }
@@ -232,9 +236,6 @@ void Engine::flushDestroyed() {
             }
         }
         for (const auto& [scene, oldest] : touched) {
-            auto& updating = scene->updating_;
-            updating.erase(std::remove_if(updating.begin(), updating.end(), [](const GameObject* o) { return o->finalized_; }),
-                           updating.end());
             auto& list = scene->objects_;
             auto from = std::lower_bound(list.begin(), list.end(), oldest,
                                          [](const std::unique_ptr<GameObject>& p, std::uint64_t s) { return p->serial_ < s; });

@@ -21,6 +21,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Scene;
 
 struct EngineOptions {
     std::filesystem::path dataDir;  // empty: the default data folder
@@ -144,7 +145,7 @@ private:
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<std::pair<Handle<GameObject>, double>> timedDestroys_;
-    std::vector<GameObject*> updateSnapshot_;  // reused by each update pass
+    std::vector<Scene*> loadedScratch_;  // reused by each update pass
     int wakeBatchDepth_ = 0;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;

@@ -35,12 +35,17 @@ void GameObject::moveSubtree(GameObject& root, Scene& from, Scene& to) {
     for (GameObject* object : subtree) {
         auto it = std::find_if(fromList.begin(), fromList.end(), [object](const auto& p) { return p.get() == object; });
         if (it == fromList.end()) continue;
-        const bool updating = object->updating_;
-        from.removeUpdating(*object);
+        std::vector<Component*> updating;
+        for (const auto& c : object->components_) {
+            if (c->updateSlot_ == Component::NotUpdating) continue;
+            from.dropUpdating(*c);
+            updating.push_back(c.get());
+        }
         object->serial_ = ++GameObject::nextSerial_;  // it now comes last in `to`
+        object->scene_ = &to;
         toList.push_back(std::move(*it));
         fromList.erase(it);
-        if (updating) to.addUpdating(*object);
+        for (Component* c : updating) to.addUpdating(*c);
     }
 }
 
@@ -62,7 +67,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
-    if (ref.wantsUpdate()) scene_->addUpdating(*this);
+    if (ref.wantsUpdate()) scene_->addUpdating(ref);
     Engine* engine = Engine::instance();
     if (engine == nullptr) return;
     if (engine->inWakeBatch()) {

@@ -118,6 +118,7 @@ public:
 
 private:
     friend class Transform;
+    friend class Component;
     friend class Scene;
     friend class Lifecycle;
     friend class Engine;
@@ -138,7 +139,6 @@ private:
     bool activeSelf_ = true;
     bool destroying_ = false;
     bool finalized_ = false;  // last hooks ran; freed at this flush
-    bool updating_ = false;   // listed in its scene's updating objects
     int layer_ = 0;
     // Rises with each object made and each move to another scene, so a scene's objects
     // are always in serial order.

@@ -19,10 +19,12 @@ void Lifecycle::refresh(Component& c) {
     const bool shouldBeEnabled = active && c.enabled_ && c.awoken_;
     if (shouldBeEnabled && !c.enableCalled_) {
         c.enableCalled_ = true;
+        c.syncUpdate();
         if (!c.started_) engine->queueStart(c);
         Engine::guard("onEnable", &c, [&c] { c.onEnable(); });
     } else if (!shouldBeEnabled && c.enableCalled_) {
         c.enableCalled_ = false;
+        c.syncUpdate();
         Engine::guard("onDisable", &c, [&c] { c.onDisable(); });
     }
 }
@@ -43,6 +45,7 @@ void Lifecycle::finalize(Component& c) {
     Engine* engine = Engine::instance();
     if (c.enableCalled_) {
         c.enableCalled_ = false;
+        c.syncUpdate();
         Engine::guard("onDisable", &c, [&c] { c.onDisable(); });
     }
     if (c.awoken_) {

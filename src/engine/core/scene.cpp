@@ -20,22 +20,68 @@ std::vector<GameObject*> Scene::rootObjects() const {
     return roots;
 }
 
-void Scene::addUpdating(GameObject& object) {
-    if (object.updating_) return;
-    object.updating_ = true;
-    // New objects come last, so this is almost always an append.
-    auto bySerial = [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; };
-    if (updating_.empty() || bySerial(updating_.back(), &object)) {
-        updating_.push_back(&object);
-        return;
-    }
-    updating_.insert(std::upper_bound(updating_.begin(), updating_.end(), &object, bySerial), &object);
+Scene::~Scene() {
+    // The objects go first, while the lists their components leave are whole.
+    while (!objects_.empty()) objects_.pop_back();
 }
 
-void Scene::removeUpdating(GameObject& object) {
-    if (!object.updating_) return;
-    object.updating_ = false;
-    updating_.erase(std::remove(updating_.begin(), updating_.end(), &object), updating_.end());
+void Scene::addUpdating(Component& component) {
+    const std::uint64_t serial = component.gameObject_->serial_;
+    // New objects come last, so this is almost always an append.
+    if (updating_.empty() || updating_.back().serial <= serial) {
+        component.updateSlot_ = static_cast<std::uint32_t>(updating_.size());
+        updating_.push_back({&component, serial, component.stepsNow()});
+        return;
+    }
+    if (updatePasses_ > 0) {
+        component.updateSlot_ = Component::UpdateHeldBack;
+        heldBack_.push_back(&component);
+        return;
+    }
+    insertUpdating(component);
+}
+
+void Scene::insertUpdating(Component& component) {
+    const std::uint64_t serial = component.gameObject_->serial_;
+    auto at = std::upper_bound(updating_.begin(), updating_.end(), serial,
+                               [](std::uint64_t s, const UpdateEntry& e) { return s < e.serial; });
+    const auto index = static_cast<std::size_t>(at - updating_.begin());
+    updating_.insert(at, {&component, serial, component.stepsNow()});
+    for (std::size_t i = index; i < updating_.size(); ++i) {
+        if (Component* c = updating_[i].component) c->updateSlot_ = static_cast<std::uint32_t>(i);
+    }
+}
+
+void Scene::dropUpdating(Component& component) {
+    if (component.updateSlot_ == Component::UpdateHeldBack) {
+        heldBack_.erase(std::remove(heldBack_.begin(), heldBack_.end(), &component), heldBack_.end());
+    } else if (component.updateSlot_ < updating_.size()) {
+        UpdateEntry& entry = updating_[component.updateSlot_];
+        entry.component = nullptr;
+        entry.live = false;
+        ++updateHoles_;
+    }
+    component.updateSlot_ = Component::NotUpdating;
+    if (updatePasses_ == 0 && updateHoles_ > 32 && updateHoles_ * 2 > updating_.size()) compactUpdating();
+}
+
+void Scene::endUpdatePass() {
+    if (--updatePasses_ > 0) return;
+    auto held = std::move(heldBack_);
+    heldBack_.clear();
+    for (Component* c : held) insertUpdating(*c);
+    if (updateHoles_ > 32 && updateHoles_ * 2 > updating_.size()) compactUpdating();
+}
+
+void Scene::compactUpdating() {
+    std::size_t kept = 0;
+    for (const UpdateEntry& entry : updating_) {
+        if (entry.component == nullptr) continue;
+        entry.component->updateSlot_ = static_cast<std::uint32_t>(kept);
+        updating_[kept++] = entry;
+    }
+    updating_.resize(kept);
+    updateHoles_ = 0;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,24 +25,44 @@ public:
     std::vector<GameObject*> rootObjects() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::size_t objectCount() const { return objects_.size(); }
-    // The objects with at least one component that takes frame steps, in the order of
-    // objects(): the frame loop walks these, not the whole scene.
-    const std::vector<GameObject*>& updatingObjects() const { return updating_; }
+    // How many components take frame steps in this scene (on or off just now).
+    std::size_t updatingCount() const { return updating_.size() - updateHoles_ + heldBack_.size(); }
+
+    ~Scene();
 
 private:
     friend class SceneManager;
     friend class GameObject;
+    friend class Component;
     friend class Lifecycle;
     friend class Engine;
 
-    // Joins the object to updating_, kept in serial order (which is the order of objects_).
-    void addUpdating(GameObject& object);
-    void removeUpdating(GameObject& object);
+    // A component that takes frame steps, in the order the frame steps them: by object
+    // serial, then by attach order. `live` says whether it steps now (started, enabled,
+    // active, not on its way out), so a frame is one pass over these entries.
+    struct UpdateEntry {
+        Component* component = nullptr;  // nullptr: a hole left by one that went
+        std::uint64_t serial = 0;
+        bool live = false;
+    };
+
+    // At attach (components whose wantsUpdate() is true) and on a move between scenes.
+    void addUpdating(Component& component);
+    void dropUpdating(Component& component);
+    // The frame loop's pass: entries only get appended meanwhile; one that belongs
+    // between others waits until the pass ends (it cannot step in this frame anyway).
+    void beginUpdatePass() { ++updatePasses_; }
+    void endUpdatePass();
+    void insertUpdating(Component& component);
+    void compactUpdating();
 
     std::string name_;
     bool loaded_ = true;
+    std::vector<UpdateEntry> updating_;
+    std::size_t updateHoles_ = 0;
+    std::vector<Component*> heldBack_;
+    int updatePasses_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<GameObject*> updating_;
 };
 
 }  // namespace engine

@@ -91,11 +91,17 @@ Scene* SceneManager::sceneByName(const std::string& name) const {
 }
 
 std::vector<Scene*> SceneManager::loadedScenes() const {
-    std::vector<Scene*> result{persistent_.get()};
-    for (const auto& scene : scenes_) {
-        if (scene->loaded_) result.push_back(scene.get());
-    }
+    std::vector<Scene*> result;
+    loadedScenes(result);
     return result;
+}
+
+void SceneManager::loadedScenes(std::vector<Scene*>& out) const {
+    out.clear();
+    out.push_back(persistent_.get());
+    for (const auto& scene : scenes_) {
+        if (scene->loaded_) out.push_back(scene.get());
+    }
 }
 
 Scene& SceneManager::sceneForNewObjects() {

@@ -55,6 +55,7 @@ public:
     Scene* sceneByName(const std::string& name) const;
     // Loaded scenes in load order, the persistent scene first.
     std::vector<Scene*> loadedScenes() const;
+    void loadedScenes(std::vector<Scene*>& out) const;
     // The scene whose builder runs now; new objects go there.
     // Every scene object, loaded or on its way out (engine side).
     const std::vector<std::unique_ptr<Scene>>& allScenes() const { return scenes_; }
