@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -115,6 +116,32 @@ TEST_F(FindByNameTest, ObjectsOfAnUnloadedSceneAreNotFoundInTheFrameItUnloads) {
     engine().scenes().unloadScene("FindSecond");
     step();
     EXPECT_EQ(probe.seen, "none");
+}
+
+TEST_F(FindByNameTest, ObjectsThatComeAndGoByTheHundredThousandLeaveTheNameIndexAsItWas) {
+    engine::Scene& scene = *engine().scenes().sceneByName("FindSecond");
+    engine::Scene& kept = engine().scenes().persistentScene();
+    const std::size_t names = scene.namedCount();
+    const std::size_t keptNames = kept.namedCount();
+    constexpr int Batches = 1000;
+    constexpr int PerBatch = 100;
+    for (int batch = 0; batch < Batches; ++batch) {
+        std::vector<GameObject*> made;
+        for (int i = 0; i < PerBatch; ++i) {
+            GameObject& o = scene.createObject("made " + std::to_string(batch * PerBatch + i));
+            if (i % 4 == 1) o.setName("renamed " + std::to_string(i));
+            if (i % 4 == 2) GameObject::dontDestroyOnLoad(o);
+            if (i % 4 == 3) o.setName("Thing");  // joins a name the scene already has
+            made.push_back(&o);
+        }
+        EXPECT_EQ(found("Thing"), "first-old");
+        for (GameObject* o : made) GameObject::destroy(o);
+        step();
+    }
+    EXPECT_EQ(scene.namedCount(), names);
+    EXPECT_EQ(kept.namedCount(), keptNames);
+    EXPECT_EQ(found("Thing"), "first-old");
+    EXPECT_EQ(found("made 99999"), "none");
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ void GameObject::moveSubtree(GameObject& root, Scene& from, Scene& to) {
             from.dropUpdating(*c);
             updating.push_back(c.get());
         }
+        from.unindexName(*object);
         object->serial_ = ++GameObject::nextSerial_;  // it now comes last in `to`
         object->scene_ = &to;
+        to.indexName(*object);
         toList.push_back(std::move(*it));
         fromList.erase(it);
         for (Component* c : updating) to.addUpdating(*c);
@@ -50,11 +52,21 @@ void GameObject::moveSubtree(GameObject& root, Scene& from, Scene& to) {
 }
 
 GameObject::GameObject(std::string name, Scene& scene)
-    : serial_(++nextSerial_), scene_(&scene), transform_(*this), name_(std::move(name)) {}
+    : serial_(++nextSerial_), scene_(&scene), transform_(*this), name_(std::move(name)) {
+    scene_->indexName(*this);
+}
 
 GameObject::~GameObject() {
     // Components go first, newest first, while the object is still whole.
     while (!components_.empty()) components_.pop_back();
+    scene_->unindexName(*this);
+}
+
+void GameObject::setName(std::string name) {
+    if (name == name_) return;
+    scene_->unindexName(*this);
+    name_ = std::move(name);
+    scene_->indexName(*this);
 }
 
 void GameObject::setActive(bool active) {
@@ -116,9 +128,16 @@ void forEachFindable(Visit&& visit) {
 }  // namespace
 
 GameObject* GameObject::find(std::string_view name) {
-    GameObject* found = nullptr;
-    forEachFindable([&](GameObject& o) { return o.name_ == name ? (found = &o, true) : false; });
-    return found;
+    Engine* engine = Engine::instance();
+    if (engine == nullptr) return nullptr;
+    // The loaded scenes in the order loadedScenes() gives, without building that list.
+    SceneManager& scenes = engine->scenes();
+    if (GameObject* found = scenes.persistentScene().findNamed(name)) return found;
+    for (const auto& scene : scenes.allScenes()) {
+        if (!scene->isLoaded()) continue;
+        if (GameObject* found = scene->findNamed(name)) return found;
+    }
+    return nullptr;
 }
 
 GameObject* GameObject::findWithTag(std::string_view tag) {

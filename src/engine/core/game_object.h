@@ -23,7 +23,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -149,6 +149,9 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
+    // Neighbours of the same name in its scene's name index, in serial order.
+    GameObject* prevNamed_ = nullptr;
+    GameObject* nextNamed_ = nullptr;
 };
 
 }  // namespace engine

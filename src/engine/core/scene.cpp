@@ -84,4 +84,35 @@ void Scene::compactUpdating() {
     updateHoles_ = 0;
 }
 
+void Scene::indexName(GameObject& object) {
+    NameChain& chain = names_[object.name_];
+    // Objects are made and moved in rising serial order, so this is almost always the end.
+    GameObject* after = chain.last;
+    while (after != nullptr && after->serial_ > object.serial_) after = after->prevNamed_;
+    object.prevNamed_ = after;
+    object.nextNamed_ = after != nullptr ? after->nextNamed_ : chain.first;
+    (object.nextNamed_ != nullptr ? object.nextNamed_->prevNamed_ : chain.last) = &object;
+    (after != nullptr ? after->nextNamed_ : chain.first) = &object;
+}
+
+void Scene::unindexName(GameObject& object) {
+    auto it = names_.find(object.name_);
+    if (it == names_.end()) return;
+    NameChain& chain = it->second;
+    (object.prevNamed_ != nullptr ? object.prevNamed_->nextNamed_ : chain.first) = object.nextNamed_;
+    (object.nextNamed_ != nullptr ? object.nextNamed_->prevNamed_ : chain.last) = object.prevNamed_;
+    object.prevNamed_ = nullptr;
+    object.nextNamed_ = nullptr;
+    if (chain.first == nullptr) names_.erase(it);
+}
+
+GameObject* Scene::findNamed(std::string_view name) const {
+    auto it = names_.find(name);
+    if (it == names_.end()) return nullptr;
+    for (GameObject* o = it->second.first; o != nullptr; o = o->nextNamed_) {
+        if (!o->isDestroying() && o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+}
+
 }  // namespace engine

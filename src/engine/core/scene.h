@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -25,6 +28,11 @@ public:
     std::vector<GameObject*> rootObjects() const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::size_t objectCount() const { return objects_.size(); }
+    // The first active object of this scene with exactly this name, not on its way out
+    // (in creation order, as objects()), or nullptr: a lookup in the scene's name index.
+    GameObject* findNamed(std::string_view name) const;
+    // How many distinct names the index holds.
+    std::size_t namedCount() const { return names_.size(); }
     // How many components take frame steps in this scene (on or off just now).
     std::size_t updatingCount() const { return updating_.size() - updateHoles_ + heldBack_.size(); }
 
@@ -55,9 +63,24 @@ private:
     void endUpdatePass();
     void insertUpdating(Component& component);
     void compactUpdating();
+    // The name index: for each name, the scene's objects of that name in serial order,
+    // linked through the objects. Kept on creation, rename, move between scenes and
+    // destruction.
+    void indexName(GameObject& object);
+    void unindexName(GameObject& object);
+
+    struct NameChain {
+        GameObject* first = nullptr;
+        GameObject* last = nullptr;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
 
     std::string name_;
     bool loaded_ = true;
+    std::unordered_map<std::string, NameChain, NameHash, std::equal_to<>> names_;
     std::vector<UpdateEntry> updating_;
     std::size_t updateHoles_ = 0;
     std::vector<Component*> heldBack_;
