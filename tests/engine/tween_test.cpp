@@ -550,4 +550,28 @@ TEST_F(TweenTest, InterfaceRectanglesAndFilledImagesTweenThroughTheirOwnProperti
     EXPECT_EQ(Tween::tweeningCount(panel), 0);
 }
 
+TEST_F(TweenTest, APausedClockLeavesTweenedTransformsUntouchedUntilSomethingElseMovesThem) {
+    GameObject& parent = object("parent");
+    GameObject& go = GameObject::create("child", &parent);
+    int updates = 0;
+    Tween::move(go.transform(), Vec3(10, 0, 0), 1.0f).setEase(Ease::Linear).onUpdate([&] { ++updates; });
+    Tween::rotate(go.transform(), Vec3(0, 90, 0), 1.0f, RotateMode::FullAngle).setEase(Ease::Linear);
+    step(FramesPerSecond / 2);
+    engine::Time::setTimeScale(0.0f);
+    step();
+    const std::uint64_t stamp = go.transform().changeStamp();
+    const int updatesBefore = updates;
+    step(5);
+    EXPECT_EQ(go.transform().changeStamp(), stamp) << "no time passed: the same pose is not written again";
+    EXPECT_EQ(updates, updatesBefore + 5) << "the update callback still runs every step";
+    // A pose changed from outside (here through the parent) is written back, as every step does.
+    parent.transform().setPosition(Vec3(0, 3, 0));
+    step();
+    expectVecNear(go.transform().position(), Vec3(5, 0, 0));
+    engine::Time::setTimeScale(1.0f);
+    step(FramesPerSecond / 2);
+    expectVecNear(go.transform().position(), Vec3(10, 0, 0));
+    EXPECT_NEAR(go.transform().eulerAngles().y, 90.0f, 1e-3f);
+}
+
 }  // namespace

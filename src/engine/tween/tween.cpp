@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/tween/euler_rotation_cache.h"
 #include "engine/tween/punch_tween.h"
 
 namespace engine {
@@ -24,18 +25,29 @@ Vec3Channel localPositionChannel() {
 Vec3Channel localScaleChannel() {
     return {[](Object* o) { return tf(o).localScale(); }, [](Object* o, const Vec3& v) { tf(o).setLocalScale(v); }};
 }
+// Euler-angle tweens write a rotation every step; each keeps the quaternions of the axes
+// that stay still.
 Vec3Channel localEulerChannel() {
     return {[](Object* o) { return tf(o).localEulerAngles(); },
-            [](Object* o, const Vec3& v) { tf(o).setLocalEulerAngles(v); }};
+            [cache = EulerRotationCache{}](Object* o, const Vec3& v) mutable {
+                tf(o).setLocalRotation(cache.rotation(v));
+            }};
 }
 Vec3Channel eulerChannel() {
-    return {[](Object* o) { return tf(o).eulerAngles(); }, [](Object* o, const Vec3& v) { tf(o).setEulerAngles(v); }};
+    return {[](Object* o) { return tf(o).eulerAngles(); },
+            [cache = EulerRotationCache{}](Object* o, const Vec3& v) mutable { tf(o).setRotation(cache.rotation(v)); }};
+}
+
+// A tween that writes only its transform, from its own progress alone.
+std::unique_ptr<TweenCore> posing(std::unique_ptr<TweenCore> core) {
+    core->posesTransform = true;
+    return core;
 }
 
 Tween vec3Tween(Transform& t, const char* kind, Vec3Channel channel, const Vec3& end, float duration,
                 Tween (*start)(std::unique_ptr<TweenCore>, Object*, float)) {
     auto core = std::make_unique<PropertyTween<Vec3>>(kind, std::move(channel.get), std::move(channel.set), end);
-    return start(std::move(core), &t.gameObject(), duration);
+    return start(posing(std::move(core)), &t.gameObject(), duration);
 }
 
 // One axis of a position, world or local.
@@ -55,7 +67,7 @@ Tween axisTween(Transform& t, const char* kind, bool local, int axis, float end,
         }
     };
     auto core = std::make_unique<PropertyTween<float>>(kind, get, set, end);
-    return start(std::move(core), &t.gameObject(), duration);
+    return start(posing(std::move(core)), &t.gameObject(), duration);
 }
 
 }  // namespace
@@ -109,7 +121,7 @@ Tween Tween::rotate(Transform& t, const Vec3& eulerDegrees, float duration, Rota
     auto core = std::make_unique<PropertyTween<Quat>>(
         "rotate", [](Object* o) { return tf(o).rotation(); }, [](Object* o, const Quat& q) { tf(o).setRotation(q); },
         quatFromEuler(eulerDegrees));
-    return start(std::move(core), &t.gameObject(), duration);
+    return start(posing(std::move(core)), &t.gameObject(), duration);
 }
 
 Tween Tween::localRotate(Transform& t, const Vec3& eulerDegrees, float duration, RotateMode mode) {
@@ -119,23 +131,23 @@ Tween Tween::localRotate(Transform& t, const Vec3& eulerDegrees, float duration,
     auto core = std::make_unique<PropertyTween<Quat>>(
         "local rotate", [](Object* o) { return tf(o).localRotation(); },
         [](Object* o, const Quat& q) { tf(o).setLocalRotation(q); }, quatFromEuler(eulerDegrees));
-    return start(std::move(core), &t.gameObject(), duration);
+    return start(posing(std::move(core)), &t.gameObject(), duration);
 }
 
 Tween Tween::punchPosition(Transform& t, const Vec3& punch, float duration, int vibrato, float elasticity) {
     auto core = std::make_unique<PunchTween>("punch position", localPositionChannel(), punch, vibrato, elasticity);
     core->ease = Ease::Linear;
-    return start(std::move(core), &t.gameObject(), duration);
+    return start(posing(std::move(core)), &t.gameObject(), duration);
 }
 Tween Tween::punchScale(Transform& t, const Vec3& punch, float duration, int vibrato, float elasticity) {
     auto core = std::make_unique<PunchTween>("punch scale", localScaleChannel(), punch, vibrato, elasticity);
     core->ease = Ease::Linear;
-    return start(std::move(core), &t.gameObject(), duration);
+    return start(posing(std::move(core)), &t.gameObject(), duration);
 }
 Tween Tween::punchRotation(Transform& t, const Vec3& punchDegrees, float duration, int vibrato, float elasticity) {
     auto core = std::make_unique<PunchTween>("punch rotation", localEulerChannel(), punchDegrees, vibrato, elasticity);
     core->ease = Ease::Linear;
-    return start(std::move(core), &t.gameObject(), duration);
+    return start(posing(std::move(core)), &t.gameObject(), duration);
 }
 
 namespace {
@@ -143,7 +155,7 @@ Tween shake(Transform& t, const char* kind, Vec3Channel channel, float duration,
             float randomness, bool fadeOut, Tween (*start)(std::unique_ptr<TweenCore>, Object*, float)) {
     auto core = std::make_unique<ShakeTween>(kind, std::move(channel), strength, vibrato, randomness, fadeOut);
     core->ease = Ease::Linear;
-    return start(std::move(core), &t.gameObject(), duration);
+    return start(posing(std::move(core)), &t.gameObject(), duration);
 }
 }  // namespace
 
@@ -172,10 +184,11 @@ Tween Tween::localPath(Transform& t, std::vector<Vec3> points, float duration, P
     return start(std::move(core), &t.gameObject(), duration);
 }
 Tween Tween::jump(Transform& t, const Vec3& to, float power, int jumps, float duration) {
-    return start(std::make_unique<JumpTween>(positionChannel(), to, power, jumps), &t.gameObject(), duration);
+    return start(posing(std::make_unique<JumpTween>(positionChannel(), to, power, jumps)), &t.gameObject(), duration);
 }
 Tween Tween::localJump(Transform& t, const Vec3& to, float power, int jumps, float duration) {
-    return start(std::make_unique<JumpTween>(localPositionChannel(), to, power, jumps), &t.gameObject(), duration);
+    return start(posing(std::make_unique<JumpTween>(localPositionChannel(), to, power, jumps)), &t.gameObject(),
+                 duration);
 }
 
 // --- Colours and values ----------------------------------------------------------------
@@ -235,6 +248,7 @@ int Tween::activeCount() {
 
 Tween& Tween::setEase(Ease ease) {
     if (TweenCore* c = core()) {
+        c->wrote = false;  // the next step writes its pose anew
         c->ease = ease;
         c->curve.reset();
     }
@@ -243,6 +257,7 @@ Tween& Tween::setEase(Ease ease) {
 
 Tween& Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
     if (TweenCore* c = core()) {
+        c->wrote = false;
         c->ease = ease;
         c->curve.reset();
         if (std::isfinite(overshootOrAmplitude)) {
@@ -255,7 +270,10 @@ Tween& Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
 }
 
 Tween& Tween::setEase(const AnimationCurve& curve) {
-    if (TweenCore* c = core()) c->curve = std::make_shared<const AnimationCurve>(curve);
+    if (TweenCore* c = core()) {
+        c->wrote = false;
+        c->curve = std::make_shared<const AnimationCurve>(curve);
+    }
     return *this;
 }
 
@@ -271,6 +289,7 @@ Tween& Tween::setDelay(float seconds, bool everyLoop) {
 
 Tween& Tween::setLoops(int loops, LoopType type) {
     if (TweenCore* c = core()) {
+        c->wrote = false;
         c->loops = loops < 0 ? -1 : std::max(loops, 1);
         c->loopType = type;
     }
@@ -299,19 +318,19 @@ Tween& Tween::setLink(Object& owner) {
 }
 
 Tween& Tween::onStart(std::function<void()> callback) {
-    if (TweenCore* c = core()) c->onStart = std::move(callback);
+    if (TweenCore* c = core()) c->setCallbacks().onStart = std::move(callback);
     return *this;
 }
 Tween& Tween::onUpdate(std::function<void()> callback) {
-    if (TweenCore* c = core()) c->onUpdate = std::move(callback);
+    if (TweenCore* c = core()) c->setCallbacks().onUpdate = std::move(callback);
     return *this;
 }
 Tween& Tween::onStepComplete(std::function<void()> callback) {
-    if (TweenCore* c = core()) c->onStepComplete = std::move(callback);
+    if (TweenCore* c = core()) c->setCallbacks().onStepComplete = std::move(callback);
     return *this;
 }
 Tween& Tween::onComplete(std::function<void()> callback) {
-    if (TweenCore* c = core()) c->onComplete = std::move(callback);
+    if (TweenCore* c = core()) c->setCallbacks().onComplete = std::move(callback);
     return *this;
 }
 

@@ -104,47 +104,49 @@ public:
     static Tween localJump(Transform& t, const Vec3& to, float power, int jumps, float duration);
 
     // --- Colours, opacity and values ----------------------------------------------------
+    // The target is the tween's link, handed to each step once it has been looked up.
     template <ColorTarget T>
     static Tween color(T& target, const Color& to, float duration) {
-        return color(&target, [h = Handle<T>(target)] { return h ? Color(h->color()) : Color{}; },
-                     [h = Handle<T>(target)](const Color& c) { if (h) h->setColor(c); }, to, duration);
+        return onTarget<Color>(
+            target, [](T& t) { return Color(t.color()); }, [](T& t, const Color& c) { t.setColor(c); }, to, duration,
+            "colour");
     }
     // The colour's alpha, or the target's own opacity where it has one.
     template <AlphaTarget T>
     static Tween fade(T& target, float alpha, float duration) {
-        return to<float>(&target, [h = Handle<T>(target)] { return h ? float(h->alpha()) : 0.0f; },
-                         [h = Handle<T>(target)](const float& a) { if (h) h->setAlpha(a); }, alpha, duration,
-                         "fade");
+        return onTarget<float>(
+            target, [](T& t) { return float(t.alpha()); }, [](T& t, const float& a) { t.setAlpha(a); }, alpha,
+            duration, "fade");
     }
     template <ColorTarget T>
         requires(!AlphaTarget<T>)
     static Tween fade(T& target, float alpha, float duration) {
-        return to<float>(&target, [h = Handle<T>(target)] { return h ? Color(h->color()).a : 0.0f; },
-                         [h = Handle<T>(target)](const float& a) {
-                             if (!h) return;
-                             Color c = h->color();
-                             c.a = a;
-                             h->setColor(c);
-                         },
-                         alpha, duration, "fade");
+        return onTarget<float>(
+            target, [](T& t) { return Color(t.color()).a; },
+            [](T& t, const float& a) {
+                Color c = t.color();
+                c.a = a;
+                t.setColor(c);
+            },
+            alpha, duration, "fade");
     }
     template <AnchoredTarget T>
     static Tween anchorMove(T& target, const Vec2& to, float duration) {
-        return Tween::to<Vec2>(&target, [h = Handle<T>(target)] { return h ? Vec2(h->anchoredPosition()) : Vec2{}; },
-                               [h = Handle<T>(target)](const Vec2& p) { if (h) h->setAnchoredPosition(p); }, to,
-                               duration, "anchor move");
+        return onTarget<Vec2>(
+            target, [](T& t) { return Vec2(t.anchoredPosition()); },
+            [](T& t, const Vec2& p) { t.setAnchoredPosition(p); }, to, duration, "anchor move");
     }
     template <SizedTarget T>
     static Tween sizeDelta(T& target, const Vec2& to, float duration) {
-        return Tween::to<Vec2>(&target, [h = Handle<T>(target)] { return h ? Vec2(h->sizeDelta()) : Vec2{}; },
-                               [h = Handle<T>(target)](const Vec2& v) { if (h) h->setSizeDelta(v); }, to, duration,
-                               "size");
+        return onTarget<Vec2>(
+            target, [](T& t) { return Vec2(t.sizeDelta()); }, [](T& t, const Vec2& v) { t.setSizeDelta(v); }, to,
+            duration, "size");
     }
     template <FillTarget T>
     static Tween fillAmount(T& target, float to, float duration) {
-        return Tween::to<float>(&target, [h = Handle<T>(target)] { return h ? float(h->fillAmount()) : 0.0f; },
-                                [h = Handle<T>(target)](const float& f) { if (h) h->setFillAmount(f); }, to, duration,
-                                "fill");
+        return onTarget<float>(
+            target, [](T& t) { return float(t.fillAmount()); }, [](T& t, const float& f) { t.setFillAmount(f); }, to,
+            duration, "fill");
     }
     // Colour through accessors, for targets whose colour lives elsewhere (a material).
     // `link` is the object the tween belongs to: it ends when that object goes.
@@ -218,6 +220,18 @@ public:
 
 private:
     static Tween start(std::unique_ptr<TweenCore> core, Object* link, float duration);
+    // A value of `target` read and written through accessors of T; the tween is linked to
+    // the target, so a step reaches it through the one handle lookup the step makes.
+    template <class V, class T, class Get, class Set>
+    static Tween onTarget(T& target, Get get, Set set, const V& end, float duration, const char* kind) {
+        auto core = std::make_unique<PropertyTween<V>>(
+            kind, [get](Object* o) { return o != nullptr ? V(get(*static_cast<T*>(o))) : V{}; },
+            [set](Object* o, const V& v) {
+                if (o != nullptr) set(*static_cast<T*>(o), v);
+            },
+            end);
+        return start(std::move(core), &target, duration);
+    }
     TweenCore* core() const;
 
     TweenId id_;
@@ -229,6 +243,7 @@ Tween& Tween::from(const V& value) {
     if (c == nullptr) return *this;
     Object* target = c->linked ? c->link.get() : nullptr;
     if (c->linked && target == nullptr) return *this;
+    c->wrote = false;
     if (auto* typed = dynamic_cast<PropertyTween<V>*>(c)) {
         typed->setFrom(target, value);
     } else if constexpr (std::is_arithmetic_v<V>) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -83,12 +84,13 @@ void TweenSystem::step(double scaledDelta, double unscaledDelta) {
         if (core.linked) {
             target = core.link.get();
             if (target == nullptr) {
-                core.dead = true;  // the target is gone: end quietly
+                markDead(core);  // the target is gone: end quietly
                 continue;
             }
         }
         advance(core, target, core.unscaled ? unscaledDelta : scaledDelta);
     }
+    previousStepEnd_ = Transform::changeCount();
     collect();
 }
 
@@ -102,7 +104,9 @@ void TweenSystem::advance(TweenCore& core, Object* target, double delta) {
     if (!core.begun) {
         core.begun = true;
         core.begin(target);
-        if (core.onStart && !fire(core, core.onStart, "tween onStart")) return;
+        if (auto* call = core.callback(&TweenCore::Callbacks::onStart); call && !fire(core, *call, "tween onStart")) {
+            return;
+        }
     }
     core.position += delta;
     const double duration = core.duration;
@@ -118,7 +122,10 @@ void TweenSystem::advance(TweenCore& core, Object* target, double delta) {
         core.apply(target, core.easedAt(end), end);
         core.position = duration > Epsilon ? std::max(0.0, core.position - duration) : 0.0;
         if (core.loopType == LoopType::Yoyo) core.forward = !core.forward;
-        if (core.onStepComplete && !fire(core, core.onStepComplete, "tween onStepComplete")) return;
+        if (auto* call = core.callback(&TweenCore::Callbacks::onStepComplete);
+            call && !fire(core, *call, "tween onStepComplete")) {
+            return;
+        }
         if (core.delayEveryLoop && core.delay > 0.0f) {
             core.delayLeft = core.delay;
             core.position = 0.0;
@@ -126,21 +133,41 @@ void TweenSystem::advance(TweenCore& core, Object* target, double delta) {
         }
         if (!(duration > Epsilon) || ++loopsThisStep >= MaxLoopsPerStep) return;
     }
-    const float raw = static_cast<float>(core.position / duration);
-    const float t = core.forward ? raw : 1.0f - raw;
-    core.apply(target, core.easedAt(t), t);
-    if (core.onUpdate) fire(core, core.onUpdate, "tween onUpdate");
+    if (!posesAgain(core, target)) {
+        const float raw = static_cast<float>(core.position / duration);
+        const float t = core.forward ? raw : 1.0f - raw;
+        core.apply(target, core.easedAt(t), t);
+        notePose(core);
+    }
+    if (auto* call = core.callback(&TweenCore::Callbacks::onUpdate)) fire(core, *call, "tween onUpdate");
+}
+
+// True when the tween would write the pose it wrote last onto a transform that nothing
+// has changed since the previous tween step ended (a step of no time: the time scale at
+// zero). Tweens sharing a transform then all skip, which leaves it as writing in turn
+// would; once anything writes it, every later tween of it writes too.
+bool TweenSystem::posesAgain(const TweenCore& core, Object* target) const {
+    if (!core.posesTransform || !core.wrote || target == nullptr) return false;
+    return core.wrotePosition == core.position && core.wroteForward == core.forward &&
+           static_cast<GameObject*>(target)->transform().worldChangeStamp() <= previousStepEnd_;
+}
+
+void TweenSystem::notePose(TweenCore& core) {
+    if (!core.posesTransform) return;
+    core.wrote = true;
+    core.wrotePosition = core.position;
+    core.wroteForward = core.forward;
 }
 
 void TweenSystem::finish(TweenCore& core, Object* target) {
     const float end = core.forward ? 1.0f : 0.0f;
     core.apply(target, core.easedAt(end), end);
-    core.dead = true;
-    if (core.onUpdate) fire(core, core.onUpdate, "tween onUpdate");
-    if (core.onStepComplete) fire(core, core.onStepComplete, "tween onStepComplete");
-    if (core.onComplete) {
+    markDead(core);
+    if (auto* call = core.callback(&TweenCore::Callbacks::onUpdate)) fire(core, *call, "tween onUpdate");
+    if (auto* call = core.callback(&TweenCore::Callbacks::onStepComplete)) fire(core, *call, "tween onStepComplete");
+    if (auto* call = core.callback(&TweenCore::Callbacks::onComplete)) {
         const std::string what = std::string("onComplete of a ") + core.kind() + " tween";
-        auto callback = core.onComplete;  // the callback may replace its own tween's callbacks
+        auto callback = *call;  // the callback may replace its own tween's callbacks
         Engine::guard(what.c_str(), nullptr, callback);
     }
 }
@@ -156,12 +183,12 @@ void TweenSystem::killCore(TweenCore& core, bool complete) {
     if (core.linked) {
         target = core.link.get();
         if (target == nullptr) {
-            core.dead = true;
+            markDead(core);
             return;
         }
     }
     if (!complete) {
-        core.dead = true;
+        markDead(core);
         return;
     }
     if (!core.begun) {
@@ -224,9 +251,8 @@ int TweenSystem::activeCount() const {
 }
 
 void TweenSystem::collect() {
-    auto isDead = [this](std::uint32_t slot) { return slots_[slot].core->dead; };
-    auto firstDead = std::find_if(running_.begin(), running_.end(), isDead);
-    if (firstDead == running_.end()) return;
+    if (!anyDead_) return;  // nothing ended since the last sweep
+    anyDead_ = false;
     std::vector<std::uint32_t> kept;
     kept.reserve(running_.size());
     for (std::uint32_t slot : running_) {
@@ -239,6 +265,8 @@ void TweenSystem::collect() {
         freeSlots_.push_back(slot);
     }
     running_.swap(kept);
+    // Tweens made and killed during this step are swept once they join.
+    anyDead_ = std::any_of(pending_.begin(), pending_.end(), [this](std::uint32_t slot) { return slots_[slot].core->dead; });
 }
 
 }  // namespace engine

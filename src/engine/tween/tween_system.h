@@ -64,6 +64,12 @@ private:
     // Calls a callback guarded; returns false when the tween died meanwhile.
     bool fire(TweenCore& core, const std::function<void()>& callback, const char* what);
     void collect();
+    void markDead(TweenCore& core) {
+        core.dead = true;
+        anyDead_ = true;
+    }
+    bool posesAgain(const TweenCore& core, Object* target) const;
+    static void notePose(TweenCore& core);
     template <class F>
     void forEachLive(F&& visit) const;
 
@@ -72,6 +78,8 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> running_;  // slot indices in creation order
     std::vector<std::uint32_t> pending_;  // made since the last step; they join at the next
+    bool anyDead_ = false;                // a tween ended since the last sweep
+    std::uint64_t previousStepEnd_ = 0;   // Transform::changeCount() when the last step ended
 };
 
 }  // namespace engine
