@@ -9,18 +9,32 @@ JOBS ?= $(shell nproc)
 SANITIZE ?= 1
 WERROR ?= 0
 ARGS ?=
+# Fuzzing needs clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
+KILLS ?= 200
 
-.PHONY: deps play build test bench clean
+.PHONY: deps fuzz-deps play build test bench fuzz killtest clean
 
-# Installs the Debian packages the build needs, only when some are missing.
+# Installs the given Debian packages, only those missing: apt-get as root, else through sudo.
+# `env` carries the non-interactive setting, so the command word is apt-get whether or not
+# sudo stands before it.
+define install_missing
+@missing=""; \
+for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+if [ -n "$$missing" ]; then \
+  echo "Installing:$$missing"; \
+  if [ "$$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
+  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get update && \
+  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+fi
+endef
+
 deps:
-	@missing=""; \
-	for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
-	  if [ "$$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
-	  $$SUDO apt-get update && $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
-	fi
+	$(call install_missing,$(DEB_PACKAGES))
+
+fuzz-deps: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
 
 build: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMWICK_TESTS=OFF \
@@ -42,6 +56,18 @@ bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMWICK_TESTS=OFF -DPLUMWICK_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Each fuzz target runs FUZZ_SECONDS on a copy of its seed corpus (clang, libFuzzer, ASan+UBSan).
+fuzz: fuzz-deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DPLUMWICK_TESTS=OFF -DPLUMWICK_FUZZ=ON -DPLUMWICK_FRONTEND=OFF
+	cmake --build build/fuzz -j $(JOBS) --target plumwick_fuzzers
+	./fuzz/run_all.sh build/fuzz $(FUZZ_SECONDS)
+
+# Plays levels on one data folder and kills the game at random instants (KILLS of them),
+# then checks every save file and that no stored score went down.
+killtest: build
+	python3 tools/killtest/killtest.py --game build/release/plumwick --kills $(KILLS)
 
 clean:
 	rm -rf build

@@ -1,6 +1,7 @@
 #include "powerups/items_by_time.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/prefs.h"
@@ -18,7 +19,14 @@ bool ItemsByTime::isItemAvailable(const std::string& itemName) {
     if (!engine::prefs().hasKey(startKey + "_lowBits") && !engine::prefs().hasKey(startKey + "_highBits")) return false;
     const std::int64_t start = save::PrefsX::getLong(startKey, 0);
     const std::int64_t now = engine::WallClock::now().ticks();
-    std::int64_t elapsed = (now - start) / engine::DateTime::TicksPerSecond;
+    // A stored start can be any 64-bit value (an old or edited file): a start in the future
+    // counts as nothing elapsed, and the difference is taken only where it cannot overflow.
+    std::int64_t elapsed = 0;
+    if (start <= now) {
+        const std::uint64_t span = static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(start);
+        const std::uint64_t seconds = span / static_cast<std::uint64_t>(engine::DateTime::TicksPerSecond);
+        elapsed = seconds > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(seconds);
+    }
     if (elapsed < 1) elapsed = 0;
     const int duration = engine::prefs().getInt(itemName + "ByTimeDuration", 0);
     return elapsed != 0 && elapsed <= duration;

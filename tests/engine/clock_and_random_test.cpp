@@ -35,6 +35,24 @@ TEST(DateTimeTest, ParsesIsoAndRejectsNonsense) {
     }
 }
 
+TEST(DateTimeTest, ShiftsPastTheCalendarStopAtItsEnds) {
+    const engine::DateTime start{2026, 6, 1, 12, 0, 0, 0};
+    struct Case {
+        double seconds;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1e300, "9999-12-31T23:59:59"},
+        {9.3e11, "9999-12-31T23:59:59"},  // past the end by a few thousand years
+        {-1e300, "0001-01-01T00:00:00"},
+        {-1e18, "0001-01-01T00:00:00"},
+        {86400.0, "2026-06-02T12:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(start.addSeconds(c.seconds).toIsoString(), c.expected) << c.seconds;
+    EXPECT_EQ(engine::DateTime::fromTicks(INT64_MAX).toIsoString(), "9999-12-31T23:59:59");
+    EXPECT_EQ(engine::DateTime::fromTicks(INT64_MAX).ticks(), engine::DateTime::MaxTicks);
+}
+
 TEST(WallClockTest, CanBePinnedAndMoved) {
     engine::WallClock::setFixed({2026, 1, 1, 10, 0, 0, 0});
     engine::WallClock::advance(3600);

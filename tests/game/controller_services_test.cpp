@@ -11,6 +11,7 @@
 #include "engine/prefs/prefs.h"
 #include "powerups/items_by_time.h"
 #include "rewards/screen_shoot.h"
+#include "save/prefs_x.h"
 
 namespace game_tests {
 namespace {
@@ -132,6 +133,16 @@ TEST_F(ControllerServices, TimedUnlimitedPowerUpsRunTwoMinutes) {
     EXPECT_EQ(controller().returnNextNonAvailableInfinitePOW(), TypeOfPresent::VidasInfinitas);
     engine::WallClock::advance(119);
     EXPECT_FALSE(powerups::ItemsByTime::isItemAvailable("NumberArrowPowers"));
+}
+
+TEST_F(ControllerServices, StoredStartTimesAtTheRangeEndsReadAsExpired) {
+    // An edited or ancient file can hold any 64-bit start; none of them may overflow.
+    const std::int64_t starts[] = {INT64_MIN, INT64_MIN + 1, -1, 0, INT64_MAX};
+    for (const std::int64_t start : starts) {
+        save::PrefsX::setLong("ColorPowerUpByTimeStart", start);
+        engine::prefs().setInt("ColorPowerUpByTimeDuration", 120);
+        EXPECT_FALSE(powerups::ItemsByTime::isItemAvailable("ColorPowerUp")) << start;
+    }
 }
 
 TEST_F(ControllerServices, PurchaseReportsCoolDownForASecond) {

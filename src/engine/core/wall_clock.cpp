@@ -63,6 +63,7 @@ std::int64_t DateTime::ticks() const {
 
 DateTime DateTime::fromTicks(std::int64_t ticks) {
     if (ticks < 0) ticks = 0;
+    if (ticks > MaxTicks) ticks = MaxTicks;
     std::int64_t days = ticks / TicksPerDay;
     std::int64_t rest = ticks % TicksPerDay;
     DateTime d;
@@ -105,8 +106,12 @@ int DateTime::dayOfWeek() const {
 
 DateTime DateTime::addSeconds(double seconds) const {
     if (!std::isfinite(seconds)) return *this;
-    const double delta = seconds * TicksPerSecond;
-    return fromTicks(ticks() + static_cast<std::int64_t>(std::llround(delta)));
+    // Summed in double and clamped to the calendar's range before the conversion back, so
+    // a shift far past either end stops at that end instead of overflowing.
+    const double sum = static_cast<double>(ticks()) + seconds * TicksPerSecond;
+    if (sum <= 0.0) return fromTicks(0);
+    if (sum >= static_cast<double>(MaxTicks)) return fromTicks(MaxTicks);
+    return fromTicks(static_cast<std::int64_t>(std::llround(sum)));
 }
 
 std::string DateTime::toIsoString() const {

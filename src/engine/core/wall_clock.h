@@ -18,6 +18,8 @@ struct DateTime {
     int millisecond = 0;
 
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
+    // The last instant of 9999-12-31: the calendar's end, where shifts and stored ticks stop.
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999LL;
 
     std::int64_t ticks() const;
     static DateTime fromTicks(std::int64_t ticks);
