@@ -27,7 +27,10 @@ bool parseUnsigned(const char* text, unsigned& r_value) {
 bool parseSize(const char* text, int& r_width, int& r_height) {
     int w = 0, h = 0;
     char tail = 0;
-    if (std::sscanf(text, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    if (std::sscanf(text, "%dx%d%c", &w, &h, &tail) != 2 || w < CommandLine::MinSide || h < CommandLine::MinSide ||
+        w > CommandLine::MaxSide || h > CommandLine::MaxSide) {
+        return false;
+    }
     r_width = w;
     r_height = h;
     return true;
@@ -39,6 +42,7 @@ const char* usageText() {
     return "Usage: plumwick [options]\n"
            "  (no mode)                  start the game in a window (--seconds S closes it after S seconds)\n"
            "  --headless [--seconds S]   run the frame loop without a window for S game seconds\n"
+           "                             (S from 0 to 86400)\n"
            "  --script FILE [--headless] run a scenario script in the window or headless\n"
            "  --screenshot FILE [--after S]  write a PNG of the frame S game seconds in (default 4) and exit\n"
            "  --level N [--map main|se|dlc]  enter level N of that map (default: level 1 of the main map)\n"
@@ -54,7 +58,8 @@ const char* usageText() {
            "  --data-dir DIR             use DIR as the data folder (save files, preferences, log)\n"
            "  --seed K                   seed the random source\n"
            "  --size WxH                 window size, also the virtual screen of headless runs\n"
-           "                             (default 1280x720; taller than wide is portrait)\n"
+           "                             (default 1280x720, each side 320 to 16384; taller than wide\n"
+           "                             is portrait)\n"
            "  --help                     print this text\n";
 }
 
@@ -77,7 +82,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
             if (cl.mode == CommandLine::Mode::Window) cl.mode = CommandLine::Mode::Headless;
         } else if (arg == "--seconds") {
             if (!value(text)) return cl;
-            if (!parseDouble(text, cl.seconds) || cl.seconds < 0) cl.error = "--seconds takes a number of seconds";
+            if (!parseDouble(text, cl.seconds) || cl.seconds < 0 || cl.seconds > CommandLine::MaxSeconds) {
+                cl.error = "--seconds takes a number of seconds from 0 to 86400";
+            }
             cl.secondsGiven = true;
         } else if (arg == "--script") {
             if (!value(text)) return cl;
@@ -143,7 +150,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
             cl.seedGiven = true;
         } else if (arg == "--size") {
             if (!value(text)) return cl;
-            if (!parseSize(text, cl.width, cl.height)) cl.error = "--size takes WIDTHxHEIGHT, e.g. 720x1280";
+            if (!parseSize(text, cl.width, cl.height)) {
+                cl.error = "--size takes WIDTHxHEIGHT, each side from " + std::to_string(CommandLine::MinSide) + " to " +
+                           std::to_string(CommandLine::MaxSide) + ", e.g. 720x1280";
+            }
             cl.sizeGiven = true;
         } else {
             cl.error = "unknown option " + std::string(arg);

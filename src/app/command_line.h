@@ -7,6 +7,11 @@ namespace app {
 
 // What the player or a tester asked for on the command line.
 struct CommandLine {
+    // The smallest and largest window side the game lays out and plays at.
+    static constexpr int MinSide = 320;
+    static constexpr int MaxSide = 16384;
+    // The longest run --seconds may ask for: a day.
+    static constexpr double MaxSeconds = 86400.0;
     enum class Mode { Window, Headless, Autoplay, Help };
     Mode mode = Mode::Window;
     double seconds = 10.0;  // headless run length in game seconds

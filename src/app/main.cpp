@@ -19,12 +19,15 @@
 #include "app/platform/sdl_window.h"
 #include "app/script/scenario_script.h"
 #include "app/script/script_runner.h"
+#include "app/startup_fault_scene.h"
 #include "app/window_front_end.h"
+#include "engine/core/data_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/render/screen.h"
 #include "game/level_entry.h"
+#include "save/save_folder_check.h"
 
 namespace {
 
@@ -45,20 +48,81 @@ struct TemporaryDataDir {
     }
 };
 
+// The data folder made ready before the engine opens anything in it (a folder this game
+// can write and holds alone), then every save file checked before the first scene, so no
+// level is ever played on a save that was only half read.
+struct GameStart {
+    engine::DataFolderLock lock;
+    std::unique_ptr<engine::Engine> engine;
+    std::string fault;
+
+    bool open(const std::filesystem::path& dataDir, unsigned seed) {
+        if (!dataDir.empty()) engine::Paths::setDataDir(dataDir);
+        const std::filesystem::path folder = engine::Paths::dataDir();
+        std::string why;
+        if (!engine::DataFolder::prepare(folder, why) || !lock.acquire(folder, why)) {
+            fault = "the data folder " + folder.string() + " cannot be used: " + why;
+            return false;
+        }
+        engine::EngineOptions options;
+        options.dataDir = folder;
+        options.seed = seed;
+        engine = std::make_unique<engine::Engine>(options);
+        if (!engine->prefs().backedByFile()) {
+            why = "prefs.sqlite cannot be used (" + engine->prefs().openFault() + ")";
+        } else if (save::SaveFolderCheck::run(why)) {
+            return true;
+        }
+        fault = "the save in the data folder " + folder.string() + " cannot be used: " + why;
+        engine.reset();
+        return false;
+    }
+};
+
+// Says why the game cannot start: on standard error and, in a window, on screen for a few
+// seconds (a screenshot run captures it to its file).
+int startupFault(const app::CommandLine& cl, const std::string& message) {
+    std::fprintf(stderr, "plumwick: %s\n", message.c_str());
+    if (cl.mode != app::CommandLine::Mode::Window) return 1;
+    engine::EngineOptions options;
+    options.useDataDir = false;
+    options.openLogFile = false;
+    engine::Engine engine(options);
+    engine::Screen::setSize(cl.width, cl.height);
+    app::registerStartupFaultScene(message);
+    app::WindowFrontEnd::Options windowOptions;
+    windowOptions.width = cl.width;
+    windowOptions.height = cl.height;
+    windowOptions.followWindowSize = cl.screenshot.empty();
+    std::string error;
+    auto window = app::WindowFrontEnd::open(engine, app::StartupFaultSceneName, windowOptions, error);
+    if (!window) return 1;  // no display: the line above says it all
+    window->startGame();
+    if (!cl.screenshot.empty()) {
+        for (int i = 0; i < 30 && window->runFrame(); ++i) {
+        }
+        if (!window->capture(cl.screenshot, error)) std::fprintf(stderr, "plumwick: screenshot failed: %s\n", error.c_str());
+    } else {
+        window->play(app::StartupFaultSeconds);
+    }
+    engine.quit();
+    return 1;
+}
+
 // --autoplay: the bot plays one level headless and the result line is printed.
 int runAutoplay(const app::CommandLine& cl) {
     TemporaryDataDir temporary;
-    engine::EngineOptions options;
-    options.dataDir = cl.dataDir;
-    if (options.dataDir.empty()) {
+    std::filesystem::path dataDir = cl.dataDir;
+    if (dataDir.empty()) {
         if (temporary.path.empty()) {
             std::fprintf(stderr, "plumwick: cannot make a temporary data folder for the autoplay run\n");
             return 1;
         }
-        options.dataDir = temporary.path;
+        dataDir = temporary.path;
     }
-    options.seed = cl.seed;
-    engine::Engine engine(options);
+    GameStart start;
+    if (!start.open(dataDir, cl.seed)) return startupFault(cl, start.fault);
+    engine::Engine& engine = *start.engine;
     engine::Screen::setSize(cl.width, cl.height);
     game::registerGameScenes();
     const board::MapMode map = mapOf(cl.map);
@@ -101,6 +165,8 @@ int runAutoplay(const app::CommandLine& cl) {
 }
 
 bool readFile(const std::string& path, std::string& r_text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream text;
@@ -112,7 +178,9 @@ bool readFile(const std::string& path, std::string& r_text) {
 int runScript(const app::CommandLine& cl, app::ScriptHost& host) {
     std::string text;
     if (!readFile(cl.script, text)) {
-        std::fprintf(stderr, "plumwick: cannot read the script %s\n", cl.script.c_str());
+        std::error_code ec;
+        std::fprintf(stderr, "plumwick: cannot read the script %s%s\n", cl.script.c_str(),
+                     std::filesystem::is_directory(cl.script, ec) ? ": it is a folder" : "");
         return 2;
     }
     const app::ScriptParseResult script = app::parseScript(text);
@@ -135,12 +203,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Paths::setExecutablePath(std::filesystem::absolute(argv[0]));
+    if (cl.maxLevel) {
+        const int last = app::AutoplayRun::shippedLevels(mapOf(cl.map));
+        if (*cl.maxLevel > last) {
+            std::fprintf(stderr, "plumwick: --max-level %d is beyond the last level of the %s map (%d)\n%s", *cl.maxLevel,
+                         cl.map.c_str(), last, app::usageText());
+            return 2;
+        }
+    }
     if (cl.mode == app::CommandLine::Mode::Autoplay) return runAutoplay(cl);
 
-    engine::EngineOptions options;
-    options.dataDir = cl.dataDir;
-    options.seed = cl.seed;
-    engine::Engine engine(options);
+    GameStart game;
+    if (!game.open(cl.dataDir, cl.seed)) return startupFault(cl, game.fault);
+    engine::Engine& engine = *game.engine;
     engine::Screen::setSize(cl.width, cl.height);
     std::string start;
     if (cl.demo) {

@@ -43,11 +43,11 @@ void answerEndOfLevel(bool skipEnding) {
 
 AutoplayRun::AutoplayRun(ScriptHost& host, AutoplayOptions options) : host_(host), options_(options) {}
 
-int AutoplayRun::shippedMainLevels() {
+int AutoplayRun::shippedLevels(board::MapMode map) {
     // Bounded by the level numbers a map can have below the endless levels.
     int level = 0;
     while (level + 1 < board::LevelFileNames::EndlessLevelStart &&
-           engine::Resources::loadText(board::LevelFileNames::levelFile(false, board::MapMode::Main, level + 1))) {
+           engine::Resources::loadText(board::LevelFileNames::levelFile(false, map, level + 1))) {
         ++level;
     }
     return level;
@@ -56,7 +56,7 @@ int AutoplayRun::shippedMainLevels() {
 bool AutoplayRun::seedSave(std::string& r_error) {
     int below = options_.winsBelow > 0 ? options_.winsBelow : options_.level;
     if (options_.winsBelow <= 0 && options_.level >= board::LevelFileNames::EndlessLevelStart) {
-        below = shippedMainLevels() + 1;
+        below = shippedLevels(board::MapMode::Main) + 1;
     }
     if (WonLevelsSeed::storeWinsBelow(options_.map, below) < 0) {
         r_error = "the save did not take the won levels below level " + std::to_string(below);

@@ -44,9 +44,10 @@ public:
     // Starts the game on the level and plays it to its end.
     AutoplayReport play();
 
-    // The default wins below an endless level: every shipped level of the main map, so
-    // the level plays as for a player who finished the map.
-    static int shippedMainLevels();
+    // The levels a map ships, counted from 1 up to the first missing file (the endless
+    // levels not included). The default wins below an endless level are every shipped
+    // level of the main map, so it plays as for a player who finished the map.
+    static int shippedLevels(board::MapMode map);
 
 private:
     ScriptHost& host_;

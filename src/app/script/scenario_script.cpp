@@ -88,6 +88,17 @@ std::optional<int> index(std::string_view token) {
     return static_cast<int>(v);
 }
 
+// A number a float can hold: finite, within its range, and not so close to zero that it
+// would lose its precision (or vanish) on the way in.
+std::optional<float> singleFloat(std::string_view token) {
+    const std::string text(token);
+    char* end = nullptr;
+    errno = 0;
+    const float v = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 std::optional<int> integer(std::string_view token) {
     const std::string text(token);
     char* end = nullptr;
@@ -193,11 +204,13 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
                 const auto v = integer(t[3]);
                 if (!v) return "needs a 32-bit whole number after int";
                 cmd.prefType = ScriptCommand::PrefType::Int;
+                cmd.intValue = *v;
             } else if (type == "float") {
                 if (args != 3) return "takes one number after float";
-                const auto v = number(t[3]);
-                if (!v || std::fabs(*v) > 3.4e38) return "needs a number after float";
+                const auto v = singleFloat(t[3]);
+                if (!v) return "needs a number a float can hold (about 1.2e-38 to 3.4e38 either side of 0, or 0)";
                 cmd.prefType = ScriptCommand::PrefType::Float;
+                cmd.floatValue = *v;
             } else if (type == "text") {
                 cmd.prefType = ScriptCommand::PrefType::Text;
             } else {
@@ -248,6 +261,9 @@ const char* commandName(ScriptCommand::Kind kind) {
 
 ScriptParseResult parseScript(std::string_view text) {
     ScriptParseResult result;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) text.remove_prefix(ByteOrderMark.size());
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {

@@ -45,6 +45,8 @@ struct ScriptCommand {
     std::string name;      // object name, preference key or file
     PrefType prefType = PrefType::Int;
     std::string value;     // set-pref value, as written
+    int intValue = 0;      // set-pref int, as read
+    float floatValue = 0.0f;  // set-pref float, as read
     engine::DateTime when; // clock set
 
     // Pointer, key and focus commands: the first of them (or the first wait) starts the game.
@@ -58,8 +60,8 @@ struct ScriptParseResult {
     bool ok() const { return error.empty(); }
 };
 
-// Reads a whole script. The first line that is not understood stops the reading with an
-// error that names its line number and text.
+// Reads a whole script (a leading UTF-8 byte-order mark is skipped). The first line that is
+// not understood stops the reading with an error that names its line number and text.
 ScriptParseResult parseScript(std::string_view text);
 
 const char* commandName(ScriptCommand::Kind kind);

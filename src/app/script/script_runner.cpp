@@ -209,8 +209,8 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
         case Kind::SetPref: {
             engine::Prefs& store = engine::prefs();
             switch (cmd.prefType) {
-                case ScriptCommand::PrefType::Int: store.setInt(cmd.name, std::stoi(cmd.value)); break;
-                case ScriptCommand::PrefType::Float: store.setFloat(cmd.name, std::stof(cmd.value)); break;
+                case ScriptCommand::PrefType::Int: store.setInt(cmd.name, cmd.intValue); break;
+                case ScriptCommand::PrefType::Float: store.setFloat(cmd.name, cmd.floatValue); break;
                 case ScriptCommand::PrefType::Text: store.setString(cmd.name, cmd.value); break;
             }
             return true;

@@ -31,7 +31,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     g_instance = this;
     if (!(options_.fixedStep > 0.0) || !std::isfinite(options_.fixedStep)) options_.fixedStep = 1.0 / 60.0;
     if (!options_.dataDir.empty()) Paths::setDataDir(options_.dataDir);
-    const bool haveDataDir = Paths::ensureDataDir();
+    const bool haveDataDir = options_.useDataDir && Paths::ensureDataDir();
     if (options_.openLogFile && haveDataDir) Log::openFile((Paths::dataDir() / "plumwick.log").string());
     random_.seed(options_.seed != 0 ? options_.seed : std::random_device{}());
     prefs_ = std::make_unique<Prefs>(haveDataDir ? Paths::dataDir() / "prefs.sqlite" : std::filesystem::path{});
@@ -100,7 +100,7 @@ void Engine::step(double deltaSeconds) {
     flushDestroyed();
     routines_->collect();
     scenes_->dropUnloadedScenes();
-    if (prefs_->hasPendingChanges()) prefs_->commit();
+    prefs_->commitIfDue();
 }
 
 void Engine::runFor(double seconds) {

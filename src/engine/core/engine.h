@@ -27,6 +27,9 @@ struct EngineOptions {
     std::filesystem::path dataDir;  // empty: the default data folder
     double fixedStep = 1.0 / 60.0;
     bool openLogFile = true;
+    // False: the engine opens nothing in the data folder (no log file, preferences in memory
+    // only), for a game that must say why it cannot use its folder.
+    bool useDataDir = true;
     std::uint32_t seed = 0;  // 0: seeded from the system
 };
 

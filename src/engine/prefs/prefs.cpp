@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <system_error>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -22,6 +23,14 @@ struct Statement {
     }
 };
 
+// How long a statement waits on a file another program holds: opening the store, a
+// frame's commit (kept short so play goes on), and the last commit before closing.
+constexpr int OpenBusyMs = 1000;
+constexpr int FrameBusyMs = 100;
+constexpr int ClosingBusyMs = 5000;
+// Further tries, a quarter of a second apart, while the file stays busy at start-up.
+constexpr int BusyRetries = 8;
+
 std::string timestampForFileName() {
     const DateTime now = WallClock::now();
     char buffer[32];
@@ -32,59 +41,148 @@ std::string timestampForFileName() {
 
 }  // namespace
 
+// Only what SQLite calls damage may move the player's file aside; a busy or locked file is
+// someone else's moment, and anything else is not mended by a fresh store.
+Prefs::Opened Prefs::classify(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Opened::Busy;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return Opened::Damaged;
+        default: return Opened::Failed;
+    }
+}
+
 Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
     if (file_.empty()) return;
-    if (!open() || !load()) {
-        moveAside(db_ != nullptr ? sqlite3_errmsg(db_) : "cannot be opened");
-        if (!open() || !load()) {
-            Log::error("preferences: cannot create " + file_.string() + "; keeping preferences in memory only");
-            close();
+    std::string reason;
+    Opened outcome = openAndLoad(reason);
+    for (int attempt = 1; outcome == Opened::Busy && attempt <= BusyRetries; ++attempt) {
+        if (attempt == 1) {
+            Log::warning("preferences: " + file_.string() + " is in use by another program (" + reason +
+                         "); waiting for it");
         }
+        close();
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        outcome = openAndLoad(reason);
+    }
+    if (outcome == Opened::Damaged) {
+        moveAside(reason);
+        outcome = openAndLoad(reason);
+    }
+    if (outcome != Opened::Ready) {
+        openFault_ = reason;
+        Log::error("preferences: cannot use " + file_.string() + " (" + reason +
+                   "); the file is left as it is and this run keeps its preferences in memory only");
+        close();
+        values_.clear();
     }
 }
 
 Prefs::~Prefs() {
-    if (db_ != nullptr) commit();
+    if (db_ != nullptr) {
+        // The last commit may wait longer than a frame's.
+        sqlite3_busy_timeout(db_, ClosingBusyMs);
+        commit();
+    }
     close();
 }
 
-bool Prefs::exec(const char* sql) {
+bool Prefs::exec(const char* sql, std::string* r_error) {
     char* error = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        Log::error(std::string("preferences: ") + (error != nullptr ? error : "statement failed") + " in " + sql);
+        const std::string message = error != nullptr ? error : sqlite3_errmsg(db_);
         sqlite3_free(error);
+        if (r_error != nullptr) {
+            *r_error = message;
+        } else {
+            Log::error("preferences: " + message + " in " + sql);
+        }
         return false;
     }
     return true;
 }
 
-bool Prefs::open() {
+Prefs::Opened Prefs::openAndLoad(std::string& r_reason) {
+    close();
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        return false;
+    const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        r_reason = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+        return classify(rc);
     }
-    sqlite3_busy_timeout(db_, 2000);
-    return true;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, OpenBusyMs);
+    // Nothing is written (not even the switch to WAL, which changes the header) until the
+    // file is known to be a sound store of ours, so a file moved aside is the file as found.
+    if (const Opened checked = checkBeforeWriting(r_reason); checked != Opened::Ready) return checked;
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"}) {
+        if (!exec(sql, &r_reason)) return classify(sqlite3_extended_errcode(db_));
+    }
+    const Opened loaded = load(r_reason);
+    if (loaded == Opened::Ready) sqlite3_busy_timeout(db_, FrameBusyMs);
+    return loaded;
 }
 
-bool Prefs::load() {
-    if (db_ == nullptr) return false;
-    // A garbage file fails on the first statement that reads it.
+Prefs::Opened Prefs::checkBeforeWriting(std::string& r_reason) {
     {
         Statement check;
-        if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.stmt, nullptr) != SQLITE_OK) return false;
-        if (sqlite3_step(check.stmt) != SQLITE_ROW) return false;
+        int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
+        if (rc != SQLITE_ROW) {
+            r_reason = sqlite3_errmsg(db_);
+            return classify(rc == SQLITE_OK ? SQLITE_ERROR : sqlite3_extended_errcode(db_));
+        }
         const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-        if (result == nullptr || std::string(result) != "ok") return false;
+        if (result == nullptr || std::string(result) != "ok") {
+            r_reason = std::string("it fails its integrity check: ") + (result != nullptr ? result : "no answer");
+            return Opened::Damaged;
+        }
     }
-    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
-        !exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)")) {
-        return false;
+    // A store of ours holds the prefs table with its three columns, or nothing yet.
+    Statement tables;
+    int rc = sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &tables.stmt, nullptr);
+    bool other = false;
+    bool ours = false;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(tables.stmt)) != SQLITE_ROW) break;
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.stmt, 0));
+        (name != nullptr && std::string(name) == "prefs" ? ours : other) = true;
     }
+    if (rc != SQLITE_DONE) {
+        r_reason = sqlite3_errmsg(db_);
+        return classify(sqlite3_extended_errcode(db_));
+    }
+    if (ours) {
+        Statement columns;
+        std::set<std::string> names;
+        rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs')", -1, &columns.stmt, nullptr);
+        while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+            if ((rc = sqlite3_step(columns.stmt)) != SQLITE_ROW) break;
+            if (const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.stmt, 0))) names.insert(name);
+        }
+        if (rc != SQLITE_DONE) {
+            r_reason = sqlite3_errmsg(db_);
+            return classify(sqlite3_extended_errcode(db_));
+        }
+        if (!names.count("key") || !names.count("kind") || !names.count("value")) {
+            r_reason = "its prefs table is not the game's (it lacks the key, kind or value column)";
+            return Opened::Damaged;
+        }
+    } else if (other) {
+        r_reason = "it holds tables of another program and no prefs table";
+        return Opened::Damaged;
+    }
+    return Opened::Ready;
+}
+
+Prefs::Opened Prefs::load(std::string& r_reason) {
     Statement select;
     if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &select.stmt, nullptr) != SQLITE_OK) {
-        return false;
+        r_reason = sqlite3_errmsg(db_);
+        return classify(sqlite3_extended_errcode(db_));
     }
     values_.clear();
     int rc;
@@ -102,7 +200,11 @@ bool Prefs::load() {
             default: Log::warning(std::string("preferences: key \"") + key + "\" has an unknown kind; ignored");
         }
     }
-    return rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE) {
+        r_reason = sqlite3_errmsg(db_);
+        return classify(sqlite3_extended_errcode(db_));
+    }
+    return Opened::Ready;
 }
 
 void Prefs::close() {
@@ -186,6 +288,12 @@ void Prefs::deleteAll() {
     clearAll_ = true;
 }
 
+bool Prefs::commitIfDue() {
+    if (!hasPendingChanges()) return true;
+    if (commitLog_.failing() && std::chrono::steady_clock::now() < nextTry_) return false;
+    return commit();
+}
+
 bool Prefs::commit() {
     if (!hasPendingChanges()) return true;
     if (db_ == nullptr) {
@@ -193,9 +301,15 @@ bool Prefs::commit() {
         clearAll_ = false;
         return file_.empty();
     }
-    if (!exec("BEGIN IMMEDIATE")) return false;
+    auto failed = [this](const std::string& reason) {
+        commitLog_.failed(reason);
+        nextTry_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        return false;
+    };
+    std::string error;
+    if (!exec("BEGIN IMMEDIATE", &error)) return failed(error);
     bool ok = true;
-    if (clearAll_) ok = exec("DELETE FROM prefs");
+    if (clearAll_) ok = exec("DELETE FROM prefs", &error);
     Statement upsert;
     Statement remove;
     ok = ok &&
@@ -227,15 +341,13 @@ bool Prefs::commit() {
         }
         ok = sqlite3_step(stmt) == SQLITE_DONE;
     }
-    if (!ok) {
-        Log::error(std::string("preferences: commit failed: ") + sqlite3_errmsg(db_));
-        exec("ROLLBACK");
-        return false;
+    if (!ok || !exec("COMMIT", &error)) {
+        if (!ok) error = sqlite3_errmsg(db_);
+        std::string ignored;
+        exec("ROLLBACK", &ignored);
+        return failed(error);
     }
-    if (!exec("COMMIT")) {
-        exec("ROLLBACK");
-        return false;
-    }
+    commitLog_.succeeded();
     dirty_.clear();
     clearAll_ = false;
     return true;
