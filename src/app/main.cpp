@@ -146,7 +146,7 @@ int runAutoplay(const app::CommandLine& cl) {
     const auto started = std::chrono::steady_clock::now();
     const app::AutoplayReport report = run.play();
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (report.exitCode == 1) {
+    if (report.exitCode == 1 && report.line.empty()) {
         std::fprintf(stderr, "plumwick: %s\n", report.error.c_str());
     } else {
         std::printf("%s\n", report.line.c_str());

@@ -12,6 +12,7 @@
 #include "game/in_game_text.h"
 #include "game/running_level.h"
 #include "map/contest_controller.h"
+#include "save/pending_writes.h"
 #include "save/pref_keys.h"
 #include "save/sql_query.h"
 #include "save/sqlite_queries_class.h"
@@ -24,15 +25,11 @@ namespace {
 
 using Rules = GameControll::gamplayType;
 
-// Runs one write of the result; a failure is logged and the other writes still run.
+// Runs one write of the result; one that cannot be stored now (a busy or failing file) is
+// kept and tried again later, and the other writes still run. Each write holds copies of
+// its values (it may run after this frame).
 void write(const char* what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        engine::Log::error(std::string("Saving the level result: ") + what + " failed: " + e.what());
-    } catch (...) {
-        engine::Log::error(std::string("Saving the level result: ") + what + " failed");
-    }
+    save::PendingWrites::run(std::string("the level result: ") + what, call);
 }
 
 services::BackEndScore* backEnd() {
@@ -86,23 +83,23 @@ void CameraControll::exitReferences() {
                     }
                 }
             } else if (map == board::MapMode::SpecialEvent) {
-                write("the special-event level row", [&] { save::SqlQuery::updateLevelSE(stars, points, level); });
+                write("the special-event level row", [=] { save::SqlQuery::updateLevelSE(stars, points, level); });
                 if (scores != nullptr) scores->SubmitScoreTournament(level, points);
             } else if (map == board::MapMode::Bonus) {
-                write("the bonus-map level row", [&] { save::SqlQuery::updateLevelDLC(stars, points, level); });
+                write("the bonus-map level row", [=] { save::SqlQuery::updateLevelDLC(stars, points, level); });
             } else {
-                write("the level row", [&] { save::SqlQuery::updateLevel(stars, points, level); });
+                write("the level row", [=] { save::SqlQuery::updateLevel(stars, points, level); });
                 if (scores != nullptr) scores->SubmitScore(level, points);
             }
         } else if (map == board::MapMode::SpecialEvent) {
-            write("the special-event level row", [&] { save::SqlQuery::insertLevelSE(level, stars, 1, 1, points); });
+            write("the special-event level row", [=] { save::SqlQuery::insertLevelSE(level, stars, 1, 1, points); });
             write("\"backflvlse\"", [] { save::keys::backflvlse.set(1); });
             if (scores != nullptr) scores->SubmitScoreTournament(level, points);
         } else if (map == board::MapMode::Bonus) {
-            write("the bonus-map level row", [&] { save::SqlQuery::insertLevelDLC(level, stars, 1, 1, points); });
+            write("the bonus-map level row", [=] { save::SqlQuery::insertLevelDLC(level, stars, 1, 1, points); });
             write("\"backflvlDLC\"", [] { save::keys::backflvlDLC.set(1); });
         } else {
-            write("the level row", [&] { save::SqlQuery::insertLevel(level, stars, 1, 1, points); });
+            write("the level row", [=] { save::SqlQuery::insertLevel(level, stars, 1, 1, points); });
             write("\"backflvl\"", [] { save::keys::backflvl.set(1); });
             write("\"backWinLvl\"", [] { save::keys::backWinLvl.set(1); });
             write("the \"LevelWindow\" row", [] { save::StackSQL::YesAvailable("LevelWindow"); });
@@ -115,16 +112,16 @@ void CameraControll::exitReferences() {
 
     if (won) {  // Conquer
         const int stars = gc->stars;
-        write("the legacy level row", [&] { save::SQLiteQueriesClass::updateLevel(stars, 6, 1, level); });
+        write("the legacy level row", [=] { save::SQLiteQueriesClass::updateLevel(stars, 6, 1, level); });
         if (gc->maxLevel < level + 1) {
             write("the next legacy level row",
-                  [&] { save::SQLiteQueriesClass::insertConquerLevel(level + 1, 0, user, 0, 5); });
+                  [level, owner = user] { save::SQLiteQueriesClass::insertConquerLevel(level + 1, 0, owner, 0, 5); });
         }
         if (gc->maxLevel == 3) write("\"tutorial4\"", [] { save::keys::tutorial4.set(1); });
-        write("the level's stars", [&] {
+        write("the level's stars", [=] {
             if (save::keys::starsOfLevel.get(level) < stars) save::keys::starsOfLevel.set(level, stars);
         });
-        write("the legacy level row", [&] { save::SQLiteQueriesClass::updateLevel(stars, 6, 1, level); });
+        write("the legacy level row", [=] { save::SQLiteQueriesClass::updateLevel(stars, 6, 1, level); });
         const int coins = gc->coinsCount;
         write("the level's coins", [coins] {
             if (coins <= 0) return;
@@ -246,6 +243,10 @@ void CameraControll::onApplicationQuit() {
         engine::Log::info("Closing during the win: saving the level result first");
         gc->simpleCalcStars();  // the stars of the points the show has given so far
         exitReferences();
+    }
+    if (!save::PendingWrites::flush()) {
+        engine::Log::error("Closing with " + std::to_string(save::PendingWrites::count()) +
+                           " result write(s) not stored: " + save::PendingWrites::lastError());
     }
 }
 

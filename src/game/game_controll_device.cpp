@@ -17,6 +17,7 @@
 #include "game/camera_controll.h"
 #include "game/game_controll.h"
 #include "obstacles/win_box.h"
+#include "save/pending_writes.h"
 #include "services/ad_mediation.h"
 #include "services/ad_settings.h"
 
@@ -107,6 +108,8 @@ void GameControll::hideAdBanner() {
 
 void GameControll::update() {
     if (instance() != this) return;  // a scene's copy on its way out
+    // A result write the save refused earlier (a busy or failing file) is tried again.
+    save::PendingWrites::retryIfDue();
     // The consent screen can change the targeted-ads consent at any time.
     if (toldTargetConsent_ && services::AdMediation::isStarted() && *toldTargetConsent_ != allowTargetVideos()) {
         tellAdsConsent();

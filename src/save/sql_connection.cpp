@@ -9,6 +9,7 @@
 namespace save {
 namespace {
 std::atomic<int> g_openConnections{0};
+std::atomic<int> g_busyTimeoutMs{1000};
 }
 
 SqlConnection::SqlConnection(const std::filesystem::path& path, std::string fileName)
@@ -23,7 +24,7 @@ SqlConnection::SqlConnection(const std::filesystem::path& path, std::string file
     }
     sqlite3_extended_result_codes(db_, 1);
     // Another reader of the file (a developer tool, say) delays a statement instead of failing it.
-    sqlite3_busy_timeout(db_, 1000);
+    sqlite3_busy_timeout(db_, g_busyTimeoutMs.load());
     ++g_openConnections;
 }
 
@@ -35,5 +36,11 @@ SqlConnection::~SqlConnection() {
 }
 
 int SqlConnection::openCount() { return g_openConnections.load(); }
+
+int SqlConnection::busyTimeoutMs() { return g_busyTimeoutMs.load(); }
+
+SqlConnection::BusyTimeoutScope::BusyTimeoutScope(int milliseconds) : previous_(g_busyTimeoutMs.exchange(milliseconds)) {}
+
+SqlConnection::BusyTimeoutScope::~BusyTimeoutScope() { g_busyTimeoutMs.store(previous_); }
 
 }  // namespace save

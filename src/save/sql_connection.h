@@ -24,6 +24,21 @@ public:
     // Connections open right now, in the whole game (tests check that none leak).
     static int openCount();
 
+    // How long a statement of a connection opened now waits on a file another program
+    // holds (1 s unless a scope says otherwise).
+    static int busyTimeoutMs();
+    // Sets the wait for the connections opened while it lives.
+    class BusyTimeoutScope final {
+    public:
+        explicit BusyTimeoutScope(int milliseconds);
+        ~BusyTimeoutScope();
+        BusyTimeoutScope(const BusyTimeoutScope&) = delete;
+        BusyTimeoutScope& operator=(const BusyTimeoutScope&) = delete;
+
+    private:
+        int previous_;
+    };
+
 private:
     sqlite3* db_ = nullptr;
     std::string fileName_;

@@ -3,6 +3,7 @@
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/level_outcome.h"
 #include "app/autoplay/observed_host.h"
+#include "app/autoplay/stored_result.h"
 #include "app/autoplay/won_levels_seed.h"
 #include "app/level/tower_view.h"
 #include "engine/core/log.h"
@@ -120,9 +121,16 @@ AutoplayReport AutoplayRun::play() {
             noMoveSince = -1.0;
         }
     }
-    report.line = outcome.resultLine();
     report.taps = bot.taps();
     report.turns = bot.turns();
+    std::string why;
+    if (!confirmStoredResult(outcome, options_.map, host, why)) {
+        report.error = "the result of level " + std::to_string(outcome.level()) + " could not be saved: " + why;
+        report.line = "error: " + report.error;
+        engine::Log::error("Autoplay: " + report.error);
+        return finish(1);
+    }
+    report.line = outcome.resultLine();
     return finish(0);
 }
 

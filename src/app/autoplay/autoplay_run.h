@@ -26,8 +26,8 @@ struct AutoplayOptions {
 
 // What a run did, for the result line and for measurements.
 struct AutoplayReport {
-    int exitCode = 0;    // 0 decided and saved, 1 the level could not start, 3 stuck
-    std::string line;    // "result: …"
+    int exitCode = 0;    // 0 decided and saved, 1 the level could not start or its result not be saved, 3 stuck
+    std::string line;    // "result: …", or "error: the result of level N could not be saved: …"
     std::string error;   // why the level could not start
     std::string levelFile;  // the level file played
     int taps = 0;
