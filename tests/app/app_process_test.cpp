@@ -314,6 +314,35 @@ TEST_P(LevelProgram, TappingACellOutOfReachStopsTheScriptWithExitTwo) {
 INSTANTIATE_TEST_SUITE_P(HeadlessAndWindow, LevelProgram, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Window" : "Headless"; });
 
+TEST_F(GameProgram, ATapInTheLevelsStartDelayWaitsUntilTheTowerTakesIt) {
+    const auto runScript = [this](const std::string& text) {
+        return run("--headless --seed 7 --script '" + script(text) + "'", false);
+    };
+    // The cells as they stand once the level takes input, from a first run on the same seed.
+    const ProgramRun look = runScript("wait 5\n" + everyCell());
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    const auto cells = linesStartingWith(look.out, "cell ");
+    int row = -1, column = -1;
+    for (const std::string& line : cells) {
+        int r = 0, c = 0;
+        if (line.find(", at ") != std::string::npos && std::sscanf(line.c_str(), "cell %d %d:", &r, &c) == 2 &&
+            groupSize(cells, r, c) >= 2) {
+            row = r;
+            column = c;
+            break;
+        }
+    }
+    ASSERT_GE(row, 0) << "no group in reach at the start";
+    // Tapped on the first frame, long before the start delay ends.
+    const ProgramRun r = runScript("wait 0.1\nstate\ntap-cell " + std::to_string(row) + " " + std::to_string(column) +
+                                   "\nwait 3\nstate\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto states = linesStartingWith(r.out, "{");
+    ASSERT_EQ(states.size(), 2u) << r.out;
+    EXPECT_EQ(jsonNumber(states[1], "moves"), jsonNumber(states[0], "moves") - 1) << r.out;
+    EXPECT_GT(jsonNumber(states[1], "points"), 0) << r.out;
+}
+
 // Share of the pixels in one of level 1's pillow colours (red, blue, green), lit or
 // shaded, and clearly apart from the sky behind the tower.
 double shareOfPillowColours(const app::RgbaImage& image) {

@@ -191,6 +191,10 @@ namespace {
 class FakeLevel final : public app::LevelProbe {
 public:
     bool levelRunning() const override { return running; }
+    bool waitForInput(app::ScriptHost&, std::string& r_error) override {
+        if (!running) r_error = "no level is running";
+        return running;
+    }
     bool turnTo(int column, app::ScriptHost& host, std::string& r_error) override {
         if (column >= 30) {
             r_error = "column " + std::to_string(column) + " is not on the tower";

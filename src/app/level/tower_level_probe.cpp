@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "app/script/script_host.h"
 #include "board/block.h"
 #include "board/tower_controll.h"
 #include "game/challenge_kind_names.h"
 #include "game/level_state.h"
+#include "game/running_level.h"
 
 namespace app {
 namespace {
@@ -56,6 +58,29 @@ std::string describePillow(int row, int column, const board::Block& pillow, cons
 }
 
 bool TowerLevelProbe::levelRunning() const { return view_.levelRunning(); }
+
+bool TowerLevelProbe::waitForInput(ScriptHost& host, std::string& r_error) {
+    // A level on its way (a controller but no built tower yet) is waited for; without a
+    // controller no level is coming.
+    int frames = 0;
+    while (!view_.levelRunning()) {
+        if (game::runningController() == nullptr) {
+            r_error = "no level is running";
+            return false;
+        }
+        if (frames++ >= InputFrames) {
+            r_error = "no level tower was built within " + std::to_string(InputFrames) + " frames";
+            return false;
+        }
+        if (!host.runFrame()) {
+            r_error = "the window was closed";
+            return false;
+        }
+    }
+    if (view_.waitUntilSettled(host, InputFrames - frames, r_error)) return true;
+    r_error = "the level never took input: " + r_error;
+    return false;
+}
 
 bool TowerLevelProbe::turnTo(int column, ScriptHost& host, std::string& r_error) {
     return view_.turnTo(column, host, r_error);

@@ -10,10 +10,13 @@ namespace app {
 // The scenario scripts' level commands on the running level's tower: turn-to drags the
 // tower through the pointer path until the column faces the camera, tap-cell aims at the
 // pillow the camera can pick, cell describes the pillow (and where a tap reaches it, or
-// "out of reach") and state prints the level's JSON line.
+// "out of reach") and state prints the level's JSON line. Before turn-to and tap-cell the
+// probe waits (up to InputFrames frames) until the tower takes input, so a script need not
+// know how long the level's start takes.
 class TowerLevelProbe final : public LevelProbe {
 public:
     bool levelRunning() const override;
+    bool waitForInput(ScriptHost& host, std::string& r_error) override;
     bool turnTo(int column, ScriptHost& host, std::string& r_error) override;
     bool cellScreenPoint(int row, int column, const ScriptHost& host, engine::Vec2& r_point,
                          std::string& r_error) const override;
@@ -21,6 +24,9 @@ public:
     std::string stateJson() const override;
 
     TowerView& view() { return view_; }
+
+    // 30 game seconds at the fixed step.
+    static constexpr int InputFrames = 1800;
 
 private:
     TowerView view_;

@@ -15,6 +15,9 @@ class LevelProbe {
 public:
     virtual ~LevelProbe() = default;
     virtual bool levelRunning() const = 0;
+    // Runs frames until the level takes a tap (its scene up, its start delay and intro over,
+    // the tower still), bounded; false with the reason when it never does.
+    virtual bool waitForInput(ScriptHost& host, std::string& r_error) = 0;
     // Drags the tower (through the host's pointer path) until `column` faces the camera,
     // then lets it settle.
     virtual bool turnTo(int column, ScriptHost& host, std::string& r_error) = 0;

@@ -162,6 +162,14 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
         case Kind::TapCell:
         case Kind::Cell:
         case Kind::State: {
+            // Taps and turns wait until the level takes input: a command in its start delay
+            // would otherwise be dropped by the game.
+            std::string waitError;
+            if ((cmd.kind == Kind::TurnTo || cmd.kind == Kind::TapCell) && level_ != nullptr &&
+                !level_->waitForInput(host_, waitError)) {
+                return fail(cmd, std::string(commandName(cmd.kind)) + " needs a level that takes input: " + waitError,
+                            r_exit);
+            }
             if (level_ == nullptr || !level_->levelRunning()) {
                 return fail(cmd, std::string(commandName(cmd.kind)) + " needs a running level, and no level is running",
                             r_exit);
