@@ -15,8 +15,9 @@ struct LevelFile {
     IntGrid grid;
 
     static LevelFile fromText(std::string_view text, std::string name);
-    // Reads the resource `name` ("TowerTemplates/td1 - 7"); nothing when it is missing.
-    static std::optional<LevelFile> load(const std::string& name);
+    // Reads the resource `name` ("TowerTemplates/td1 - 7"); nothing when it is missing or
+    // larger than a level file can be (then `*r_fault` says so, when given).
+    static std::optional<LevelFile> load(const std::string& name, std::string* r_fault = nullptr);
 };
 
 }  // namespace board

@@ -96,6 +96,9 @@ public:
     std::vector<int> charSpawners;  // empty: no spawn column
     std::string towerTemplateName;      // the level file read last
     std::string lastRequestedTemplate;  // the level file asked for last, found or not
+    // Why that file was refused although it exists (too large, a header value the game
+    // cannot play); empty when it was read or is missing.
+    std::string lastTemplateFault;
 
     // Reads the level file of the controller's current level. False (and a log line
     // naming the file) when no file was found; then nothing of the data changes.

@@ -6,6 +6,8 @@
 #include "board/grid_conversion.h"
 #include "board/level_file.h"
 #include "board/level_header.h"
+#include "board/level_header_limits.h"
+#include "board/level_tower_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -50,13 +52,14 @@ bool DataBase::readTowerTemplate() {
 bool DataBase::readTowerTemplate(const LevelRequest& request) {
     std::optional<LevelFile> file;
     std::string name;
+    std::string fault;
     if (request.conquer || request.map != board::MapMode::Main) {
         name = LevelFileNames::levelFile(request.conquer, request.map, request.level);
-        file = LevelFile::load(name);
+        file = LevelFile::load(name, &fault);
     } else if (request.level < LevelFileNames::EndlessLevelStart) {
         // The alternate layout is played on its first N starts, the main layout after.
         const std::string alternate = LevelFileNames::alternateLayout(request.level);
-        if (auto alt = LevelFile::load(alternate)) {
+        if (auto alt = LevelFile::load(alternate, &fault)) {
             const int plays = alt->grid.at(2, 0);
             const std::string key = LevelFileNames::alternateLayoutPlaysKey(request.level);
             const int played = engine::prefs().getInt(key, 0);
@@ -68,7 +71,8 @@ bool DataBase::readTowerTemplate(const LevelRequest& request) {
         }
         if (!file) {
             name = LevelFileNames::levelFile(false, board::MapMode::Main, request.level);
-            file = LevelFile::load(name);
+            fault.clear();
+            file = LevelFile::load(name, &fault);
         }
     } else {
         const int bound = LevelFileNames::endlessDrawBound(request.maxLevel);
@@ -78,17 +82,29 @@ bool DataBase::readTowerTemplate(const LevelRequest& request) {
         }
         engine::Log::info(endlessLogLine(variant));
         name = LevelFileNames::endlessVariant(request.level, variant);
-        file = LevelFile::load(name);
+        file = LevelFile::load(name, &fault);
         if (!file && variant != 0) {
             const std::string plain = LevelFileNames::endlessVariant(request.level, 0);
             engine::Log::warning("Level file \"" + name + "\" not found, playing \"" + plain + "\"");
             name = plain;
-            file = LevelFile::load(name);
+            fault.clear();
+            file = LevelFile::load(name, &fault);
         }
     }
     lastRequestedTemplate = name;
+    lastTemplateFault = fault;
     if (!file) {
-        engine::Log::error("Level file \"" + name + "\" not found");
+        engine::Log::error("Level file \"" + name + "\" " + (fault.empty() ? "not found" : "refused: " + fault));
+        return false;
+    }
+    // A header the game cannot play (a count past what it keeps exact, a group no tower
+    // can hold, ornaments that leave no row) is refused before anything of it is used.
+    const auto headerFaults = board::LevelHeaderLimits::faults(file->grid, request.conquer, board::kTallestTowerRows,
+                                                               board::TowerSceneOptions{}.colours, false);
+    if (!headerFaults.empty()) {
+        lastTemplateFault = "its header cannot be played: " + headerFaults.front().message;
+        if (headerFaults.size() > 1) lastTemplateFault += " (and " + std::to_string(headerFaults.size() - 1) + " more)";
+        engine::Log::error("Level file \"" + name + "\" refused: " + lastTemplateFault);
         return false;
     }
 
@@ -134,9 +150,10 @@ void DataBase::loadStarPoints(board::MapMode map) {
     if (starMap_ && *starMap_ == map) return;
     engine::Log::info("Opening star file");
     const std::string name = LevelFileNames::starFile(map);
-    auto text = engine::Resources::loadText(name);
+    bool tooLarge = false;
+    auto text = engine::Resources::loadText(name, board::LevelHeaderLimits::MaxFileBytes, &tooLarge);
     if (!text) {
-        engine::Log::warning("Star file \"" + name + "\" not found");
+        engine::Log::warning("Star file \"" + name + "\" " + (tooLarge ? "refused (too large)" : "not found"));
         starTemplateGrid = {};
         starMap_.reset();
         return;

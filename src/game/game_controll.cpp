@@ -94,8 +94,9 @@ void GameControll::bindLevelFile() {
         return;
     }
     missingLevelFile = db->lastRequestedTemplate;
-    engine::Log::error("Level " + std::to_string(level) + " cannot start: its level file \"" + missingLevelFile +
-                       "\" is missing; back to the map");
+    engine::Log::error("Level " + std::to_string(level) + " cannot start: its level file \"" + missingLevelFile + "\" " +
+                       (db->lastTemplateFault.empty() ? std::string("is missing") : "is refused: " + db->lastTemplateFault) +
+                       "; back to the map");
     leaveForMissingLevelFile_ = true;
 }
 

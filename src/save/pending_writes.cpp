@@ -51,20 +51,25 @@ bool attempt(const std::function<void()>& write, std::string& r_error) {
     return false;
 }
 
-// One pass over the kept writes, oldest first; stops at the first that still fails so
-// the order of the writes is kept.
+// One pass over the kept writes, oldest first. The writes are independent (a level row
+// keeps its best score whatever order results arrive in), so each gets its try.
 bool pass() {
     State& s = state();
-    while (!s.kept.empty()) {
+    std::deque<Kept> still;
+    for (Kept& kept : s.kept) {
         std::string error;
-        if (!attempt(s.kept.front().write, error)) {
-            s.lastError = s.kept.front().what + ": " + error;
-            ++s.failedPasses;
-            s.log.failed(s.lastError + " (" + std::to_string(s.kept.size()) + " kept)");
-            return false;
+        if (attempt(kept.write, error)) {
+            engine::Log::info("save: " + kept.what + " stored on a later try");
+            continue;
         }
-        engine::Log::info("save: " + s.kept.front().what + " stored on a later try");
-        s.kept.pop_front();
+        if (still.empty()) s.lastError = kept.what + ": " + error;
+        still.push_back(std::move(kept));
+    }
+    s.kept = std::move(still);
+    if (!s.kept.empty()) {
+        ++s.failedPasses;
+        s.log.failed(s.lastError + " (" + std::to_string(s.kept.size()) + " kept)");
+        return false;
     }
     s.failedPasses = 0;
     s.lastError.clear();
@@ -77,21 +82,17 @@ bool pass() {
 bool PendingWrites::run(const std::string& what, const std::function<void()>& write) {
     State& s = state();
     std::string error;
-    // Later writes wait behind kept ones, so a result never lands before the one it follows.
-    if (s.kept.empty()) {
-        for (int tryNumber = 1; tryNumber <= FirstTries; ++tryNumber) {
-            if (attempt(write, error)) {
-                if (tryNumber > 1) engine::Log::info("save: " + what + " stored on try " + std::to_string(tryNumber));
-                return true;
-            }
-            engine::Log::warning("save: " + what + " failed (try " + std::to_string(tryNumber) + " of " +
-                                 std::to_string(FirstTries) + "): " + error);
-            if (tryNumber < FirstTries) std::this_thread::sleep_for(RetryPause);
+    for (int tryNumber = 1; tryNumber <= FirstTries; ++tryNumber) {
+        if (attempt(write, error)) {
+            if (tryNumber > 1) engine::Log::info("save: " + what + " stored on try " + std::to_string(tryNumber));
+            return true;
         }
-        s.lastError = what + ": " + error;
+        engine::Log::warning("save: " + what + " failed (try " + std::to_string(tryNumber) + " of " +
+                             std::to_string(FirstTries) + "): " + error);
+        if (tryNumber < FirstTries) std::this_thread::sleep_for(RetryPause);
     }
-    engine::Log::error("save: " + what + " is kept in memory and will be tried again" +
-                       (error.empty() ? std::string(" after the writes before it") : ": " + error));
+    if (s.kept.empty()) s.lastError = what + ": " + error;
+    engine::Log::error("save: " + what + " is kept in memory and will be tried again: " + error);
     s.kept.push_back({what, write});
     s.nextPass = Clock::now() + PassInterval;
     return false;

@@ -9,7 +9,8 @@ namespace save {
 // write first waits out a busy file (each connection's busy timeout, then a bounded retry
 // over several seconds, logged); one that still fails is kept in memory, in order, and
 // tried again on later frames (`retryIfDue`, about once a second) and at shutdown
-// (`flush`). Failures of the kept writes are logged once, then summed up once a minute.
+// (`flush`). The writes are independent of each other: one kept does not hold back the
+// next. Failures of the kept writes are logged once, then summed up once a minute.
 class PendingWrites final {
 public:
     // Runs `write` now; true when it is stored, false when it was kept for later.

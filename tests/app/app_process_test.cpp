@@ -147,7 +147,7 @@ TEST_F(GameProgram, WindowScriptTakesScreenshotsAndAPressedButtonShowsIt) {
     const auto pressed = dir_.path() / "pressed.png";
     const auto released = dir_.path() / "released.png";
     // The demo's button: 160 x 56, 24 pixels in from the bottom right; (240, 40) is on it.
-    const ProgramRun r = run("--demo --size 400x300 --script '" +
+    const ProgramRun r = run("--demo --size 400x320 --script '" +
                                  script("wait 0.2\ndown 240 40\nscreenshot " + pressed.string() + "\nup 240 40\nscreenshot " +
                                         released.string() + "\nquit\n") +
                                  "'",
@@ -159,8 +159,8 @@ TEST_F(GameProgram, WindowScriptTakesScreenshotsAndAPressedButtonShowsIt) {
     ASSERT_TRUE(app::readPng(pressed, down, error)) << error;
     ASSERT_TRUE(app::readPng(released, up, error)) << error;
     EXPECT_EQ(down.width, 400);
-    EXPECT_EQ(down.height, 300);
-    const std::size_t at = (static_cast<std::size_t>(300 - 40) * 400 + 240) * 4;
+    EXPECT_EQ(down.height, 320);
+    const std::size_t at = (static_cast<std::size_t>(320 - 40) * 400 + 240) * 4;
     // Released: the button's own blue; pressed: darkened by the pressed tint (0.78).
     EXPECT_NEAR(up.pixels[at + 2], 217, 3);
     EXPECT_NEAR(down.pixels[at + 2], 169, 4);

@@ -22,9 +22,9 @@ TEST_F(BadInputProgram, AScriptValueItsTypeCannotHoldStopsTheRunAtItsLineAndKeep
         const char* line;
         const char* fragment;
     } cases[] = {
-        {"set-pref b float 1e-40", "a float can hold"},
-        {"set-pref b float 1e39", "a float can hold"},
-        {"set-pref b float -3.5e38", "a float can hold"},
+        {"set-pref b float 1e-40", "that a float can hold"},
+        {"set-pref b float 1e39", "that a float can hold"},
+        {"set-pref b float -3.5e38", "that a float can hold"},
         {"set-pref b int 2147483648", "32-bit whole number"},
     };
     for (const auto& c : cases) {

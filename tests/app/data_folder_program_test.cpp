@@ -97,19 +97,28 @@ std::string bytesOf(const fs::path& file) {
     return s.str();
 }
 
-// A second program holding a lock on a save file for some seconds: python3's sqlite3
-// module, started in the background, reporting once it holds the lock.
+// A second program holding a lock on a save file: python3's sqlite3 module, started in the
+// background, reporting once it holds the lock. It lets go after `seconds`, or as soon as
+// `watchFile` holds `watchText` (a line of the game's log), whichever comes first.
 class LockHolder {
 public:
-    LockHolder(const fs::path& file, double seconds, const std::string& begin) {
+    LockHolder(const fs::path& file, double seconds, const std::string& begin, const fs::path& watchFile = {},
+               const std::string& watchText = {}) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         const std::string code =
-            "import sqlite3, sys, time\n"
+            "import os, sqlite3, sys, time\n"
             "c = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=30)\n"
             "c.execute(sys.argv[3])\n"
             "print('held', flush=True)\n"
-            "time.sleep(float(sys.argv[2]))\n"
+            "end = time.monotonic() + float(sys.argv[2])\n"
+            "def seen():\n"
+            "    try:\n"
+            "        return sys.argv[5] != '' and sys.argv[5] in open(sys.argv[4], errors='replace').read()\n"
+            "    except OSError:\n"
+            "        return False\n"
+            "while time.monotonic() < end and not seen():\n"
+            "    time.sleep(0.05)\n"
             "c.execute('COMMIT')\n";
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -117,7 +126,7 @@ public:
             ::close(fds[0]);
             const std::string secondsText = std::to_string(seconds);
             ::execl(PLUMWICK_PYTHON, PLUMWICK_PYTHON, "-c", code.c_str(), file.c_str(), secondsText.c_str(),
-                    begin.c_str(), static_cast<char*>(nullptr));
+                    begin.c_str(), watchFile.c_str(), watchText.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -277,9 +286,9 @@ TEST_F(DataFolderProgram, ALockedSaveIsWaitedOutAndAResultIsPrintedOnlyOnceStore
     makeSave();
     const fs::path save = dataDir() / "drimsel.sqlite";
     {
-        // Held across the level's end for longer than the first tries: the kept write lands
-        // once the holder lets go, and only then is the result printed.
-        LockHolder holder(save, 8.0, "BEGIN IMMEDIATE");
+        // Held across the level's end until the game has given up its first tries and kept
+        // the write: it lands once the holder lets go, and only then is the result printed.
+        LockHolder holder(save, 120.0, "BEGIN IMMEDIATE", dataDir() / "plumwick.log", "kept in memory");
         ASSERT_TRUE(holder.held());
         const ProgramRun r = run("--autoplay 1 --seed 3", false);
         ASSERT_EQ(r.exitCode, 0) << r.err;

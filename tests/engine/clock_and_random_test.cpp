@@ -50,7 +50,8 @@ TEST(DateTimeTest, ShiftsPastTheCalendarStopAtItsEnds) {
     };
     for (const Case& c : cases) EXPECT_EQ(start.addSeconds(c.seconds).toIsoString(), c.expected) << c.seconds;
     EXPECT_EQ(engine::DateTime::fromTicks(INT64_MAX).toIsoString(), "9999-12-31T23:59:59");
-    EXPECT_EQ(engine::DateTime::fromTicks(INT64_MAX).ticks(), engine::DateTime::MaxTicks);
+    // Kept to the millisecond, as every date is.
+    EXPECT_EQ(engine::DateTime::fromTicks(INT64_MAX).ticks(), engine::DateTime::MaxTicks - 9'999);
 }
 
 TEST(WallClockTest, CanBePinnedAndMoved) {

@@ -6,6 +6,7 @@
 #include "engine/core/paths.h"
 #include "game/in_game_text.h"
 #include "level_fixture.h"
+#include "save/pending_writes.h"
 #include "save/sqlite_queries_class.h"
 #include "save/stack_sql.h"
 
@@ -142,11 +143,17 @@ TEST_F(ResultSaving, AFailingLevelRowStillLeavesTheOtherWrites) {
     std::filesystem::remove(file);
     std::filesystem::create_directories(file);  // the store cannot be opened
     rig().exitReferences();
-    EXPECT_TRUE(log_.contains("Saving the level result: the level row failed"));
+    EXPECT_TRUE(log_.contains("the level result: the level row is kept in memory"));
+    EXPECT_EQ(save::PendingWrites::count(), 1u) << "kept for a later try";
     EXPECT_EQ(engine::prefs().getInt("backflvl", 0), 1);
     EXPECT_EQ(engine::prefs().getInt("backWinLvl", 0), 1);
     EXPECT_TRUE(levelWindowDue());
     EXPECT_EQ(sent(), (Sent{{"lvl_0007", 4200}, {"levels", 7}}));
+    // Once the file can be used again, a later frame's try stores the row.
+    std::filesystem::remove(file);
+    ASSERT_TRUE(save::PendingWrites::flush());
+    EXPECT_EQ(save::SqlQuery::getScore(7), 4200);
+    EXPECT_EQ(save::SqlQuery::getStars(7), 2);
 }
 
 TEST_F(ResultSaving, ALossCostsALifeUnlessLivesAreUnlimited) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/paths.h"
 #include "engine/core/wall_clock.h"
+#include "save/pending_writes.h"
 
 namespace testing_support {
 
@@ -43,6 +44,8 @@ int LogCapture::count(const std::string& fragment) const {
 EngineTest::EngineTest() {
     engine::Log::setEchoToStderr(std::getenv("PLUMWICK_TEST_LOG") != nullptr);
     engine::WallClock::reset();
+    // A result write an earlier test's save kept belongs to that test's data folder.
+    save::PendingWrites::clear();
     engine::EngineOptions options;
     options.dataDir = dataDir_.path();
     options.seed = 12345;

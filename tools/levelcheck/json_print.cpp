@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "levelcheck/utf8_text.h"
+
 namespace levelcheck {
 namespace {
 
@@ -15,6 +17,24 @@ bool allScalars(const nlohmann::ordered_json& value) {
 }
 
 }  // namespace
+
+nlohmann::ordered_json printableJson(const nlohmann::ordered_json& value) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        return firstInvalidUtf8(text) == std::string::npos ? value : nlohmann::ordered_json(escapeInvalidUtf8(text));
+    }
+    if (value.is_array()) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const auto& item : value) out.push_back(printableJson(item));
+        return out;
+    }
+    if (value.is_object()) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::object();
+        for (auto it = value.begin(); it != value.end(); ++it) out[escapeInvalidUtf8(it.key())] = printableJson(it.value());
+        return out;
+    }
+    return value;
+}
 
 void printJson(std::ostream& out, const nlohmann::ordered_json& value, int indent) {
     const std::string compact = value.dump();

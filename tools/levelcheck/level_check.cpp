@@ -9,11 +9,13 @@
 #include "board/grid_conversion.h"
 #include "board/level_file.h"
 #include "board/level_header.h"
+#include "board/level_header_limits.h"
 #include "engine/core/log.h"
 #include "game/goal_keys.h"
 #include "levelcheck/cell_codes.h"
 #include "levelcheck/header_keys.h"
 #include "levelcheck/text_lines.h"
+#include "levelcheck/utf8_text.h"
 
 namespace levelcheck {
 namespace {
@@ -87,6 +89,29 @@ void checkIntegers(const board::StringGrid& cells, std::size_t lineCount, int fi
     }
 }
 
+// The fault names kept from before the range table, so scripts that grep for them still work.
+std::string headerFaultId(const std::string& key) {
+    if (key == "ren") return "tower-height";
+    if (key == "towerHealt") return "tower-health";
+    if (key == "moves") return "moves";
+    if (key == "minimunNumBlockSelection") return "min-group";
+    if (key == "avalibleMaterials") return "colours";
+    return "header-range";
+}
+
+// Bytes that are not UTF-8 (a spreadsheet's Latin-1 export, say), in the text or the name.
+void checkUtf8(const std::vector<std::string_view>& lines, const std::string& path, FaultList& faults) {
+    for (std::size_t y = 0; y < lines.size(); ++y) {
+        const std::size_t at = firstInvalidUtf8(lines[y]);
+        if (at == std::string_view::npos) continue;
+        faults.add("not-utf8", lineName(y) + " holds bytes that are not UTF-8 (\"" + escapeInvalidUtf8(lines[y].substr(at, 8)) +
+                                   "\" at byte " + std::to_string(at + 1) + "); save the file as UTF-8");
+    }
+    if (firstInvalidUtf8(path) != std::string::npos) {
+        faults.add("not-utf8", "the file name \"" + escapeInvalidUtf8(path) + "\" holds bytes that are not UTF-8");
+    }
+}
+
 int intKey(const board::IntGrid& grid, std::string_view key) {
     return static_cast<int>(LevelHeader::templateData(grid, key));
 }
@@ -149,6 +174,7 @@ Report LevelCheck::checkLevel(std::string_view text, const std::string& path, co
                                           " when it ends with a carriage return)");
         }
     }
+    checkUtf8(lines, path, faults);
     const board::StringGrid cells = board::CSVReader::readCSV(text);
     checkIntegers(cells, lines.size(), cells.fieldCount(), faults);
 
@@ -174,28 +200,9 @@ Report LevelCheck::checkLevel(std::string_view text, const std::string& path, co
                                     std::to_string(ren) + " needs " + std::to_string(wantedRows) +
                                     " (its playable rows and the hidden spare row on top)");
     }
-    if (ren < 1 || wantedRows > limits.tallestTower) {
-        faults.add("tower-height", "\"ren\" " + std::to_string(ren) + " asks for a tower of " +
-                                       std::to_string(wantedRows) + " rows; the level scene's pillow stock fills 2 to " +
-                                       std::to_string(limits.tallestTower) + " rows (\"ren\" 1 to " +
-                                       std::to_string(limits.tallestTower - 1) + ")");
-    }
-    const int towerHealt = intKey(grid, "towerHealt");
-    if (!conquer && towerHealt < 1) {
-        faults.add("tower-health", "\"towerHealt\" " + std::to_string(towerHealt) +
-                                       " is below 1: the level is lost at its first end test");
-    }
-    const int moves = intKey(grid, "moves");
-    if (arcadeMode == 0 && moves <= 0) {
-        faults.add("moves", "\"moves\" " + std::to_string(moves) + " leaves no move on a level that is not arcade");
-    }
-    const int minGroup = intKey(grid, "minimunNumBlockSelection");
-    if (minGroup < 1) {
-        faults.add("min-group", "\"minimunNumBlockSelection\" " + std::to_string(minGroup) + " is below 1");
-    }
-    if (colours < 2 || colours > limits.colours) {
-        faults.add("colours", "\"avalibleMaterials\" " + std::to_string(colours) + " is outside 2 to " +
-                                  std::to_string(limits.colours) + ", the pillow colours of the level scene");
+    // Every header value against the range the game plays (the checker's table in the README).
+    for (const board::LevelHeaderLimits::Fault& fault : board::LevelHeaderLimits::faults(grid, conquer, limits.tallestTower, limits.colours)) {
+        faults.add(headerFaultId(fault.key), fault.message);
     }
 
     // The tower as the build will fill it, top row first; rows the file leaves out get
@@ -287,6 +294,7 @@ Report LevelCheck::checkStars(std::string_view text, const std::string& path) {
                                           " fields; a star line needs the three thresholds");
         }
     }
+    checkUtf8(lines, path, faults);
     const board::StringGrid cells = board::CSVReader::readCSV(text);
     checkIntegers(cells, lines.size(), 3, faults);
 

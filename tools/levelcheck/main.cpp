@@ -1,14 +1,17 @@
 // plumwick-levelcheck FILE...: decodes level files and star-threshold files the way the
 // game reads them, prints what it read as JSON and names every fault it finds.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "board/level_header_limits.h"
 #include "engine/core/log.h"
 #include "levelcheck/json_print.h"
 #include "levelcheck/level_check.h"
+#include "levelcheck/utf8_text.h"
 
 namespace {
 
@@ -20,13 +23,21 @@ constexpr const char* kUsage =
     "  --quiet  print the faults only\n"
     "  Exit status: 0 every file is valid, 1 a file has a fault or cannot be read, 2 bad usage.\n";
 
-bool readFile(const std::string& path, std::string& r_text) {
+enum class Read { Ok, Unreadable, TooLarge };
+
+// Reads at most one byte past the limit, so a huge file or a device that never ends
+// (/dev/zero) is refused without being read.
+Read readFile(const std::string& path, std::string& r_text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return Read::Unreadable;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    r_text = buffer.str();
-    return !in.bad();
+    if (!in) return Read::Unreadable;
+    const std::size_t limit = board::LevelHeaderLimits::MaxFileBytes;
+    r_text.assign(limit + 1, '\0');
+    in.read(r_text.data(), static_cast<std::streamsize>(r_text.size()));
+    if (in.bad()) return Read::Unreadable;
+    r_text.resize(static_cast<std::size_t>(in.gcount()));
+    return r_text.size() > limit ? Read::TooLarge : Read::Ok;
 }
 
 }  // namespace
@@ -61,17 +72,23 @@ int main(int argc, char** argv) {
     for (const std::string& path : files) {
         std::string text;
         levelcheck::Report report;
-        if (!readFile(path, text)) {
-            report.faults.push_back({"unreadable", "the file cannot be read"});
+        const Read read = readFile(path, text);
+        if (read != Read::Ok) {
+            report.faults.push_back(read == Read::TooLarge
+                                        ? levelcheck::Fault{"too-large", "the file is larger than " +
+                                                                             std::to_string(board::LevelHeaderLimits::MaxFileBytes) +
+                                                                             " bytes, more than a level or star file can be"}
+                                        : levelcheck::Fault{"unreadable", "the file cannot be read"});
             report.json = {{"file", path}, {"valid", false}, {"faults", levelcheck::LevelCheck::faultsJson(report.faults)}};
         } else {
             report = levelcheck::LevelCheck::check(text, path);
         }
+        const std::string shownPath = levelcheck::escapeInvalidUtf8(path);
         for (const levelcheck::Fault& fault : report.faults) {
-            std::cerr << path << ": " << fault.id << ": " << fault.message << '\n';
+            std::cerr << shownPath << ": " << fault.id << ": " << levelcheck::escapeInvalidUtf8(fault.message) << '\n';
         }
         anyFault = anyFault || !report.valid();
-        reports.push_back(std::move(report.json));
+        reports.push_back(levelcheck::printableJson(report.json));
     }
     if (!quiet) {
         levelcheck::printJson(std::cout, reports);

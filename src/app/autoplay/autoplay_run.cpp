@@ -86,7 +86,9 @@ AutoplayReport AutoplayRun::play() {
         if (outcome.missingFile() || elapsed() >= options_.startSeconds) {
             report.error = "level " + std::to_string(options_.level) + " of the " + mapName(options_.map) +
                            " cannot start: " +
-                           (outcome.missingFile() ? "its level file \"" + outcome.missingFileName() + "\" is missing"
+                           (outcome.missingFile() ? "its level file \"" + outcome.missingFileName() + "\" " +
+                                                          (outcome.fileFault().empty() ? std::string("is missing")
+                                                                                       : "is refused: " + outcome.fileFault())
                                                   : "its tower was not built within " +
                                                         std::to_string(static_cast<int>(options_.startSeconds)) +
                                                         " game seconds");

@@ -11,7 +11,10 @@ namespace app {
 void LevelOutcome::observe() {
     const game::GameControll* gc = game::runningController();
     if (gc == nullptr || saved_) return;
-    if (!gc->missingLevelFile.empty()) missingFile_ = gc->missingLevelFile;
+    if (!gc->missingLevelFile.empty()) {
+        missingFile_ = gc->missingLevelFile;
+        if (const game::DataBase* data = gc->dataBase.get()) fileFault_ = data->lastTemplateFault;
+    }
     const board::TowerControll* tower = game::runningTower();
     const game::CameraControll* rig = game::runningCameraRig();
     const game::DataBase* db = game::runningLevelData();

@@ -19,6 +19,8 @@ public:
     // The level scene came up without its level file (the controller names it).
     bool missingFile() const { return !missingFile_.empty(); }
     const std::string& missingFileName() const { return missingFile_; }
+    // Why that file was refused although it exists; empty when it is missing.
+    const std::string& fileFault() const { return fileFault_; }
     bool decided() const { return decided_; }
     bool saved() const { return saved_; }
     bool won() const { return won_; }
@@ -42,6 +44,7 @@ private:
     int stars_ = 0;
     int movesLeft_ = 0;
     std::string missingFile_;
+    std::string fileFault_;
     std::string levelFile_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "board/csv_reader.h"
 #include "board/grid_conversion.h"
+#include "board/level_header_limits.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "save/sql_query.h"
@@ -16,7 +17,8 @@ namespace {
 // The one-star scores of the map, by level - 1; empty when the star file is missing.
 std::vector<int> oneStarScores(board::MapMode map) {
     const std::string name = board::LevelFileNames::starFile(map);
-    const auto text = engine::Resources::loadText(name);
+    // Read through the same limit as the level start reads it.
+    const auto text = engine::Resources::loadText(name, board::LevelHeaderLimits::MaxFileBytes, nullptr);
     std::vector<int> scores;
     if (!text) return scores;
     const auto grid = board::GridConversion::starGrid(board::CSVReader::readCSV(*text), name);

@@ -208,7 +208,7 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
             } else if (type == "float") {
                 if (args != 3) return "takes one number after float";
                 const auto v = singleFloat(t[3]);
-                if (!v) return "needs a number a float can hold (about 1.2e-38 to 3.4e38 either side of 0, or 0)";
+                if (!v) return "needs a number after float that a float can hold (0, or about 1.2e-38 to 3.4e38 either side of 0)";
                 cmd.prefType = ScriptCommand::PrefType::Float;
                 cmd.floatValue = *v;
             } else if (type == "text") {

@@ -28,8 +28,21 @@ std::optional<std::filesystem::path> locate(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> Resources::loadText(const std::string& path) {
+    return loadText(path, static_cast<std::size_t>(-1), nullptr);
+}
+
+std::optional<std::string> Resources::loadText(const std::string& path, std::size_t maxBytes, bool* r_tooLarge) {
+    if (r_tooLarge != nullptr) *r_tooLarge = false;
     const auto file = locate(path);
     if (!file) return std::nullopt;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*file, ec);
+    if (!ec && size > maxBytes) {
+        Log::error("resource \"" + path + "\" refused: " + std::to_string(size) + " bytes, more than the " +
+                   std::to_string(maxBytes) + " such a file can have");
+        if (r_tooLarge != nullptr) *r_tooLarge = true;
+        return std::nullopt;
+    }
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
         Log::warning("resource \"" + path + "\" cannot be read");

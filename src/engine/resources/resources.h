@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ public:
     // The text, or nothing when the asset is missing, unreadable or the path leaves
     // the assets folder.
     static std::optional<std::string> loadText(const std::string& path);
+    // As above, but an asset larger than `maxBytes` is refused unread (nothing, a log line,
+    // and `*r_tooLarge` set when given).
+    static std::optional<std::string> loadText(const std::string& path, std::size_t maxBytes, bool* r_tooLarge);
     static bool exists(const std::string& path);
 };
 
