@@ -59,8 +59,8 @@ bench: deps
 
 # Each fuzz target runs FUZZ_SECONDS on a copy of its seed corpus (clang, libFuzzer, ASan+UBSan).
 fuzz: fuzz-deps
-	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-	  -DPLUMWICK_TESTS=OFF -DPLUMWICK_FUZZ=ON -DPLUMWICK_FRONTEND=OFF
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DPLUMWICK_TESTS=OFF -DPLUMWICK_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS) --target plumwick_fuzzers
 	./fuzz/run_all.sh build/fuzz $(FUZZ_SECONDS)
 

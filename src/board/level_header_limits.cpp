@@ -42,7 +42,10 @@ std::vector<LevelHeaderLimits::Fault> LevelHeaderLimits::faults(const IntGrid& g
         long long min = r.min;
         long long max = r.max;
         const long long value = r.key == "alternatePlays" ? grid.at(2, 0) : raw(r.key);
-        if (r.key == "ren") max = tallestTower - 1;
+        // A level start reads a stored arcade mode outside its range as a normal level and
+        // builds a tower of any height the stock fills; only the checker holds those to it.
+        if (!designRules && r.key == "arcade") continue;
+        if (r.key == "ren") max = designRules ? tallestTower - 1 : MaxCount;
         if (r.key == "avalibleMaterials") max = colours;
         if (r.key == "minimunNumBlockSelection" && ren >= 1 && ren * LevelHeader::TowerColumns < max) {
             max = ren * LevelHeader::TowerColumns;

@@ -43,7 +43,8 @@ public:
     // Each header value outside its range; empty when the header is playable.
     // `tallestTower` counts rows with the spare row, `colours` the level scene's colours.
     // Without `designRules` the lower ends a level start already mends or ends at once on
-    // (no moves, no tower health, a minimum group or tower below 1, fewer than two colours)
+    // (no moves, no tower health, a minimum group or tower below 1, fewer than two colours),
+    // an arcade mode past 2 (read as a normal level) and a tower taller than the scene's
     // are let through: what is left is what a level start cannot play at all (values past
     // the top of their range or below 0, a minimum group no group can reach, ornaments
     // that leave no row to play).

@@ -49,8 +49,10 @@ void SkeletonAnimation::deliver() {
     const Handle<Component> self(this);
     for (const AnimationState::Event& event : events) {
         const auto listeners = listeners_;  // a listener may remove itself
-        for (const auto& [id, listener] : listeners) {
+        for (const auto& entry : listeners) {
             if (!self) return;
+            // A plain reference, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+            const auto& listener = entry.second;
             Engine::guard("skeleton animation listener", this, [&] { listener(event); });
         }
     }
