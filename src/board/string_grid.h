@@ -16,6 +16,11 @@ public:
     StringGrid(int fields, int lines) : fields_(fields), lines_(lines), rows_(static_cast<std::size_t>(lines)) {}
 
     int fieldCount() const { return fields_; }
+    // Fields that line holds (after its last filled field every cell is absent).
+    int fieldsIn(int line) const {
+        if (line < 0 || line >= lines_) return 0;
+        return static_cast<int>(rows_[static_cast<std::size_t>(line)].size());
+    }
     int lineCount() const { return lines_; }
 
     const std::optional<std::string>& at(int field, int line) const {

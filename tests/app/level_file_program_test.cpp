@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game_program_fixture.h"
+#include "support/level_text.h"
 
 // Level and star files the game is handed although the checker refuses them: the level
 // does not start, the game says why, no life is taken and no result is stored, as for a
@@ -36,15 +37,8 @@ protected:
     }
     // Level 2's file with header line 1, field `field` (from 1) set to `value`.
     void setHeaderField(int field, const std::string& value) {
-        std::string text = read(levelFile(2));
-        const std::size_t lineEnd = text.find('\n');
-        std::vector<std::string> fields;
-        std::stringstream line(text.substr(0, lineEnd));
-        for (std::string f; std::getline(line, f, ',');) fields.push_back(f);
-        fields.at(static_cast<std::size_t>(field - 1)) = value;
-        std::string joined;
-        for (std::size_t i = 0; i < fields.size(); ++i) joined += (i > 0 ? "," : "") + fields[i];
-        std::ofstream(levelFile(2), std::ios::binary) << joined + text.substr(lineEnd);
+        const std::string text = testing_support::withHeaderField(read(levelFile(2)), field, value);
+        std::ofstream(levelFile(2), std::ios::binary) << text;
     }
     ProgramRun play(const std::string& args) {
         return run(args, false, "PLUMWICK_ASSETS_DIR='" + assets().string() + "' ");

@@ -14,6 +14,7 @@
 #include "levels/process_runner.h"
 #include "levels/test_paths.h"
 #include "support/engine_fixture.h"
+#include "support/level_text.h"
 
 namespace levels_test {
 namespace {
@@ -29,15 +30,7 @@ std::string validText() {
 
 // The valid file with header line 1, field `field` (from 1) set to `value`.
 std::string withHeaderField(int field, const std::string& value) {
-    std::string text = validText();
-    const std::size_t lineEnd = text.find('\n');
-    std::vector<std::string> fields;
-    std::stringstream line(text.substr(0, lineEnd));
-    for (std::string f; std::getline(line, f, ',');) fields.push_back(f);
-    fields.at(static_cast<std::size_t>(field - 1)) = value;
-    std::string joined;
-    for (std::size_t i = 0; i < fields.size(); ++i) joined += (i > 0 ? "," : "") + fields[i];
-    return joined + text.substr(lineEnd);
+    return testing_support::withHeaderField(validText(), field, value);
 }
 
 // Whether any text of the report (keys and values) holds `text`.

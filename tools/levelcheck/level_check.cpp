@@ -79,7 +79,7 @@ std::string lineName(std::size_t index) { return "line " + std::to_string(index 
 // Every field that holds text must be a decimal integer; empty fields read as 0.
 void checkIntegers(const board::StringGrid& cells, std::size_t lineCount, int fieldsToCheck, FaultList& faults) {
     for (std::size_t y = 0; y < lineCount; ++y) {
-        const int width = std::min(fieldsToCheck, cells.fieldCount());
+        const int width = std::min(fieldsToCheck, cells.fieldsIn(static_cast<int>(y)));
         for (int x = 0; x < width; ++x) {
             const auto& cell = cells.at(x, static_cast<int>(y));
             if (!cell || cell->empty() || board::GridConversion::parseInt(*cell)) continue;
