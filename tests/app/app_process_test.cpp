@@ -314,6 +314,23 @@ TEST_P(LevelProgram, TappingACellOutOfReachStopsTheScriptWithExitTwo) {
 INSTANTIATE_TEST_SUITE_P(HeadlessAndWindow, LevelProgram, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Window" : "Headless"; });
 
+TEST_F(GameProgram, TurnToBringsAColumnRoundAtEverySizeTheGameAcceptsWithoutPlayingAMove) {
+    for (const char* size : {"320x320", "320x480", "480x320", "720x1280", "320x16384"}) {
+        const ProgramRun r = run(std::string("--headless --seed 7 --size ") + size + " --script '" +
+                                     script("wait 0.1\nstate\nturn-to 5\ncell 0 5\nturn-to 20\ncell 0 20\nstate\n") + "'",
+                                 false);
+        ASSERT_EQ(r.exitCode, 0) << size << "\n" << r.err;
+        const auto states = linesStartingWith(r.out, "{");
+        ASSERT_EQ(states.size(), 2u) << r.out;
+        // The strokes pass beside the tower: a stroke across it would select and blast a group.
+        EXPECT_EQ(jsonNumber(states[1], "moves"), jsonNumber(states[0], "moves")) << size;
+        EXPECT_EQ(jsonNumber(states[1], "points"), 0) << size;
+        for (const std::string& cell : linesStartingWith(r.out, "cell ")) {
+            EXPECT_NE(cell.find(", at "), std::string::npos) << size << ": " << cell;
+        }
+    }
+}
+
 TEST_F(GameProgram, ATapInTheLevelsStartDelayWaitsUntilTheTowerTakesIt) {
     const auto runScript = [this](const std::string& text) {
         return run("--headless --seed 7 --script '" + script(text) + "'", false);

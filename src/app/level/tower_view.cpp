@@ -260,13 +260,25 @@ bool TowerView::freeStartPoint(float stroke, engine::Vec2& r_point) const {
     const engine::Camera* camera = engine::Camera::main();
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
+    // The finger's pillow is picked again every frame it is held, and the tower selects it:
+    // the whole stroke must pass beside the tower, or its release would play a move (on a
+    // narrow portrait screen the tower spans the width at mid-height).
+    const auto pathIsFree = [&](const engine::Vec2& from) {
+        if (camera == nullptr) return true;
+        const int samples = std::max(1, static_cast<int>(std::ceil(std::fabs(stroke) / 8.0f)));
+        for (int i = 0; i <= samples; ++i) {
+            const engine::Vec2 p{from.x + stroke * static_cast<float>(i) / static_cast<float>(samples), from.y};
+            if (pickedPillow(*camera, p) != nullptr) return false;
+        }
+        return true;
+    };
     // Start near the side the stroke leaves from, so the whole stroke stays on screen.
     const float xs[] = {0.05f, 0.1f, 0.2f};
-    const float ys[] = {0.5f, 0.9f, 0.1f, 0.95f, 0.05f, 0.7f, 0.3f};
+    const float ys[] = {0.5f, 0.9f, 0.1f, 0.95f, 0.05f, 0.7f, 0.3f, 0.98f, 0.02f};
     for (float yShare : ys) {
         for (float xShare : xs) {
             const engine::Vec2 p{stroke >= 0.0f ? xShare * w : (1.0f - xShare) * w, yShare * h};
-            if (camera == nullptr || pickedPillow(*camera, p) == nullptr) {
+            if (pathIsFree(p)) {
                 r_point = p;
                 return true;
             }
@@ -290,7 +302,8 @@ bool TowerView::turnTo(int column, ScriptHost& host, std::string& r_error, const
     if (!waitUntilSettled(host, limits.settleFrames, r_error)) return false;
     const float tolerance = 0.5f * columnStep();
     const float width = static_cast<float>(engine::Screen::width());
-    const float longest = std::max(16.0f, limits.maxStrokeShare * width);
+    const float longest = std::max({16.0f, limits.maxStrokeShare * width,
+                                    std::min(limits.narrowStrokeShare * width, limits.narrowStrokePixels)});
     float gain = 0.25f;  // degrees of turn per pixel of stroke, learnt from each stroke
     float angle = 0.0f;
     for (int drag = 0; drag <= limits.maxDrags; ++drag) {

@@ -43,10 +43,15 @@ public:
 
     // Bounds of `turnTo`.
     struct TurnLimits {
-        int maxDrags = 12;          // drag strokes before giving up
+        int maxDrags = 40;          // drag strokes before giving up
         int settleFrames = 1200;    // frames to wait for the tower to settle (before and after)
         int coastFrames = 240;      // frames to wait for the view to stop after a stroke
         float maxStrokeShare = 0.4f;  // longest stroke, as a share of the screen width
+        // On narrow screens a stroke may reach this far (and up to `narrowStrokeShare` of the
+        // width), so the tower still comes round in a few strokes: a stroke turns it by its
+        // length in pixels whatever the screen's size.
+        float narrowStrokePixels = 256.0f;
+        float narrowStrokeShare = 0.7f;
     };
 
     // The level's tower, or nullptr when no level scene holds one.
