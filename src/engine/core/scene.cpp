@@ -85,14 +85,13 @@ void Scene::compactUpdating() {
 }
 
 void Scene::indexName(GameObject& object) {
+    // Appended: renames of old objects into a crowded name (a pillow back "onPool") must not
+    // walk the chain; findNamed() picks the oldest instead.
     NameChain& chain = names_[object.name_];
-    // Objects are made and moved in rising serial order, so this is almost always the end.
-    GameObject* after = chain.last;
-    while (after != nullptr && after->serial_ > object.serial_) after = after->prevNamed_;
-    object.prevNamed_ = after;
-    object.nextNamed_ = after != nullptr ? after->nextNamed_ : chain.first;
-    (object.nextNamed_ != nullptr ? object.nextNamed_->prevNamed_ : chain.last) = &object;
-    (after != nullptr ? after->nextNamed_ : chain.first) = &object;
+    object.prevNamed_ = chain.last;
+    object.nextNamed_ = nullptr;
+    (chain.last != nullptr ? chain.last->nextNamed_ : chain.first) = &object;
+    chain.last = &object;
 }
 
 void Scene::unindexName(GameObject& object) {
@@ -109,10 +108,13 @@ void Scene::unindexName(GameObject& object) {
 GameObject* Scene::findNamed(std::string_view name) const {
     auto it = names_.find(name);
     if (it == names_.end()) return nullptr;
+    // The oldest findable one, as a walk of objects() in serial order would meet first.
+    GameObject* oldest = nullptr;
     for (GameObject* o = it->second.first; o != nullptr; o = o->nextNamed_) {
-        if (!o->isDestroying() && o->activeInHierarchy()) return o;
+        if (oldest != nullptr && o->serial_ > oldest->serial_) continue;
+        if (!o->isDestroying() && o->activeInHierarchy()) oldest = o;
     }
-    return nullptr;
+    return oldest;
 }
 
 }  // namespace engine
