@@ -63,7 +63,10 @@ bool Block::colliderIsTrigger() const {
     return c != nullptr && c->isTrigger();
 }
 
-void Block::onTriggerEnter(engine::Collider& other) { triggerEntered(other.gameObject()); }
+void Block::onTriggerEnter(engine::Collider& other) {
+    // A collider switched off earlier in the same contact pass takes no hit.
+    if (other.enabled()) triggerEntered(other.gameObject());
+}
 
 // --- Creation and start -------------------------------------------------------------------
 
@@ -271,7 +274,10 @@ void Block::OpenClose() {
         return;
     }
     if (isRandBlock() || isRandObject() || isRandBObject() || isVoodieJail()) {
+        const bool voodooJail = isVoodieJail();
         inmediateReleaseBlock();
+        // An opened voodoo jail lets its invader out.
+        if (TowerControll* t = tower(); voodooJail && t != nullptr) t->forceSpawnCharOnBlock(*this);
         return;
     }
     const float y = transform().localScale().y;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/render/material.h"
 
 namespace obstacles {
 class WinCondition;
@@ -206,6 +207,11 @@ public:
     void releaseVoodieBallon(int posRen);
     void captureNPC();
     void releaseNPC();
+    // A closed, movable pillow with no character on it becomes a ledge a web will open.
+    void prepareWeb();
+    // A spider's web on a web-ready pillow: the web's sound, effect and look, and the
+    // pillow opens or closes.
+    void fireWeb(const engine::Material& material, const std::string& particle);
     void spawnUpdateConditionParticle();
 
     // --- What a move does to the pillow's obstacle (block_move_hooks.cpp) ----------------

@@ -8,6 +8,7 @@
 #include "effects/gem.h"
 #include "game/data_base.h"
 #include "engine/core/transform.h"
+#include "engine/render/renderer.h"
 #include "game/running_level.h"
 #include "hud/game_huds.h"
 #include "obstacles/tower_obstacles.h"
@@ -206,6 +207,28 @@ void Block::releaseNPC() {
     if (TowerControll* t = tower()) t->recalculateNPCPaths();
 }
 
+void Block::prepareWeb() {
+    TowerControll* t = tower();
+    if (open || staticBlock || (t != nullptr && t->isThereAnyNPC(ren, col))) return;
+    webReady = true;
+    open = true;  // the web is a ledge until it fires
+}
+
+void Block::fireWeb(const engine::Material& material, const std::string& particle) {
+    if (!webReady) return;
+    open = !open;
+    TowerControll* t = tower();
+    if (t != nullptr) {
+        t->playSound({SoundRoute::Direct, "swapSound"});
+        t->spawnEffect(EffectCue{particle, EffectAnchor::DecalPoint, false, -1}, *this);
+    }
+    if (engine::GameObject* mesh = blockMesh.get()) {
+        if (auto* r = mesh->getComponent<engine::Renderer>()) r->setMaterial(material);
+    }
+    OpenClose();
+    webReady = false;
+}
+
 void Block::triggerEntered(engine::GameObject& other) {
     if (other.compareTag("NPC")) {
         auto takeGem = [this] {
@@ -218,7 +241,7 @@ void Block::triggerEntered(engine::GameObject& other) {
             flying->getHit(hitPower);
             takeGem();
         } else if (engine::Transform* parent = other.transform().parent()) {
-            if (auto* npc = parent->gameObject().getComponent<characters::NPC>()) {
+            if (auto* npc = parent->gameObject().getComponent<characters::NPC>(); npc != nullptr && npc->takesColliderHits()) {
                 npc->getHit(hitPower);
                 takeGem();
                 destroyBlock();

@@ -71,7 +71,6 @@ public:
     int colorCoolDown = -1;
     engine::Handle<engine::GameObject> crownInstance;
     int ornamentFrecuency = 0;
-    std::vector<engine::Handle<engine::GameObject>> NpcChars;
     int minimunNumBlockSelection = 3;
     // True while the tower accepts touches; a move closes it while it plays out.
     bool touchCoolDown = true;
@@ -139,10 +138,6 @@ public:
     int decalPasses = 0;
     void selectDecals();
     int translatePowerUpDecal(int n) const;
-    engine::GameObject* getAnyNPC(int r, int c) const;
-    bool isThereAnyNPC(int r, int c) const { return getAnyNPC(r, c) != nullptr; }
-    void killNPC(int r, int c);
-    void recalculateNPCPaths() {}
     obstacles::TowerObstacles* obstacles() const;
     void addCondition(int cond, int color, int ro, int co);
     // The controller's play mode and row fall time (defaults while no controller runs).
@@ -167,7 +162,6 @@ public:
     float baseTimeValue = 1.0f;
     int pup1Counter = 0;
     int pup2Counter = 0;
-    std::vector<engine::Handle<engine::GameObject>> NpcWinners;
     int minCombinationForArrows = 5;
     int minCombinationForBombs = 8;
     int minCombinationForFireworks = 11;
@@ -206,7 +200,68 @@ public:
     int chainsFired = 0;
     int helpSystemResets = 0;
     int selectionResets = 0;
-    int npcRespawnRequests = 0;
+
+    // --- Characters (src/characters/tower_*.cpp) ------------------------------------------
+    // The characters on the tower (slot = NPC.npcID; an empty slot once its character
+    // died or reached the top) and those that reached the top, in order of arrival.
+    std::vector<engine::Handle<engine::GameObject>> NpcChars;
+    std::vector<engine::Handle<engine::GameObject>> NpcWinners;
+    int actualWinner = 0;
+    // The character templates of the level scene, one per kind, and the marker template
+    // put on the first wave's spawn pillows.
+    std::vector<std::string> NpcCharsPrefabs;
+    std::string vuvuzaDpawnPoint;
+    std::vector<engine::Handle<engine::GameObject>> vuvuzadSpawnPointsList;
+    engine::Handle<engine::GameObject> npcChar;  // the character whose route is being found
+    int charCounter = 0;                         // characters spawned in this level (ironclad rule)
+    int findColumnCounter = 0;
+
+    // Invader routes and the invader step (tower_invader_paths.cpp).
+    int distanceToDetachedBlockOnThisColumn(int r, int c) const;
+    int findNearestSafeColL(int r, int c);
+    int findNearestSafeColR(int r, int c);
+    std::vector<engine::Handle<engine::GameObject>> findInvaderPath(int r, int c);
+    // The invader step after a move: once the tower accepts touches again, every
+    // invader gets its route from where it stands and climbs one pillow.
+    engine::RoutineHandle invaderPathCoroutine();
+    // The step itself, without its waits.
+    void stepInvaders();
+    void recalculateNPCPaths();
+
+    // Deaths, arrivals and waves (tower_waves.cpp).
+    void aNpcDie(engine::GameObject& deadNpc);
+    void aNpcReachTop(engine::GameObject& arrived);
+    bool waveRemanent() const;
+    engine::RoutineHandle newWave();
+    void deleteVuvuzadSpawnPoints();
+    engine::RoutineHandle otherPathsCoroutine();
+    // The climbers' route step after a move in Conquer levels, counted until the
+    // climbers walk.
+    engine::RoutineHandle npcPathCoroutine();
+    int npcPathSteps = 0;
+    void killNPC(int r, int c);
+    // The first character in play of NpcChars on cell (r, c).
+    engine::GameObject* getAnyNPC(int r, int c) const;
+    bool isThereAnyNPC(int r, int c) const { return getAnyNPC(r, c) != nullptr; }
+    // The world height of the highest character's model, 0 with none above it.
+    float maxCharHeight() const;
+    // The mascot's warning of a character near the top, counted until the mascot plays it.
+    void checkDangerousNPC() { ++dangerChecks; }
+    int dangerChecks = 0;
+
+    // Spawning (tower_spawning.cpp).
+    engine::GameObject* spawnNewChar(int idChar, int renNC, int colNC, int typeChar, int hits);
+    engine::RoutineHandle spawnNewCharCoroutine(int idChar, int renNC, int colNC, int tChar, bool spawnFlag);
+    // Appends a slot and spawns into it through the timed routine (idChar is not used).
+    void spawnNewChar(int idChar, int renNC, int colNC, int tChar);
+    void spawnRandNPCs(int npcsNum, int heighLimit);
+    engine::RoutineHandle spawnRandNPCsDelayedCoroutine(int npcsNum, int heighLimit, float delay);
+    // An invader comes out of an opened voodoo jail.
+    void forceSpawnCharOnBlock(Block& b);
+    engine::RoutineHandle createNeddlesCoroutine();
+    void sortCharsByReachHabilitys();
+    // A wave of invaders on the bottom row: on the level's spawn columns, or spread round.
+    void spawnCharsFloor();
 
 
     // --- Selection (tower_selection.cpp, tower_match.cpp) ----------------------------------
@@ -352,7 +407,20 @@ private:
     engine::Routine looseSecuenceCoroutine();
     engine::Routine divideTimeForLooseSecuence(int step);
     engine::Routine fireActualChainDelayedRoutine(int pType);
-    engine::Routine spawnRandNPCsDelayedCoroutine(int count, int rowsBelowTop, float delay);
+
+    // Characters (src/characters/tower_*.cpp).
+    engine::Routine invaderStepRoutine();
+    engine::Routine newWaveRoutine();
+    engine::Routine otherPathsRoutine();
+    engine::Routine spawnNewCharRoutine(int idChar, int renNC, int colNC, int tChar, bool spawnFlag);
+    engine::Routine spawnRandNPCsDelayedRoutine(int npcsNum, int heighLimit, float delay);
+    engine::Routine spawnNewCharOnBlockCoroutine(engine::Handle<Block> b, int life, int ren, int col);
+    engine::Routine createNeddlesRoutine();
+    // The slot of a spawn started for this array of NpcChars, or a slot appended when
+    // the array was replaced meanwhile.
+    int spawnSlot(int idChar, unsigned generation);
+    unsigned npcArrayGeneration_ = 0;  // raised each time NpcChars is replaced
+    bool newWavePending_ = false;      // one new wave at a time
 };
 
 }  // namespace board

@@ -131,7 +131,8 @@ void TowerControll::winSecuence() {
     if (game::CameraControll* r = game::runningCameraRig()) r->disableKillBox();
     if (characters::TigerControl* t = tiger()) t->playWin();
     const bool defend = defendFamily();
-    for (std::size_t k = 0; k < NpcChars.size(); ++k) {
+    // Each list over its own length: there are as many winner slots as characters.
+    for (std::size_t k = 0; k < std::max(NpcChars.size(), NpcWinners.size()); ++k) {
         characters::NPC* onTower = npcOf(NpcChars, k);
         characters::NPC* winner = npcOf(NpcWinners, k);
         if (defend) {
@@ -462,22 +463,17 @@ void TowerControll::addVoodieBallonChance() {
 void TowerControll::getDownNpcsBy(int downBlocks) {
     if (GameControll* gc = game::runningController(); gc != nullptr && gc->winChars >= gc->towerHealt) {
         gc->towerHealt = gc->winChars;
-        startRoutine(spawnRandNPCsDelayedCoroutine(gc->winChars, 5, 1.3f));
+        spawnRandNPCsDelayedCoroutine(gc->winChars, 5, 1.3f);
         gc->leftChars += gc->winChars;
         gc->winChars = 0;
     }
     for (auto& handle : NpcChars) {
         engine::GameObject* object = handle.get();
         characters::NPC* npc = object != nullptr ? object->getComponent<characters::NPC>() : nullptr;
-        if (npc == nullptr) continue;
+        if (npc == nullptr || npc->leftPlay()) continue;
         npc->ren = std::max(npc->ren - downBlocks, 0);
         npc->resetNPCPosition();
     }
-}
-
-engine::Routine TowerControll::spawnRandNPCsDelayedCoroutine(int count, int /*rowsBelowTop*/, float delay) {
-    co_await engine::waitSeconds(delay);
-    npcRespawnRequests += count;
 }
 
 // --- Lose ------------------------------------------------------------------------------
@@ -506,7 +502,7 @@ engine::Routine TowerControll::looseSecuenceCoroutine() {
     co_await engine::waitSeconds(0.1f);
     if (game::CameraControll* r = game::runningCameraRig()) r->disableKillBox();
     const bool defend = defendFamily();
-    for (std::size_t k = 0; k < NpcChars.size(); ++k) {
+    for (std::size_t k = 0; k < std::max(NpcChars.size(), NpcWinners.size()); ++k) {
         characters::NPC* onTower = npcOf(NpcChars, k);
         characters::NPC* winner = npcOf(NpcWinners, k);
         if (defend) {

@@ -314,9 +314,9 @@ void TowerControll::fireActualChain() {
     int c = g;
     const int mode = gameplayType();
     if (mode == Conquer) {
-        if (!boosted && o != nullptr) o->startNpcPath();
+        if (!boosted) npcPathCoroutine();
     } else if (!ending && !boosted) {
-        if (o != nullptr) o->startInvaderPath();
+        invaderPathCoroutine();
         c = selectedCount;
     }
     if (gc != nullptr) {

@@ -4,7 +4,6 @@
 
 #include "board/block.h"
 #include "board/tower_controll.h"
-#include "characters/npc.h"
 #include "engine/core/transform.h"
 #include "obstacles/tower_obstacles.h"
 
@@ -202,29 +201,6 @@ bool TowerControll::isDetachOnThisColumn(int c) const {
         if (b != nullptr && b != placeholder() && b->isDetached) return true;
     }
     return false;
-}
-
-// --- Characters standing on the tower ------------------------------------------------
-
-engine::GameObject* TowerControll::getAnyNPC(int r, int c) const {
-    for (const auto& handle : NpcChars) {
-        engine::GameObject* object = handle.get();
-        if (object == nullptr) continue;
-        const characters::NPC* npc = object->getComponent<characters::NPC>();
-        if (npc != nullptr && npc->alive() && npc->ren == r && npc->col == c) return object;
-    }
-    return nullptr;
-}
-
-void TowerControll::killNPC(int r, int c) {
-    engine::GameObject* object = getAnyNPC(r, c);
-    if (object == nullptr) return;
-    characters::NPC* npc = object->getComponent<characters::NPC>();
-    if (npc->hitPoints < 2) {
-        npc->killNPC();
-    } else {
-        npc->getHit(1);
-    }
 }
 
 }  // namespace board

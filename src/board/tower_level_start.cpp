@@ -95,6 +95,7 @@ void TowerControll::levelStart() {
     forceMatcher = false;
     lastMatch = 0;
     extraMovePrisonerPatch = false;
+    vuvuzadSpawnPointsList.clear();
     // 2 to 5.
     loadInitialPowerUps();
     loadInitialBuyPowerUps();
@@ -120,7 +121,9 @@ void TowerControll::levelStart() {
         db->loadSpawners(col);
         if (db->hasSpawners()) gc->updateWaves(static_cast<int>(db->charSpawners.size()));
     }
-    // 10. The characters belong to their own subsystem, which places them from NpcChars.
+    // 10. The first wave of invaders (the climbers of Conquer levels come with their own
+    // spawner).
+    if (gc != nullptr && gameplayType() != Conquer) spawnCharsFloor();
     if (gc != nullptr) {
         // 11, 12.
         gc->initTime = static_cast<float>(engine::Time::time());

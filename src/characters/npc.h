@@ -1,37 +1,152 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "board/tower_controll.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+
+namespace board {
+class Block;
+}
+namespace engine {
+class Animator;
+class AudioSource;
+class Collider;
+class PathMover;
+}  // namespace engine
+namespace hud {
+class Neddle;
+}
 
 namespace characters {
 
-// A character standing on the tower: its cell and hit points, as the board sees it.
+// The layer of the characters' hit colliders and of the crown box: a tap's ray cast
+// leaves it out, so a character in front of a pillow never takes the touch.
+inline constexpr int kUnpickedLayer = 2;
+
+// A character on the tower: a climber of Conquer levels or an invader of Defend and
+// Match levels. It stands on one pillow, walks a path of waypoints on pillows with the
+// path mover of its model, picks its animation from the tag of the node it is at, can
+// be carried by a moving pillow, takes hits, dies, or reaches the top.
+//
+// Shape of a character object (the templates of character_templates.cpp): the root
+// carries this component and the audio source of its loop sound; the model, a direct
+// child tagged "NPC", carries the animator, the hit collider and the path mover; the
+// child `wayPoint` carries the waypoint container; `actualPosition` is the root's own
+// position marker; `spawnPoint` rides on the model.
 class NPC : public engine::Component {
 public:
+    enum npcType { soldier = 0, archer = 1, fauno = 2, goblin = 3, spider = 4 };
+
     int ren = 0;
     int col = 0;
+    engine::Handle<board::Block> actualBlock;
+    int npcID = 0;
+    npcType typeNpc = soldier;
+    std::vector<engine::Handle<engine::GameObject>> walkPath;
+    int walkPathIndex = 0;
+    int typeGameplay = board::TowerControll::Defend;  // the level's rules, taken at the start
+    engine::Handle<engine::GameObject> wayPoint;
+    engine::Handle<engine::GameObject> npcModel;
+    bool winner = false;
+    std::string deathSound;
+    std::string deathParticles;
+    std::string winSound;
+    std::string winParticles;
+    std::string surviveSound;
+    std::string surviveHitParticle;
+    std::string walkSound;
+    std::string scaleSound;
+    std::string jumpSound;
+    engine::Handle<engine::GameObject> spawnPoint;
+    engine::Material portrait;
+    engine::Handle<hud::Neddle> npcMarker;
+    float speed = 3.0f;
     int hitPoints = 1;
-    int hitsTaken = 0;
-    bool movementPaused = false;
+    int tmpCollection = 0;
+    int comboMin = 6;
+    engine::Handle<engine::GameObject> actualPosition;
+    engine::Material webMaterial;
+    std::string webParticle;
+    bool reachTopFlag = false;
+    engine::Handle<engine::GameObject> ironCladPiece;
+    std::vector<engine::Handle<engine::GameObject>> expelPoints;
+    std::vector<engine::Vec3> expelPath;
+    bool secondBlockPatch = false;
+    engine::Handle<engine::Animator> tail;
+    // Set by the first step of the death routine. With `winner` it takes the character
+    // out of play for good: later hits, kills and arrivals do nothing.
+    bool dying = false;
 
-    bool alive() const { return hitPoints > 0; }
-    void getHit(int hitPower) {
-        hitsTaken += hitPower;
-        hitPoints -= hitPower;
-    }
-    void killNPC() { hitPoints = 0; }
-    void pauseMovement() { movementPaused = true; }
-    // End-of-level reactions and the put-back after a continue, kept until characters
-    // play them.
-    void looseSecuence() { ++defeats; }
-    void winSecuenceByTime(float delay) { celebrationDelays.push_back(delay); }
-    void resetNPCPosition() { ++positionResets; }
+    bool leftPlay() const { return dying || winner; }
+    // A pillow's trigger may hit it: in play and its hit collider on.
+    bool takesColliderHits() const;
+
+    // --- Path ------------------------------------------------------------------------
+    void setSpeed(float movementSpeed, float animationSpeed);
+    void newWalkPath(const std::vector<engine::Handle<engine::GameObject>>& newPath);
+    void cleanOldPath();
+    void setPathEvents();
+    void moveOnPath();
+    void pauseMovement();
+    bool isCaptured() const;
+    // The path mover's event of a waypoint (the index is not used).
+    void reachPathPosition(int pathPos);
+    void updateToNearestBlock();
+    void resetNPCPosition();
+    // The pillow under the last node of the path, or none.
+    board::Block* getFinalPathElementPos() const;
+    void disablePath();
+
+    // --- Animation -------------------------------------------------------------------
+    std::string selectAnimation() const;
+    void setAnimation();
+    void forceStand();
+
+    // --- Hits, death and arrival -----------------------------------------------------
+    void getHit(int hitPower);
+    void expelHelmet();
+    void deleteHelmet();
+    void killNPC();
+    void spawnUpdateConditionParticle();
+    void reachTop();
+    void winSecuenceByTime(float timeToWait);
+    void winSecuence();
+    void looseSecuence();
+
+    // The height of the model in the world (the root's own without a model).
+    float modelHeight() const;
+    engine::Animator* animator() const;
+    engine::PathMover* mover() const;
+    engine::Collider* hitCollider() const;
+    engine::AudioSource* loopSource() const;
+
+    void start() override;
     bool wantsUpdate() const override { return false; }
 
-    int defeats = 0;
-    std::vector<float> celebrationDelays;
-    int positionResets = 0;
+private:
+    engine::Routine addCollider();
+    engine::Routine resetPositionCoroutine();
+    engine::Routine waitToMoveTailCoroutine();
+    engine::Routine triggerIdle2();
+    engine::Routine triggerCombo();
+    engine::Routine killNPCCorutine();
+    engine::Routine winNPCCorutine();
+    engine::Routine winSecuenceCoroutine(float timeToWait);
+
+    board::TowerControll* tower() const;
+    // The pillow a path node stands on: the node's parent carries it.
+    static board::Block* pillowOf(const engine::GameObject* node);
+    void lookAtPillow(const board::Block& pillow);
+    bool onHiddenPillow() const;
+    void playClip(const std::string& clip) const;
+    void spawnEffect(const std::string& effect, const engine::Vec3& at, bool turned) const;
+    void setColliderOn(bool on);
 };
 
 // A flying enemy: falling pillows hit it and keep falling.

@@ -30,6 +30,9 @@ public:
     void playRescue() { ++rescueReactions; }
     int rescueReactions = 0;
     void playSad() { ++sadReactions; }
+    // A character was knocked down.
+    void playKill() { ++killReactions; }
+    int killReactions = 0;
     void playIdle() { ++idleReactions; }
     void playOutBoard() { ++outBoardReactions; }
     void MoveTigerVertical() { verticalLayout = true; }

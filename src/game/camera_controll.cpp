@@ -33,17 +33,10 @@ effects::CrownControll* crown() {
     return object != nullptr ? object->getComponent<effects::CrownControll>() : nullptr;
 }
 
-// The height of the highest enemy character on the tower, 0 with none (the characters'
-// own models report it once they exist; until then the tower's characters stand in).
+// The height of the highest character on the tower, 0 with none.
 float maxCharHeight() {
-    board::TowerControll* t = runningTower();
-    if (t == nullptr) return 0.0f;
-    float highest = 0.0f;
-    for (const auto& handle : t->NpcChars) {
-        const engine::GameObject* npc = handle.get();
-        if (npc != nullptr && npc->activeInHierarchy()) highest = std::max(highest, npc->transform().position().y);
-    }
-    return highest;
+    const board::TowerControll* t = runningTower();
+    return t != nullptr ? t->maxCharHeight() : 0.0f;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "hud/game_huds.h"
+#include "hud/navigator.h"
 #include "rewards/screen_shoot.h"
 
 namespace game {
@@ -62,6 +63,7 @@ public:
 
     // --- Level flow and HUD -------------------------------------------------------------
     engine::Handle<hud::GameHuds> gameHuds;
+    engine::Handle<hud::Navigator> navControll;  // the characters' edge markers
     engine::Handle<rewards::ScreenShoot> mainScreenShoot;
     bool quitScene = false;
     bool quitGame = true;

@@ -141,6 +141,13 @@ public:
     void achivementAddStar(int newStars);
     void achivementShareScore();
     void achivementAddPlushie();
+    // One defeated invader, in the six achievements that count them (each up to its
+    // reach value); nothing while the tutorial forbids achievements.
+    void achivementAddVoodie();
+    // The notice of an achievement won (index from 0): logged, and kept for the
+    // achievement banner; it grants nothing.
+    void addCoins(int coinsToAdd, int indexAchivement);
+    std::vector<int> announcedAchievements;
     // What the level flow asked of the achievements so far.
     struct AchievementRequests {
         int inits = 0;

@@ -46,7 +46,11 @@ std::string levelStateJson() {
     }
     std::string out = "{\"level\":" + std::to_string(controller->level) + ",\"map\":\"" +
                       mapName(controller->mapMode()) + "\",\"points\":" + std::to_string(controller->actualPoints) +
-                      ",\"stars\":" + std::to_string(controller->stars);
+                      ",\"stars\":" + std::to_string(controller->stars) +
+                      ",\"leftChars\":" + std::to_string(controller->leftChars) +
+                      ",\"winChars\":" + std::to_string(controller->winChars) +
+                      ",\"leftWaves\":" + std::to_string(controller->leftWaves) +
+                      ",\"towerHealt\":" + std::to_string(controller->towerHealt);
     if (db != nullptr) {
         out += ",\"moves\":" + std::to_string(DataBase::valueOf(db->looseConditions, "moves").value_or(-1));
         appendTable(out, "goals", db->winConditions);

@@ -11,15 +11,19 @@
 #include "obstacles/win_box.h"
 #include "services/back_end_score.h"
 #include "store/take_time.h"
+#include "characters/character_templates.h"
+#include "characters/npc.h"
 #include "characters/tiger_control.h"
 #include "effects/vfx_controll.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/touch_input.h"
 #include "game/camera_controll.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "hud/game_huds.h"
+#include "hud/navigator.h"
 #include "hud/vanishing_label.h"
 #include "rewards/screen_shoot.h"
 #include "shell/exit_script.h"
@@ -68,6 +72,7 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     huds.starSlider1 = &GameObject::create("StarSlider1", &hudObject);
     huds.starSlider2 = &GameObject::create("StarSlider2", &hudObject);
     huds.tigerControl = &GameObject::create("TigerControl", &hudObject).addComponent<characters::TigerControl>();
+    auto& navigator = GameObject::create("Navigator", &hudObject).addComponent<hud::Navigator>();
 
     // One scene serves every level, so the view is framed for the tallest tower: the rig
     // stands on the tower's axis at the middle of its playable rows, and the camera rests
@@ -88,6 +93,7 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     rig.mainCam = &camera;
     rig.gameHuds = &huds;
     rig.tigerControl = huds.tigerControl;
+    rig.navControll = &navigator;
     rig.mainScreenShoot = &rigObject.addComponent<rewards::ScreenShoot>();
     GameObject& killBox = GameObject::create("KillBox");
     rig.killBox = &killBox;
@@ -117,6 +123,13 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
         if (tower != nullptr && tower->comboLabel.get() == nullptr) {
             tower->comboLabel = &GameObject::create("ComboLabel", &hudObject).addComponent<hud::VanishingLabel>();
         }
+        // The characters the tower spawns; taps pass through them to the pillows.
+        if (tower != nullptr && tower->NpcCharsPrefabs.empty()) {
+            characters::registerCharacterTemplates();
+            tower->NpcCharsPrefabs = characters::characterTemplateNames();
+            tower->vuvuzaDpawnPoint = characters::kSpawnPointTemplate;
+        }
+        engine::TouchInput::current().setPickLayerMask(~(1 << characters::kUnpickedLayer));
         if (tower != nullptr) {
             GameObject* crownObject = tower->crownInstance.get();
             if (crownObject == nullptr) {
@@ -125,11 +138,7 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
             }
             auto* crown = crownObject->getComponent<effects::CrownControll>();
             if (crown == nullptr) crown = &crownObject->addComponent<effects::CrownControll>();
-            if (!crown->winBox) {
-                GameObject& winBox = GameObject::create("WinBox", crownObject);
-                winBox.addComponent<obstacles::WinBox>();
-                crown->winBox = &winBox;
-            }
+            if (!crown->winBox) crown->winBox = &obstacles::buildWinBox(*crownObject, tower->colHeight).gameObject();
             if (!crown->winCameraPosition) {
                 GameObject& winCamera = GameObject::create("WinCameraPosition", crownObject);
                 winCamera.transform().setLocalPosition(engine::Vec3(0.0f, -0.5f, 0.0f));

@@ -33,6 +33,9 @@ public:
     engine::Handle<HintsManager> pauseContionManager;
     bool paused = false;
     float delayForUpdate = 0.25f;
+    // Where goal particles fly: the goal zone's place in the world, a fixed point over the
+    // tower until the HUD is drawn.
+    engine::Vec3 winConditionsPosition() const { return {0.0f, 3.0f, 0.0f}; }
 
     // Where markers flying to the moves read-out go, in the world: until the HUD draws
     // it, a point 1.5 in front of the level camera's near plane, at the top middle of

@@ -90,8 +90,6 @@ public:
     // Between two moves, once the tower's input gate has reopened.
     void middleTurnProcess() { ++middleTurns; }
     void releaseTrapBallons() { ++trapBallonReleases; }
-    void startInvaderPath() { ++invaderPathStarts; }
-    void startNpcPath() { ++npcPathStarts; }
     void resetHelpSystem() { ++helpSystemResets; }
 
     std::vector<std::string> moveReactions;
@@ -99,8 +97,6 @@ public:
     std::vector<engine::Handle<board::Block>> forgottenPillows;
     int middleTurns = 0;
     int trapBallonReleases = 0;
-    int invaderPathStarts = 0;
-    int npcPathStarts = 0;
     int helpSystemResets = 0;
 
     bool wantsUpdate() const override { return false; }

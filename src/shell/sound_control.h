@@ -45,6 +45,9 @@ public:
     std::string glassOpen = "glassOpen";
     std::string poolBall = "poolBall";
     std::string soundOnStatic = "soundOnStatic";
+    std::string vuvuzaDpawn = "vuvuzaDpawn";            // an invader comes onto the tower
+    std::string baseMusic = "baseMusic";                // the level music the crown box picks
+    std::string alternativeMusic = "alternativeMusic";
 
     // Clips of the obstacles and goal objects.
     std::string bubblePop = "bubblePop";

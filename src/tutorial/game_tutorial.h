@@ -34,6 +34,9 @@ public:
     int dragDefendDisables = 0;
     int powerUpMarks = 0;
 
+    // Whether the level's tutorial lets achievements count (no tutorial step forbids it yet).
+    bool allowAchievements() const { return true; }
+
     void start() override { tutorialIndex = 1; }
     bool wantsUpdate() const override { return false; }
 };

@@ -352,6 +352,7 @@ TEST_F(CameraRig, TimedResetsMoveTheRigInOneAndAHalfSecondsAfterTheirWait) {
         bool whileStopped;
     };
     engine::GameObject& npc = engine::GameObject::create("Voodie");
+    npc.addComponent<characters::NPC>();
     npc.transform().setPosition(engine::Vec3(0.0f, 1.8f, 0.0f));
     tower().NpcChars.emplace_back(&npc);
     const float winView = effectsWinHeight();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/npc.h"
+#include "engine/anim/animator.h"
 #include "effects/crown_controll.h"
 #include "effects/shield_behaviour.h"
 #include "obstacles/win_box.h"
@@ -234,9 +235,8 @@ TEST_F(EndOfLevel, AContinueGivesFiveMovesResetsBombsAndMovesCharactersDown) {
         condition.typeCondition = obstacles::WinCondition::bbomb;
         condition.timerCounter = 0;  // it went off
         bombPillow.winConditionInstance = &bomb;
-        engine::GameObject& npc = engine::GameObject::create("Voodie");
-        npc.addComponent<characters::NPC>().ren = 8;
-        tower().NpcChars.emplace_back(&npc);
+        characters::NPC* npc = placeCharacter(0, 8, 6);
+        ASSERT_NE(npc, nullptr);
         gc.towerHealt = 3;
         gc.winChars = 3;
         gc.leftChars = 0;
@@ -250,16 +250,23 @@ TEST_F(EndOfLevel, AContinueGivesFiveMovesResetsBombsAndMovesCharactersDown) {
         EXPECT_EQ(limit("moves"), c.movesAfter);
         EXPECT_EQ(limit("bbombs"), 1);
         EXPECT_EQ(condition.timerCounter, 5);
-        EXPECT_EQ(npc.getComponent<characters::NPC>()->ren, 3);
-        EXPECT_EQ(npc.getComponent<characters::NPC>()->positionResets, 1);
+        // Five rows down, put back on the pillow there.
+        EXPECT_EQ(npc->ren, 3);
+        EXPECT_NEAR(npc->modelHeight(), tower().blockAt(3, 6)->walkPoint->transform().position().y, 1e-4f);
         EXPECT_EQ(gc.towerHealt, 3);
         EXPECT_EQ(gc.winChars, 0);
         EXPECT_EQ(gc.leftChars, 3);
         EXPECT_EQ(engine::prefs().getInt("coins", 0), 100 - 40);
         runFor(1.2);
-        EXPECT_EQ(tower().npcRespawnRequests, 0);
-        runFor(0.2);
-        EXPECT_EQ(tower().npcRespawnRequests, 3);  // the overrun characters come back lower
+        EXPECT_EQ(tower().NpcChars.size(), 1u);
+        runFor(0.6);
+        // The overrun characters come back below the top five playable rows.
+        ASSERT_EQ(tower().NpcChars.size(), 4u);
+        for (std::size_t k = 1; k < 4; ++k) {
+            const auto* back = tower().NpcChars[k].get();
+            ASSERT_NE(back, nullptr);
+            EXPECT_LE(back->getComponent<characters::NPC>()->ren, tower().ren - 7);
+        }
         freshRun();
     }
 }
@@ -301,48 +308,50 @@ TEST_F(EndOfLevel, DecliningGivesTheLossResultAndCostsALifeUnlessUnlimited) {
 
 
 TEST_F(EndOfLevel, CharactersReactToTheEndByTheRules) {
-    struct Case {
-        Rules rules;
-        bool won;
-        int defeats;                     // per character
-        std::vector<float> onTowerDelays;  // celebrations of the two characters on the tower
-        std::vector<float> winnerDelays;
-    };
-    const Case cases[] = {
-        {Rules::Defend, true, 1, {}, {}},
-        {Rules::Defend, false, 0, {2.0f, 3.0f}, {0.0f, 1.0f}},
-    };
-    for (const Case& c : cases) {
+    // Two characters on the tower and two that reached the top: at a win of the defend
+    // rules they all take the "loose" pose at once; at a loss they celebrate ("win"),
+    // those at the top after 0 and 1 s, those on the tower after 2 and 3 s, counted from
+    // the lose sequence's first 0.1 s.
+    for (bool won : {true, false}) {
         runningLevel();
-        controller().typeGameplay = c.rules;
         std::vector<characters::NPC*> onTower, winners;
+        tower().NpcWinners.resize(2);
         for (int k = 0; k < 2; ++k) {
-            auto& a = engine::GameObject::create("OnTower").addComponent<characters::NPC>();
-            auto& b = engine::GameObject::create("Winner").addComponent<characters::NPC>();
-            tower().NpcChars.emplace_back(&a.gameObject());
-            tower().NpcWinners.emplace_back(&b.gameObject());
-            onTower.push_back(&a);
-            winners.push_back(&b);
+            onTower.push_back(placeCharacter(k, 1, 3 + k));
+            characters::NPC* top = placeCharacter(2 + k, 2, 10 + k);
+            ASSERT_NE(onTower.back(), nullptr);
+            ASSERT_NE(top, nullptr);
+            tower().NpcChars[static_cast<std::size_t>(2 + k)].reset();
+            tower().NpcWinners[static_cast<std::size_t>(k)] = &top->gameObject();
+            winners.push_back(top);
         }
-        if (c.won) {
+        auto pose = [](characters::NPC* n, const char* name) { return n->animator()->getBool(name); };
+        auto* box = tower().crownInstance->getComponent<effects::CrownControll>()->winBox->getComponent<obstacles::WinBox>();
+        if (won) {
             tower().winSecuence();
+            for (characters::NPC* n : {onTower[0], onTower[1], winners[0], winners[1]}) {
+                EXPECT_TRUE(pose(n, "loose"));
+                EXPECT_FALSE(pose(n, "win"));
+            }
+            EXPECT_FALSE(box->executeOnce);  // the crown's win show is the HUD's to start
         } else {
             controller().stop = true;
             tower().looseSecuence();
-            EXPECT_EQ(tower().crownInstance->getComponent<effects::CrownControll>()
-                          ->winBox->getComponent<obstacles::WinBox>()->losses, 1);
-            runFor(0.2);
+            EXPECT_TRUE(box->executeOnce);
+            runFor(0.15);
+            EXPECT_TRUE(pose(winners[0], "win"));
+            EXPECT_FALSE(pose(winners[1], "win"));
+            runFor(1.0);
+            EXPECT_TRUE(pose(winners[1], "win"));
+            EXPECT_FALSE(pose(onTower[0], "win"));
+            runFor(1.0);
+            EXPECT_TRUE(pose(onTower[0], "win"));
+            EXPECT_FALSE(pose(onTower[1], "win"));
+            runFor(1.0);
+            EXPECT_TRUE(pose(onTower[1], "win"));
+            for (characters::NPC* n : {onTower[0], onTower[1], winners[0], winners[1]}) EXPECT_FALSE(pose(n, "loose"));
         }
         EXPECT_FALSE(rig().killBox->activeSelf());
-        std::vector<float> towerDelays, winnerDelays;
-        for (int k = 0; k < 2; ++k) {
-            EXPECT_EQ(onTower[k]->defeats, c.defeats);
-            EXPECT_EQ(winners[k]->defeats, c.defeats);
-            for (float d : onTower[k]->celebrationDelays) towerDelays.push_back(d);
-            for (float d : winners[k]->celebrationDelays) winnerDelays.push_back(d);
-        }
-        EXPECT_EQ(towerDelays, c.onTowerDelays);
-        EXPECT_EQ(winnerDelays, c.winnerDelays);
         freshRun();
     }
 }

@@ -6,6 +6,7 @@
 #include "board/block.h"
 #include "board/level_tower_builder.h"
 #include "board/tower_controll.h"
+#include "characters/npc.h"
 #include "controller_fixture.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
@@ -30,6 +31,13 @@ protected:
         int rows = 9;           // playable rows
         int towerHealt = 5;
         Rules rules = Rules::Defend;
+        // Characters: "numChars", "waves", "ironclad", the goal "chars" and the columns of
+        // header row 4 where waves enter.
+        int numChars = 0;
+        int waves = 0;
+        int ironclad = 0;
+        int charsGoal = 0;
+        std::vector<int> spawnColumns;
     };
 
     LevelTest() {
@@ -56,10 +64,15 @@ protected:
     game::GameControll& startLevel(const LevelSetUp& s) {
         std::vector<Cell> header{{0, 0, 3}, {0, 1, 4}, {0, 3, s.rows}, {0, 6, s.towerHealt}, {0, 7, s.moves}};
         if (s.goal > 0) header.push_back({0, 8, s.goal});
-        if (s.rules == Rules::Conquer) {  // every climbing level has its climbers: one wave of one
+        if (s.rules == Rules::Conquer && s.numChars == 0) {  // every climbing level has its climbers: one wave of one
             header.push_back({0, 4, 1});
             header.push_back({0, 5, 1});
         }
+        if (s.numChars != 0) header.push_back({0, 4, s.numChars});
+        if (s.waves != 0) header.push_back({0, 5, s.waves});
+        if (s.ironclad != 0) header.push_back({1, 5, s.ironclad});
+        if (s.charsGoal != 0) header.push_back({1, 4, s.charsGoal});
+        for (int c : s.spawnColumns) header.push_back({4, c, 1});
         writeLevel("td1 - " + std::to_string(s.level), header);
         writeLevel("tc1 - " + std::to_string(s.level), header);
         std::string stars;
@@ -96,6 +109,14 @@ protected:
     }
 
     board::TowerControll& tower() { return *controller().towerControll; }
+    // A character of template `kind` (an index into the tower's templates) with `hits`,
+    // standing on (r, c) in slot `slot` of the tower's list; nullptr when none could be made.
+    characters::NPC* placeCharacter(int slot, int r, int c, int kind = 1, int hits = 1) {
+        auto& list = tower().NpcChars;
+        if (list.size() <= static_cast<std::size_t>(slot)) list.resize(static_cast<std::size_t>(slot) + 1);
+        engine::GameObject* o = tower().spawnNewChar(slot, r, c, kind, hits);
+        return o != nullptr ? o->getComponent<characters::NPC>() : nullptr;
+    }
     game::CameraControll& rig() { return *controller().cameraControll; }
     hud::GameHuds& huds() { return *rig().gameHuds; }
     int limit(const std::string& key) {

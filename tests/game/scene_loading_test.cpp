@@ -137,7 +137,7 @@ TEST_F(SceneLoading, StoredResultsOfTheLevelAreRead) {
     EXPECT_EQ(kept.maxLevel, 3);
     EXPECT_EQ(kept.numChars, 10);
     EXPECT_EQ(kept.waves, 2);
-    EXPECT_EQ(kept.leftWaves, 2);
+    EXPECT_EQ(kept.leftWaves, 1);  // the first wave came in with the tower
     EXPECT_EQ(kept.towerHealt, 3);
     EXPECT_EQ(kept.ironclad, 4);
     EXPECT_EQ(db().achievementRequests.syncedStars, 5);

@@ -5,6 +5,7 @@
 #include "app/script/script_host.h"
 #include "board/block.h"
 #include "board/tower_controll.h"
+#include "characters/npc.h"
 #include "game/challenge_kind_names.h"
 #include "game/level_state.h"
 #include "game/running_level.h"
@@ -19,6 +20,17 @@ const char* powerUpName(int kind) {
         case 2: return "bomb";
         case 3: return "colour";
         default: return "none";
+    }
+}
+
+const char* characterKindName(int kind) {
+    switch (kind) {
+        case characters::NPC::soldier: return "soldier";
+        case characters::NPC::archer: return "archer";
+        case characters::NPC::fauno: return "fauno";
+        case characters::NPC::goblin: return "goblin";
+        case characters::NPC::spider: return "spider";
+        default: return "unknown";
     }
 }
 
@@ -53,6 +65,12 @@ std::string describePillow(int row, int column, const board::Block& pillow, cons
     const int obstacle = pillow.conditionKind();
     line += ", obstacle " + (obstacle < 0 ? std::string("none") : game::challengeKindName(obstacle));
     line += std::string(", power-up ") + powerUpName(pillow.powerUpType());
+    if (const engine::GameObject* standing = tower.getAnyNPC(row, column)) {
+        if (const auto* npc = standing->getComponent<characters::NPC>()) {
+            line += std::string(", character ") + characterKindName(npc->typeNpc) + " (" +
+                    std::to_string(npc->hitPoints) + (npc->hitPoints == 1 ? " hit)" : " hits)");
+        }
+    }
     line += std::string(", ") + stateOf(pillow);
     return line;
 }
