@@ -409,6 +409,7 @@ private:
     engine::Routine fireActualChainDelayedRoutine(int pType);
 
     // Characters (src/characters/tower_*.cpp).
+    int findNearestSafeCol(int r, int c, bool right);
     engine::Routine invaderStepRoutine();
     engine::Routine newWaveRoutine();
     engine::Routine otherPathsRoutine();

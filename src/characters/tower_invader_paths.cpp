@@ -34,21 +34,18 @@ int TowerControll::distanceToDetachedBlockOnThisColumn(int r, int c) const {
     return kSafe;
 }
 
-int TowerControll::findNearestSafeColL(int r, int c) {
-    ++findColumnCounter;
-    const Block* b = blockAt(r, c);
-    if (findColumnCounter > 1 && b != nullptr && (b->staticBlock || b->ornamentInstance.get() != nullptr)) return col;
-    if (distanceToDetachedBlockOnThisColumn(r, c) == kSafe) return 0;
-    if (findColumnCounter < col) return 1 + findNearestSafeColL(r, leftBlock(c));
-    return 0;
-}
+int TowerControll::findNearestSafeColL(int r, int c) { return findNearestSafeCol(r, c, false); }
 
-int TowerControll::findNearestSafeColR(int r, int c) {
+int TowerControll::findNearestSafeColR(int r, int c) { return findNearestSafeCol(r, c, true); }
+
+// Steps to the nearest safe column on one side: `col` or more when a fixed or ornamented
+// pillow closes the way, `col` - 1 when no column is safe and nothing closes it.
+int TowerControll::findNearestSafeCol(int r, int c, bool right) {
     ++findColumnCounter;
     const Block* b = blockAt(r, c);
     if (findColumnCounter > 1 && b != nullptr && (b->staticBlock || b->ornamentInstance.get() != nullptr)) return col;
     if (distanceToDetachedBlockOnThisColumn(r, c) == kSafe) return 0;
-    if (findColumnCounter < col) return 1 + findNearestSafeColR(r, rightBlock(c));
+    if (findColumnCounter < col) return 1 + findNearestSafeCol(r, right ? rightBlock(c) : leftBlock(c), right);
     return 0;
 }
 

@@ -399,4 +399,69 @@ TEST_F(GameProgram, ALevelScreenshotShowsThePillowsInLandscapeAndPortrait) {
     }
 }
 
+// --- A Defend level with its invaders, from a test level ---------------------------------
+
+// An assets folder of the build's own with the test level "td1 - 3" of invaders in it:
+// eight playable rows, twelve invaders in two waves on columns 18 to 28, every other one
+// armoured, and two red groups of three in columns 18 and 20, rows 3 to 5.
+class InvaderProgram : public GameProgram {
+protected:
+    std::string environment() {
+        namespace fs = std::filesystem;
+        const fs::path assets = dir_.path() / "assets";
+        const char* shipped = std::getenv("PLUMWICK_ASSETS_DIR");
+        std::error_code ec;
+        fs::copy(shipped != nullptr ? fs::path(shipped) : fs::path("assets"), assets, fs::copy_options::recursive, ec);
+        fs::copy_file(fs::path(PLUMWICK_TEST_DATA) / "invaders" / "td1 - 3.csv", assets / "TowerTemplates" / "td1 - 3.csv",
+                      fs::copy_options::overwrite_existing, ec);
+        EXPECT_FALSE(ec) << ec.message();
+        return "PLUMWICK_ASSETS_DIR='" + assets.string() + "' ";
+    }
+};
+
+TEST_F(InvaderProgram, AScriptKillsAnInvaderWithATappedGroup) {
+    const ProgramRun r = run("--headless --level 3 --seed 7 --script '" +
+                                 script("wait 0.1\nturn-to 21\nstate\ncell 0 20\ntap-cell 4 20\nwait 2\nstate\n"
+                                        "cell 0 20\ncell 1 22\n") +
+                                 "'",
+                             false, environment());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto states = linesStartingWith(r.out, "{");
+    ASSERT_EQ(states.size(), 2u) << r.out;
+    EXPECT_EQ(jsonNumber(states[0], "leftChars"), 12);
+    EXPECT_EQ(jsonNumber(states[1], "leftChars"), 11);  // the archer under the group
+    EXPECT_EQ(jsonNumber(states[1], "winChars"), 0);
+    EXPECT_EQ(jsonNumber(states[1], "leftWaves"), 1);
+    EXPECT_EQ(jsonNumber(states[1], "towerHealt"), 3);
+    const auto cells = linesStartingWith(r.out, "cell ");
+    ASSERT_EQ(cells.size(), 3u) << r.out;
+    EXPECT_NE(cells[0].find("character archer (1 hit)"), std::string::npos) << cells[0];
+    EXPECT_EQ(cells[1].find("character"), std::string::npos) << cells[1];
+    // The others climbed one pillow with the move, the armoured one still in its helmet.
+    EXPECT_NE(cells[2].find("character soldier (2 hits)"), std::string::npos) << cells[2];
+}
+
+TEST_F(InvaderProgram, AWindowScreenshotShowsTheWaveClimbingAndItsHelmets) {
+    const auto file = dir_.path() / "invaders.png";
+    const ProgramRun r = run("--level 3 --seed 7 --script '" +
+                                 script("wait 0.1\nturn-to 21\ntap-cell 3 18\nwait 1\nscreenshot " + file.string() +
+                                        "\ncell 0 18\n") +
+                                 "'",
+                             true, environment());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The soldier under the group lost its helmet and stands on the bottom row.
+    EXPECT_NE(r.out.find("cell 0 18: colour 1, obstacle none, power-up none, character soldier (1 hit)"), std::string::npos)
+        << r.out;
+    app::RgbaImage image;
+    std::string error;
+    ASSERT_TRUE(app::readPng(file, image, error)) << error;
+    // Helmet gold, a colour no pillow of the level has: the two worn and the one in the air.
+    std::size_t gold = 0;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const int red = image.pixels[i], green = image.pixels[i + 1], blue = image.pixels[i + 2];
+        if (red > 150 && green > 0.6 * red && green < 0.9 * red && blue < 0.35 * red) ++gold;
+    }
+    EXPECT_GT(gold, 60u);
+}
+
 }  // namespace

@@ -360,12 +360,8 @@ TEST_F(DefendLevel, AContinueAfterAnInvasionBringsTheArrivalsBackLower) {
 }
 
 TEST_F(DefendLevel, ACarriedInvaderIsReroutedOnRelease) {
-    LevelSetUp s;
-    s.goal = 500;
-    start(s);
-    NPC* n = placeCharacter(0, 3, 23);
+    NPC* n = loneInvader(3, 23);
     ASSERT_NE(n, nullptr);
-    runFor(0.6);
     // The pillow two below it opens and falls out: its pillow comes down one row with it.
     at(1, 23)->OpenClose();
     ASSERT_TRUE(runUntil([&] { return n->isCaptured(); }, 2.0));
@@ -380,12 +376,8 @@ TEST_F(DefendLevel, ACarriedInvaderIsReroutedOnRelease) {
 }
 
 TEST_F(DefendLevel, AnInvaderBelowTheFloorIsPutBack) {
-    LevelSetUp s;
-    s.goal = 500;
-    start(s);
-    NPC* n = placeCharacter(0, 4, 23);
+    NPC* n = loneInvader(4, 23);
     ASSERT_NE(n, nullptr);
-    runFor(0.6);
     Block& carrier = *at(2, 2);
     n->transform().setParent(&carrier.transform(), true);
     carrier.capturedNPC = &n->gameObject();

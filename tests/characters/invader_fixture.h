@@ -41,6 +41,16 @@ protected:
         runFor(0.4);
         return gc;
     }
+    // A Defend level without waves of its own and one character of template `kind` on
+    // (r, c), once its collider is on.
+    NPC* loneInvader(int r, int c, int kind = 1) {
+        LevelSetUp s;
+        s.goal = 500;
+        start(s);
+        NPC* n = placeCharacter(0, r, c, kind);
+        runFor(0.6);
+        return n;
+    }
     // Runs until the level's intro is over and the tower takes taps.
     void waitForPlay() {
         EXPECT_TRUE(runUntil([&] { return tower().introDone && tower().touchCoolDown; }, 10.0));
