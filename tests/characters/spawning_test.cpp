@@ -85,7 +85,7 @@ TEST_F(Spawning, WavesThatHoldNobodyStartNothing) {
         int numChars, waves;
         bool logged;
     };
-    for (const Case& c : {Case{1, 2, true}, Case{-3, 1, true}, Case{6, 0, false}, Case{6, -1, false}}) {
+    for (const Case& c : {Case{1, 2, true}, Case{6, 0, false}}) {
         SCOPED_TRACE(std::to_string(c.numChars) + " in " + std::to_string(c.waves));
         LevelSetUp s = defendLevel();
         s.numChars = c.numChars;
@@ -95,6 +95,22 @@ TEST_F(Spawning, WavesThatHoldNobodyStartNothing) {
         EXPECT_TRUE(invaders().empty());
         EXPECT_TRUE(tower().NpcChars.empty());
         EXPECT_EQ(log_.count("spawnCharsFloor: level 7 has") - lines, c.logged ? 1 : 0);
+        freshRun();
+    }
+    // Counts no level file may hold (the level start refuses them) reach the spawner only
+    // from code: they start nothing either.
+    struct Set {
+        int numChars, waves;
+    };
+    for (const Set& c : {Set{-3, 1}, Set{6, -1}}) {
+        startDefend(LevelSetUp{});
+        controller().numChars = c.numChars;
+        controller().waves = c.waves;
+        const int leftWaves = controller().leftWaves;
+        tower().spawnCharsFloor();
+        runFor(0.4);
+        EXPECT_TRUE(invaders().empty());
+        EXPECT_EQ(controller().leftWaves, leftWaves) << c.numChars << " in " << c.waves;  // no wave started
         freshRun();
     }
 }
