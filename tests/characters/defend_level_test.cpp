@@ -63,15 +63,18 @@ TEST_F(DefendLevel, TheFirstWaveComesOnTheSpawnColumnsOrSpreadRound) {
     struct Case {
         std::vector<int> spawnColumns;
         std::vector<int> firstWave, secondWave;
+        Rules rules;
     };
     const Case cases[] = {
-        {{5, 15, 25}, {5, 15, 25}, {5, 15, 25}},
+        {{5, 15, 25}, {5, 15, 25}, {5, 15, 25}, Rules::Defend},
         // 6 characters in 2 waves of 3, 10 columns apart; the first wave one column on.
-        {{}, {1, 11, 21}, {0, 10, 20}},
+        {{}, {1, 11, 21}, {0, 10, 20}, Rules::Defend},
+        {{}, {1, 11, 21}, {0, 10, 20}, Rules::Match},  // the swap rules have their invaders too
     };
     for (const Case& c : cases) {
         LevelSetUp s = defendLevel();
         s.spawnColumns = c.spawnColumns;
+        s.rules = c.rules;
         game::GameControll& gc = startDefend(s);
         EXPECT_EQ(gc.waves, 2);
         EXPECT_EQ(gc.leftWaves, 1);
