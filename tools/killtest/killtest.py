@@ -37,7 +37,9 @@ def check_files(data_dir, best, problems):
             continue
         checked += 1
         try:
-            db = sqlite3.connect("file:" + path + "?mode=ro", uri=True, timeout=5)
+            # Read-write, as the game opens it: a write cut by the kill leaves a hot journal
+            # that the next opener rolls back.
+            db = sqlite3.connect(path, timeout=5)
             verdict = db.execute("PRAGMA integrity_check").fetchone()[0]
             if verdict != "ok":
                 problems.append("%s fails its integrity check: %s" % (name, verdict))
