@@ -312,6 +312,16 @@ public:
     void addConditionsToSelectedBlocks();
     void fireManualLasers() {}
 
+    // --- In-level boosters (powerups/tower_controll_boosters.cpp) --------------------------
+    // True from the tap that uses a booster until its use has finished: the camera rig
+    // neither arms nor disarms meanwhile.
+    bool boosterInUse = false;
+    // The end of a booster's use (booster 0 block to 4 colour): the HUD's armed look off,
+    // the mascot idle, the flag cleared; a free use (its free level, or unlimited in this
+    // level) ends the timed item, any other takes one unit of the stock; then the report
+    // and the achievements.
+    void finishPowerUp(int booster);
+
     // --- Level start (tower_level_start.cpp) -----------------------------------------------
     int laserManualTimeLimit = 3;
     int laserAutoTimeLimit = 3;

@@ -20,6 +20,7 @@
 #include "game/running_level.h"
 #include "hud/game_huds.h"
 #include "powerups/items_by_time.h"
+#include "powerups/pre_level_boosters.h"
 #include "tutorial/game_tutorial.h"
 
 namespace board {
@@ -162,17 +163,18 @@ void TowerControll::loadInitialPowerUps() {
         if (gc != nullptr) gc->*b.flag = 1;
         engine::prefs().setInt(b.pref, 0);
         boostersUsed.emplace_back(b.name);
+        if (gc != nullptr) gc->GA_boosterUsed(b.name);
     }
 }
 
 void TowerControll::loadInitialBuyPowerUps() {
     GameControll* gc = game::runningController();
     if (gc == nullptr) return;
-    gc->blockPUCounter = engine::prefs().getInt("BlockPowerUp", 0);
-    gc->rowPUCounter = engine::prefs().getInt("RowPowerUp", 0);
-    gc->colPUCounter = engine::prefs().getInt("ColPowerUp", 0);
-    gc->areaPUCounter = engine::prefs().getInt("AreaPowerUp", 0);
-    gc->colorPUCounter = engine::prefs().getInt("ColorPowerUp", 0);
+    gc->blockPUCounter = powerups::readBoosterCount("BlockPowerUp");
+    gc->rowPUCounter = powerups::readBoosterCount("RowPowerUp");
+    gc->colPUCounter = powerups::readBoosterCount("ColPowerUp");
+    gc->areaPUCounter = powerups::readBoosterCount("AreaPowerUp");
+    gc->colorPUCounter = powerups::readBoosterCount("ColorPowerUp");
 }
 
 void TowerControll::loadInfinitePowerUps() {
@@ -276,7 +278,7 @@ void TowerControll::loadDataBase() {
     }
     gc->initialPU1 = 0;
     const int pup3 = gc->initialPU3 + counted("pup3", true);
-    pup3Counter = pup3 < 1 ? 0 : pup3;
+    pup3Counter = pup3 < 1 ? gc->initialPU3 : pup3;
     if (gc->initialPU3 > 0) {
         if (h != nullptr) h->shieldShown = true;
         gc->initialBooster3 = true;

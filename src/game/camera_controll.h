@@ -101,6 +101,35 @@ public:
     void On_Drag(engine::Gesture& gesture);
     void On_DragEnd(engine::Gesture& gesture);
 
+    // --- In-level boosters (powerups/camera_controll_boosters.cpp) -------------------------
+    // Arm one booster: refused while the level is stopped or ending, with a level count
+    // below 1 unless it is unlimited in this level (a free one still needs 1), and while a
+    // booster is being used. They do not disarm the others.
+    void onBlockPU();
+    void onRowPU();
+    void onColPU();
+    void onAreaPU();
+    void onColorPU();
+    // Disarms all five, unless a booster is being used.
+    void resetPU();
+    // A booster's use runs on the tower, from the tap until it has finished.
+    bool boosterWorking() const;
+
+    // --- Older camera power-ups (powerups/camera_controll_legacy_power_ups.cpp) -----------
+    void onFreeze();
+    void onReverse();
+    void onPush();
+    void onSlow();
+    void onSwap();
+    void onChain();
+    // The freeze's sound and frost over the screen, on and off.
+    void freezeCameraFX();
+    void unFreezeCameraFX();
+    bool frostShown() const;
+    engine::Handle<engine::GameObject> slowIstance;  // shown during slow motion
+    std::string forwardParticle = "forwardParticle";  // effects of a reverse
+    std::string backwardParticle = "backwardParticle";
+
     // --- Result and exit (camera_controll_results.cpp) -------------------------------------
     // Writes the level's result, once per level.
     void exitReferences();
@@ -124,6 +153,17 @@ public:
 
 private:
     engine::Routine initRoutine(float delay);
+    void armBooster(int booster);
+    engine::Routine freezeCameraCoruotine();
+    engine::Routine keepFreezeCameraCoruotine();
+    engine::Routine slowmoCameraCoruotine();
+    engine::Routine speedUpCoroutine();
+    void startFreeze();
+    engine::RoutineHandle freezeRoutine_;
+    engine::RoutineHandle keepFreezeRoutine_;
+    engine::RoutineHandle slowmoRoutine_;
+    engine::Handle<engine::GameObject> frost_;
+    float slowmoDivisor_ = 1.0f;  // what the running slow motion divided the turn speed by
     engine::Routine staminaRoutine();
     engine::Routine resetRoutine(float timeToReset, engine::Vec3 target);
     void leaveStep();

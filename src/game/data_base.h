@@ -148,6 +148,13 @@ public:
     // achievement banner; it grants nothing.
     void addCoins(int coinsToAdd, int indexAchivement);
     std::vector<int> announcedAchievements;
+    // The in-level boosters: the fourth use in one level, and a use of each booster.
+    void achivementFourPowerUps();
+    void achivementAddAirDrier();
+    void achivementAddAirplane();
+    void achivementAddHammer();
+    void achivementAddTNT();
+    void achivementAddUnicorn();
     // What the level flow asked of the achievements so far.
     struct AchievementRequests {
         int inits = 0;
@@ -155,6 +162,12 @@ public:
         int addedStars = 0;
         int shares = 0;
         int plushies = 0;
+        int fourPowerUps = 0;
+        int airDriers = 0;
+        int airplanes = 0;
+        int hammers = 0;
+        int tnts = 0;
+        int unicorns = 0;
     } achievementRequests;
 
     // The star file held and the map it was read for.

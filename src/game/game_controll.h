@@ -262,6 +262,19 @@ public:
     void GA_reportStats(const std::string& status);
     int levelsFinishedReported = 0;
     std::vector<std::string> reportedStats;  // the statuses sent, "_SE" / "_DLC" appended
+    // A booster or power-up used, a pre-level booster used, a pre-level booster bought.
+    struct UseReport {
+        std::string name;
+        int level = 0;
+        int maxLevel = 0;
+        int cost = 0;  // purchases only
+    };
+    void GA_powerUpUsed(const std::string& name);
+    void GA_boosterUsed(const std::string& name);
+    void GA_extraBooster(int cost, const std::string& name);
+    std::vector<UseReport> powerUpsUsedReported;
+    std::vector<UseReport> boostersUsedReported;
+    std::vector<UseReport> extraBoostersReported;
 
     float timeForBlockFall() const { return _timeForBlockFall; }
     void setTimeForBlockFall(float value) { _timeForBlockFall = value; }

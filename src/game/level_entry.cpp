@@ -7,6 +7,7 @@
 #include "game/game_controll.h"
 #include "game/placeholder_scenes.h"
 #include "game/running_level.h"
+#include "powerups/pre_level_boosters.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ void LevelEntry::start() {
     }
     controller->specialEvent = map == board::MapMode::SpecialEvent;
     controller->dlcMap = map == board::MapMode::Bonus;
+    // As the play button: the armed pre-level boosters are paid for before the level loads.
+    powerups::spendArmedPreLevelBoosters();
     controller->loadLevel(level, "Defend");
 }
 

@@ -9,8 +9,8 @@ namespace game {
 // controller and enters the level as the map's play button does.
 inline constexpr const char* LevelEntrySceneName = "LevelEntry";
 
-// Enters `level` of `map` once it starts: the map flags, then GameControll.loadLevel with
-// the defend rules.
+// Enters `level` of `map` once it starts: the map flags, the armed pre-level boosters
+// paid for, then GameControll.loadLevel with the defend rules.
 class LevelEntry : public engine::Component {
 public:
     int level = 1;

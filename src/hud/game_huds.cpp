@@ -14,6 +14,17 @@ void GameHuds::onPause() {
     paused = true;
 }
 
+void GameHuds::setBoosterArmedLook(int booster, bool armed) {
+    if (booster < 0 || booster >= BoosterCount) return;
+    boosterOutlineOn[booster] = armed;
+    boosterMarkerShown[booster] = armed;
+}
+
+void GameHuds::hidePowerUpDescriptionWindow() {
+    powerUpDescriptionShown = false;
+    ++powerUpDescriptionHides;
+}
+
 engine::Vec3 GameHuds::movesPosition() const {
     const engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr) return transform().position();

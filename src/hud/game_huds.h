@@ -77,6 +77,18 @@ public:
     bool endlessSetUp = false;
 
     void disablePUPanels() { puPanelsShown = false; }
+
+    // --- The five in-level boosters (block, row, column, area, colour) ---------------
+    // Each button's outline (on while armed) and armed marker (blockPUSeection …), kept
+    // as flags until the HUD draws the buttons.
+    static constexpr int BoosterCount = 5;
+    bool boosterOutlineOn[BoosterCount] = {};
+    bool boosterMarkerShown[BoosterCount] = {};
+    void setBoosterArmedLook(int booster, bool armed);
+    // The booster description window slides to its hiding place.
+    bool powerUpDescriptionShown = false;
+    int powerUpDescriptionHides = 0;
+    void hidePowerUpDescriptionWindow();
     // The level's moves at its start, and the move counter hidden for levels without a limit.
     int baseMoves = 0;
     bool movesLabelShown = true;

@@ -27,6 +27,12 @@ void DataBase::achivementSincStars(int newStars) { achievementRequests.syncedSta
 void DataBase::achivementAddStar(int newStars) { achievementRequests.addedStars += newStars; }
 void DataBase::achivementShareScore() { ++achievementRequests.shares; }
 void DataBase::achivementAddPlushie() { ++achievementRequests.plushies; }
+void DataBase::achivementFourPowerUps() { ++achievementRequests.fourPowerUps; }
+void DataBase::achivementAddAirDrier() { ++achievementRequests.airDriers; }
+void DataBase::achivementAddAirplane() { ++achievementRequests.airplanes; }
+void DataBase::achivementAddHammer() { ++achievementRequests.hammers; }
+void DataBase::achivementAddTNT() { ++achievementRequests.tnts; }
+void DataBase::achivementAddUnicorn() { ++achievementRequests.unicorns; }
 
 void DataBase::achivementAddVoodie() {
     if (!achievementsAllowed()) return;

@@ -30,4 +30,19 @@ void GameControll::GA_reportStats(const std::string& status) {
     reportedStats.push_back(sent);
 }
 
+void GameControll::GA_powerUpUsed(const std::string& name) {
+    if (!allowAnalyticsCollection()) return;
+    powerUpsUsedReported.push_back({name, level, maxLevel, 0});
+}
+
+void GameControll::GA_boosterUsed(const std::string& name) {
+    if (!allowAnalyticsCollection()) return;
+    boostersUsedReported.push_back({name, level, maxLevel, 0});
+}
+
+void GameControll::GA_extraBooster(int cost, const std::string& name) {
+    if (!allowAnalyticsCollection()) return;
+    extraBoostersReported.push_back({name, level, maxLevel, cost});
+}
+
 }  // namespace game

@@ -36,6 +36,15 @@ public:
     void execSound(const std::string& clip);
     void reopenGates();
 
+    // The older camera power-ups' clips.
+    std::string freezeSound = "freezeSound";
+    std::string unFreezeSound = "unFreezeSound";
+    std::string reverseSound = "reverseSound";
+    std::string slowDownSound = "slowDownSound";
+    std::string speedUpSound = "speedUpSound";
+    std::string chainSound = "chainSound";
+    std::string swapSound = "swapSound";
+
     bool allowSound = true;
     bool allowSoundCondition = true;
     bool allowExecutionSoundCondition = true;

@@ -61,7 +61,8 @@ protected:
         });
     }
 
-    game::GameControll& startLevel(const LevelSetUp& s) {
+    // The level's files (both rules) and the star file, and the wins below maxLevel.
+    void prepareLevel(const LevelSetUp& s) {
         std::vector<Cell> header{{0, 0, 3}, {0, 1, 4}, {0, 3, s.rows}, {0, 6, s.towerHealt}, {0, 7, s.moves}};
         if (s.goal > 0) header.push_back({0, 8, s.goal});
         if (s.rules == Rules::Conquer && s.numChars == 0) {  // every climbing level has its climbers: one wave of one
@@ -79,6 +80,10 @@ protected:
         for (int l = 1; l <= s.level; ++l) stars += "1000,2000,3000\r\n";
         writeAsset("TowerTemplates/stars", stars);
         for (int l = 1; l < s.maxLevel; ++l) save::SqlQuery::insertLevel(l, 1, 1, 1, 1000);
+    }
+
+    game::GameControll& startLevel(const LevelSetUp& s) {
+        prepareLevel(s);
         game::GameControll& gc = boot();
         runFor(2.1);  // the controller's start-up: the game has started
         gc.level = s.level;

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "characters/tiger_control.h"
+#include "engine/core/wall_clock.h"
+#include "game/level_fixture.h"
+#include "powerups/in_level_boosters.h"
+#include "powerups/items_by_time.h"
+
+namespace {
+
+using powerups::InLevelBooster;
+using powerups::ItemsByTime;
+
+class BoosterArming : public game_tests::LevelTest {
+protected:
+    void SetUp() override {
+        engine::prefs().setInt("PolicyShown", 1);
+        engine::prefs().setInt("allowAnalyticsCollection", 1);
+        LevelSetUp s;
+        s.goal = 99;  // a goal not met, so the level goes on
+        gc_ = &startLevel(s);
+        runFor(4.0);
+        ASSERT_FALSE(gc_->stop);
+    }
+    game::GameControll& gc() { return *gc_; }
+    static const powerups::InLevelBoosterInfo& info(int b) { return powerups::inLevelBoosters()[b]; }
+    void arm(int b) {
+        switch (b) {
+            case 0: rig().onBlockPU(); break;
+            case 1: rig().onRowPU(); break;
+            case 2: rig().onColPU(); break;
+            case 3: rig().onAreaPU(); break;
+            default: rig().onColorPU(); break;
+        }
+    }
+    bool armed(int b) { return gc().*info(b).armed; }
+    std::vector<std::string> reported() const {
+        std::vector<std::string> names;
+        for (const auto& r : gc_->powerUpsUsedReported) names.push_back(r.name);
+        return names;
+    }
+    game::GameControll* gc_ = nullptr;
+};
+
+TEST_F(BoosterArming, ArmingNeedsARunningLevelAndACountOrAnUnlimitedBooster) {
+    struct Case {
+        const char* name;
+        int count;
+        bool unlimited;
+        bool freeLevel;
+        bool stopped;
+        bool ending;
+        bool armed;
+    };
+    const Case cases[] = {
+        {"a count of 1", 1, false, false, false, false, true},
+        {"no count", 0, false, false, false, false, false},
+        {"no count, unlimited in this level", 0, true, false, false, false, true},
+        {"no count on its free level", 0, false, true, false, false, false},
+        {"a count on its free level", 1, false, true, false, false, true},
+        {"the level is stopped", 3, false, false, true, false, false},
+        {"the level is ending", 3, true, false, false, true, false},
+    };
+    for (int b = 0; b < 5; ++b) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(info(b).analyticsName) + ": " + c.name);
+            rig().resetPU();
+            gc().*info(b).counter = c.count;
+            gc().*info(b).unlimited = c.unlimited;
+            gc().maxLevel = c.freeLevel ? gc().*info(b).freeLevel : 7;
+            gc().stop = c.stopped;
+            tower().endSecuence = c.ending;
+            arm(b);
+            EXPECT_EQ(armed(b), c.armed);
+            for (int other = 0; other < 5; ++other) {
+                if (other != b) {
+                    EXPECT_FALSE(armed(other)) << "only the one pressed";
+                }
+            }
+        }
+    }
+    gc().stop = false;
+    tower().endSecuence = false;
+    gc().rowPUCounter = gc().colPUCounter = 1;
+    arm(1);
+    arm(2);
+    EXPECT_TRUE(armed(1) && armed(2)) << "arming does not disarm the others";
+    rig().resetPU();
+    for (int b = 0; b < 5; ++b) EXPECT_FALSE(armed(b));
+}
+
+TEST_F(BoosterArming, WhileABoosterWorksArmingAndResetChangeNothing) {
+    gc().colPUCounter = 2;
+    gc().blockPUCounter = 2;
+    arm(2);
+    tower().boosterInUse = true;
+    EXPECT_TRUE(rig().boosterWorking());
+    rig().resetPU();
+    EXPECT_TRUE(armed(2));
+    arm(0);
+    EXPECT_FALSE(armed(0));
+    EXPECT_TRUE(log_.contains("a booster is being used, AIRDRIER is not armed"));
+    EXPECT_TRUE(log_.contains("a booster is being used, the boosters stay as they are"));
+    tower().boosterInUse = false;
+    EXPECT_FALSE(rig().boosterWorking());
+    rig().resetPU();
+    EXPECT_FALSE(armed(2));
+}
+
+// The end of a use: what is spent, what is reported and counted.
+TEST_F(BoosterArming, FinishingAUseSpendsOneUnitOrTheFreeTime) {
+    struct Case {
+        const char* name;
+        int booster;
+        int stock;
+        bool unlimited;
+        bool onFreeLevel;
+        int uses;
+        int stockAfter;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {"a plane from the stock", 1, 3, false, false, 1, 2, {"PLANE"}},
+        {"the plane on its free level", 1, 3, false, true, 1, 3, {"PLANE_UNLIMITED"}},
+        {"unlimited with a stock of 2, used twice", 1, 2, true, false, 2, 1, {"PLANE_UNLIMITED", "PLANE"}},
+        {"the air drier from the stock", 0, 1, false, false, 1, 0, {"AIRDRIER"}},
+        {"the hammer on its free level", 2, 0, false, true, 1, 0, {"HAMMER_UNLIMITED"}},
+        {"the TNT unlimited", 3, 0, true, false, 1, 0, {"TNT_UNLIMITED"}},
+        {"the megaphone from the stock", 4, 5, false, false, 1, 4, {"MEGAPHONE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto& b = info(c.booster);
+        engine::prefs().setInt(b.stockKey, c.stock);
+        gc().*b.counter = c.stock;
+        gc().*b.unlimited = c.unlimited;
+        gc().maxLevel = c.onFreeLevel ? gc().*b.freeLevel : 7;
+        ItemsByTime::registerTimeForItem(b.stockKey, 600);
+        engine::WallClock::advance(1.0);
+        gc().powerUpsUsedReported.clear();
+        tower().achivementPUCounter = 0;
+        for (int use = 0; use < c.uses; ++use) {
+            gc().*b.armed = true;
+            huds().setBoosterArmedLook(c.booster, true);
+            const int idles = huds().tigerControl->idleReactions;
+            tower().finishPowerUp(c.booster);
+            EXPECT_FALSE(gc().*b.armed);
+            EXPECT_FALSE(huds().boosterOutlineOn[c.booster]);
+            EXPECT_FALSE(huds().boosterMarkerShown[c.booster]);
+            EXPECT_EQ(huds().tigerControl->idleReactions, idles + 1);
+        }
+        EXPECT_EQ(engine::prefs().getInt(b.stockKey, -1), c.stockAfter);
+        EXPECT_EQ(reported(), c.names);
+        EXPECT_FALSE(gc().*b.unlimited);
+        const bool free = c.unlimited || c.onFreeLevel;
+        EXPECT_EQ(ItemsByTime::isItemAvailable(b.stockKey), !free) << "a free use ends the timed item";
+    }
+}
+
+TEST_F(BoosterArming, TheFourthUseInALevelCountsItsAchievementAndEachBoosterItsOwn) {
+    gc().maxLevel = 7;
+    for (int b = 0; b < 5; ++b) gc().*info(b).counter = 10;
+    const int order[] = {0, 1, 2, 3, 4, 4};
+    int uses = 0;
+    for (int b : order) {
+        gc().*info(b).armed = true;
+        tower().finishPowerUp(b);
+        ++uses;
+        EXPECT_EQ(db().achievementRequests.fourPowerUps, uses > 3 ? uses - 3 : 0) << "use " << uses;
+    }
+    EXPECT_EQ(tower().achivementPUCounter, 6);
+    EXPECT_EQ(db().achievementRequests.airDriers, 1);
+    EXPECT_EQ(db().achievementRequests.airplanes, 1);
+    EXPECT_EQ(db().achievementRequests.hammers, 1);
+    EXPECT_EQ(db().achievementRequests.tnts, 1);
+    EXPECT_EQ(db().achievementRequests.unicorns, 2);
+}
+
+TEST_F(BoosterArming, ACountBelowOneNeverTakesTheStockBelowZero) {
+    gc().maxLevel = 7;
+    gc().blockPUCounter = 0;
+    engine::prefs().setInt("BlockPowerUp", 0);
+    tower().finishPowerUp(0);
+    EXPECT_EQ(engine::prefs().getInt("BlockPowerUp", -1), 0);
+    EXPECT_EQ(gc().blockPUCounter, 0);
+}
+
+TEST_F(BoosterArming, DamagedStocksReadAsZeroAtTheLevelStart) {
+    engine::prefs().setInt("AreaPowerUp", -3);
+    load("Conquer1");
+    settle();
+    EXPECT_EQ(gc().areaPUCounter, 0);
+    EXPECT_TRUE(log_.contains("\"AreaPowerUp\" reads -3, counted as 0"));
+}
+
+}  // namespace
