@@ -31,7 +31,13 @@ void GameControll::resetForLevel() {
     coinsCount = 0;
     maxCombo = 0;
     stars = 0;
-    if (GameControll* kept = instance()) kept->recoverNotSpendedPowerUps();
+    if (GameControll* kept = instance()) {
+        kept->recoverNotSpendedPowerUps();
+        // An in-level booster costs nothing until it is used: one left armed at the end of a
+        // level would otherwise hold every tap of the next.
+        kept->executeBlockPU = kept->executeRowPU = kept->executeColPU = false;
+        kept->executeAreaPU = kept->executeColorPU = false;
+    }
 }
 
 void GameControll::loadLevelAsync(int levelNum, const std::string& type) {

@@ -79,6 +79,43 @@ TEST_F(GameProgram, WithoutOptionsTheGameEntersLevelOneThroughTheController) {
     }
 }
 
+// Entering level 7 as a player who won the six before it, with all three pre-level
+// boosters armed and two of each: one of each is paid, the level start uses the flags.
+TEST_F(GameProgram, ArmedPreLevelBoostersArePaidWhenTheLevelIsEntered) {
+    const std::string boosters = R"(wins main 6
+set-pref NumberArrowPowers int 2
+set-pref NumberBombsPowers int 2
+set-pref NumberBoxesPowers int 2
+set-pref ArrowPowerActive int 1
+set-pref BombPowerActive int 1
+set-pref BoxPowerActive int 1
+wait 0.5
+pref NumberArrowPowers
+pref NumberBombsPowers
+pref NumberBoxesPowers
+pref ArrowPowerActive
+pref BombPowerActive
+pref BoxPowerActive
+state
+)";
+    const ProgramRun armed = run("--level 7 --headless --script '" + script(boosters) + "'", false);
+    ASSERT_EQ(armed.exitCode, 0) << armed.err;
+    EXPECT_EQ(armed.out.rfind("pref NumberArrowPowers = 1\npref NumberBombsPowers = 1\npref NumberBoxesPowers = 1\n"
+                              "pref ArrowPowerActive = 0\npref BombPowerActive = 0\npref BoxPowerActive = 0\n",
+                              0),
+              0u)
+        << armed.out;
+    auto moves = [](const std::string& out) {
+        const auto at = out.find("\"moves\":");
+        return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 8);
+    };
+    std::filesystem::remove_all(dir_.path() / "data");
+    const ProgramRun plain = run("--level 7 --headless --script '" + script("wins main 6\nwait 0.5\nstate\n") + "'", false);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_GT(moves(plain.out), 0) << plain.out;
+    EXPECT_EQ(moves(armed.out), moves(plain.out) + 5) << armed.out;
+}
+
 TEST_F(GameProgram, ScriptFaultsExitWithTwoAndNameTheLine) {
     const struct {
         const char* text;

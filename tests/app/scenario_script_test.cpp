@@ -69,6 +69,25 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"  wait 1   # a comment", Kind::Wait, 1, 0, 0, 0, 0, "", ""},
                       GoodCase{"find a#b", Kind::Find, 0, 0, 0, 0, 0, "a#b", ""}));
 
+TEST(ScriptParser, WinsReadsTheMapTheLastLevelAndTheStars) {
+    struct Case {
+        const char* line;
+        const char* map;
+        int count, stars;
+    };
+    for (const Case& c : {Case{"wins main 6", "main", 6, 3}, Case{"wins se 2 1", "se", 2, 1},
+                          Case{"wins dlc 10000 2", "dlc", 10000, 2}}) {
+        const auto result = app::parseScript(c.line);
+        ASSERT_TRUE(result.ok()) << c.line << ": " << result.error;
+        const ScriptCommand& cmd = result.commands[0];
+        EXPECT_EQ(cmd.kind, Kind::Wins) << c.line;
+        EXPECT_EQ(cmd.name, c.map) << c.line;
+        EXPECT_EQ(cmd.count, c.count) << c.line;
+        EXPECT_EQ(cmd.stars, c.stars) << c.line;
+        EXPECT_FALSE(cmd.startsGame()) << "a set-up command";
+    }
+}
+
 TEST(ScriptParser, ClockSetKeepsTheDateAndTime) {
     const auto result = app::parseScript("clock 2026-03-01T08:30:05");
     ASSERT_TRUE(result.ok());
@@ -142,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"set-pref a bool 1", 1, "int, float or text"},
                       BadCase{"scene 1", 1, "no arguments"},
                       BadCase{"screenshot", 1, "file name"},
+                      BadCase{"wins", 1, "wins main|se|dlc N"},
+                      BadCase{"wins moon 3", 1, "main, se or dlc"},
+                      BadCase{"wins main 0", 1, "level from 1"},
+                      BadCase{"wins main 10001", 1, "level from 1"},
+                      BadCase{"wins main 3 4", 1, "1, 2 or 3 stars"},
+                      BadCase{"wins main 3 2 1", 1, "wins main|se|dlc N"},
                       BadCase{"wait 1\nset-pref a int 1\nquit now", 3, "no arguments"}));
 
 }  // namespace

@@ -188,6 +188,20 @@ TEST_F(BoosterArming, ACountBelowOneNeverTakesTheStockBelowZero) {
     EXPECT_EQ(gc().blockPUCounter, 0);
 }
 
+TEST_F(BoosterArming, ABoosterLeftArmedIsDisarmedWhenTheNextLevelLoadsAndItsStockKept) {
+    gc().colPUCounter = 1;
+    engine::prefs().setInt("ColPowerUp", 1);
+    rig().onColPU();
+    ASSERT_TRUE(gc().executeColPU);
+    gc().loadLevel(7, "Defend");
+    step(1);
+    settle();
+    EXPECT_FALSE(gc().executeColPU);
+    EXPECT_FALSE(gc().powerUps());
+    EXPECT_EQ(engine::prefs().getInt("ColPowerUp", -1), 1);
+    EXPECT_EQ(gc().colPUCounter, 1);
+}
+
 TEST_F(BoosterArming, DamagedStocksReadAsZeroAtTheLevelStart) {
     engine::prefs().setInt("AreaPowerUp", -3);
     load("Conquer1");

@@ -14,16 +14,27 @@
 namespace app {
 namespace {
 
-// The one-star scores of the map, by level - 1; empty when the star file is missing.
-std::vector<int> oneStarScores(board::MapMode map) {
+// The map's scores of one threshold (0 one star … 2 three stars), by level - 1; empty when
+// the star file is missing.
+std::vector<int> thresholdScores(board::MapMode map, int threshold) {
     const std::string name = board::LevelFileNames::starFile(map);
     // Read through the same limit as the level start reads it.
     const auto text = engine::Resources::loadText(name, board::LevelHeaderLimits::MaxFileBytes, nullptr);
     std::vector<int> scores;
     if (!text) return scores;
     const auto grid = board::GridConversion::starGrid(board::CSVReader::readCSV(*text), name);
-    for (int row = 0; grid.contains(row, 0); ++row) scores.push_back(grid.at(row, 0));
+    for (int row = 0; grid.contains(row, threshold); ++row) scores.push_back(grid.at(row, threshold));
     return scores;
+}
+
+std::vector<int> oneStarScores(board::MapMode map) { return thresholdScores(map, 0); }
+
+void storeLevel(board::MapMode map, int level, int stars, int score) {
+    switch (map) {
+        case board::MapMode::SpecialEvent: save::SqlQuery::insertLevelSE(level, stars, 1, 1, score); break;
+        case board::MapMode::Bonus: save::SqlQuery::insertLevelDLC(level, stars, 1, 1, score); break;
+        case board::MapMode::Main: save::SqlQuery::insertLevel(level, stars, 1, 1, score); break;
+    }
 }
 
 }  // namespace
@@ -39,11 +50,27 @@ int WonLevelsSeed::storeWinsBelow(board::MapMode map, int below) {
                                                                     : save::SqlQuery::getStars(level) > 0;
             if (stored) continue;
             const int score = level - 1 < static_cast<int>(scores.size()) ? scores[static_cast<std::size_t>(level - 1)] : 0;
-            switch (map) {
-                case board::MapMode::SpecialEvent: save::SqlQuery::insertLevelSE(level, 1, 1, 1, score); break;
-                case board::MapMode::Bonus: save::SqlQuery::insertLevelDLC(level, 1, 1, 1, score); break;
-                case board::MapMode::Main: save::SqlQuery::insertLevel(level, 1, 1, 1, score); break;
-            }
+            storeLevel(map, level, 1, score);
+            ++written;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::error(std::string("Storing the won levels failed: ") + e.what());
+        return -1;
+    }
+    return written;
+}
+
+int WonLevelsSeed::storeWins(board::MapMode map, int upTo, int stars) {
+    if (stars < 1 || stars > 3) {
+        engine::Log::error("Storing won levels: " + std::to_string(stars) + " stars is not 1 to 3");
+        return -1;
+    }
+    const std::vector<int> scores = thresholdScores(map, stars - 1);
+    int written = 0;
+    try {
+        for (int level = 1; level <= upTo; ++level) {
+            const auto at = static_cast<std::size_t>(level - 1);
+            storeLevel(map, level, stars, at < scores.size() ? scores[at] : 0);
             ++written;
         }
     } catch (const std::exception& e) {

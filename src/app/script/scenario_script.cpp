@@ -22,12 +22,14 @@ constexpr CommandSpec Commands[] = {
     {"state", Kind::State},       {"back", Kind::Back},         {"focus", Kind::FocusLost},
     {"quit-app", Kind::QuitApp},  {"clock", Kind::ClockAdvance}, {"pref", Kind::Pref},
     {"set-pref", Kind::SetPref},  {"scene", Kind::Scene},       {"find", Kind::Find},
-    {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
+    {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},     {"wins", Kind::Wins},
 };
 
 // Largest wait or clock step a script may ask for: a year of seconds.
 constexpr double MaxSeconds = 366.0 * 86400.0;
 constexpr long MaxIndex = 1'000'000;
+// The highest level `wins` stores: beyond every map's last level.
+constexpr int MaxWinsLevel = 10'000;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -217,6 +219,22 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
                 return "needs the type int, float or text";
             }
             cmd.value = std::string(rest);
+            return {};
+        }
+        case Kind::Wins: {
+            if (args != 2 && args != 3) return "takes a map and a level: wins main|se|dlc N [STARS]";
+            if (t[1] != "main" && t[1] != "se" && t[1] != "dlc") return "needs the map main, se or dlc";
+            const auto n = index(t[2]);
+            if (!n || *n < 1 || *n > MaxWinsLevel) return "needs a level from 1 to " + std::to_string(MaxWinsLevel);
+            int stars = 3;
+            if (args == 3) {
+                const auto s = index(t[3]);
+                if (!s || *s < 1 || *s > 3) return "needs 1, 2 or 3 stars";
+                stars = *s;
+            }
+            cmd.name = std::string(t[1]);
+            cmd.count = *n;
+            cmd.stars = stars;
             return {};
         }
     }

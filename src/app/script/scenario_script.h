@@ -33,6 +33,7 @@ struct ScriptCommand {
         Find,         // find NAME
         Screenshot,   // screenshot FILE
         Quit,         // quit
+        Wins,         // wins main|se|dlc N [STARS]
     };
     enum class PrefType { Int, Float, Text };
 
@@ -48,6 +49,8 @@ struct ScriptCommand {
     int intValue = 0;      // set-pref int, as read
     float floatValue = 0.0f;  // set-pref float, as read
     engine::DateTime when; // clock set
+    int count = 0;         // wins: levels 1 to count of the map in `name`
+    int stars = 3;         // wins
 
     // Pointer, key and focus commands: the first of them (or the first wait) starts the game.
     bool startsGame() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/autoplay/won_levels_seed.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -251,6 +252,15 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
         }
         case Kind::Quit:
             return false;
+        case Kind::Wins: {
+            const board::MapMode map = cmd.name == "se"    ? board::MapMode::SpecialEvent
+                                       : cmd.name == "dlc" ? board::MapMode::Bonus
+                                                           : board::MapMode::Main;
+            if (WonLevelsSeed::storeWins(map, cmd.count, cmd.stars) < 0) {
+                return fail(cmd, "the save refused the won levels", r_exit);
+            }
+            return true;
+        }
     }
     return fail(cmd, "is not understood", r_exit);
 }

@@ -46,4 +46,21 @@ TEST_F(WonLevelsSeedTest, EachMapHasItsOwnRowsAndALevelWithoutAStarLineScoresNot
     EXPECT_EQ(save::SqlQuery::getMaxLevel(), 0);
 }
 
+// The script command `wins`: levels 1 to N at the score of the stars' threshold, through
+// the save's upsert, so a better result already saved stays.
+TEST_F(WonLevelsSeedTest, WinsOfGivenStarsTakeTheirThresholdScore) {
+    save::SqlQuery::insertLevel(2, 3, 1, 1, 9000);
+    EXPECT_EQ(app::WonLevelsSeed::storeWins(MapMode::Main, 3, 3), 3);
+    EXPECT_EQ(save::SqlQuery::getMaxLevel(), 3);
+    EXPECT_EQ(save::SqlQuery::getStars(1), 3);
+    EXPECT_EQ(save::SqlQuery::getScore(1), 3000);
+    EXPECT_EQ(save::SqlQuery::getScore(2), 9000);
+    EXPECT_EQ(save::SqlQuery::getScore(3), 3200);
+    EXPECT_EQ(app::WonLevelsSeed::storeWins(MapMode::SpecialEvent, 1, 2), 1);
+    EXPECT_EQ(save::SqlQuery::getScoreSE(1), 600);
+    EXPECT_EQ(save::SqlQuery::getStarsSE(1), 2);
+    EXPECT_EQ(app::WonLevelsSeed::storeWins(MapMode::Main, 3, 4), -1);
+    EXPECT_TRUE(log_.contains("4 stars is not 1 to 3"));
+}
+
 }  // namespace
