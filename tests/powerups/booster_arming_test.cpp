@@ -5,7 +5,7 @@
 
 #include "characters/tiger_control.h"
 #include "engine/core/wall_clock.h"
-#include "game/level_fixture.h"
+#include "playing_level_fixture.h"
 #include "powerups/in_level_boosters.h"
 #include "powerups/items_by_time.h"
 
@@ -14,18 +14,8 @@ namespace {
 using powerups::InLevelBooster;
 using powerups::ItemsByTime;
 
-class BoosterArming : public game_tests::LevelTest {
+class BoosterArming : public booster_tests::PlayingLevelTest {
 protected:
-    void SetUp() override {
-        engine::prefs().setInt("PolicyShown", 1);
-        engine::prefs().setInt("allowAnalyticsCollection", 1);
-        LevelSetUp s;
-        s.goal = 99;  // a goal not met, so the level goes on
-        gc_ = &startLevel(s);
-        runFor(4.0);
-        ASSERT_FALSE(gc_->stop);
-    }
-    game::GameControll& gc() { return *gc_; }
     static const powerups::InLevelBoosterInfo& info(int b) { return powerups::inLevelBoosters()[b]; }
     void arm(int b) {
         switch (b) {
@@ -37,12 +27,6 @@ protected:
         }
     }
     bool armed(int b) { return gc().*info(b).armed; }
-    std::vector<std::string> reported() const {
-        std::vector<std::string> names;
-        for (const auto& r : gc_->powerUpsUsedReported) names.push_back(r.name);
-        return names;
-    }
-    game::GameControll* gc_ = nullptr;
 };
 
 TEST_F(BoosterArming, ArmingNeedsARunningLevelAndACountOrAnUnlimitedBooster) {

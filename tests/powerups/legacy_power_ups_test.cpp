@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "effects/vfx_controll.h"
 #include "powerups/default_counter_power_ups.h"
-#include "game/level_fixture.h"
+#include "playing_level_fixture.h"
 #include "save/sqlite_queries_class.h"
 #include "shell/sound_control.h"
 
@@ -14,29 +13,7 @@ namespace {
 
 using save::SQLiteQueriesClass;
 
-class LegacyPowerUps : public game_tests::LevelTest {
-protected:
-    void SetUp() override {
-        engine::prefs().setInt("PolicyShown", 1);
-        engine::prefs().setInt("allowAnalyticsCollection", 1);
-        LevelSetUp s;
-        s.goal = 99;  // a goal not met, so the level goes on
-        gc_ = &startLevel(s);
-        runFor(4.0);
-        ASSERT_FALSE(gc_->stop);  // the level has started
-    }
-    game::GameControll& gc() { return *gc_; }
-    std::vector<std::string> reported() const {
-        std::vector<std::string> names;
-        for (const auto& r : gc_->powerUpsUsedReported) names.push_back(r.name);
-        return names;
-    }
-    int played(const std::string& clip) {
-        const auto& clips = gc().soundControll->playedClips;
-        return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
-    }
-    game::GameControll* gc_ = nullptr;
-};
+using LegacyPowerUps = booster_tests::PlayingLevelTest;
 
 TEST_F(LegacyPowerUps, FreezeHoldsTheViewFiveSecondsUnderFrost) {
     rig().onFreeze();
