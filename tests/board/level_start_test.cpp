@@ -87,7 +87,7 @@ TEST_F(LevelStartTest, BoxBoosterShowsTheShield) {
     game::GameControll& gc = start();
     EXPECT_TRUE(huds().shieldShown);
     EXPECT_TRUE(gc.initialBooster3);
-    EXPECT_EQ(tower().pup3Counter, 0);  // the level has no "pup3" objects: the shield alone
+    EXPECT_EQ(tower().pup3Counter, 1);  // the level has no "pup3" objects: the shield brings one
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "characters/tiger_control.h"
 #include "engine/core/wall_clock.h"
+#include "booster_panel_fixture.h"
 #include "playing_level_fixture.h"
 #include "powerups/in_level_boosters.h"
 #include "powerups/items_by_time.h"
@@ -123,7 +124,7 @@ TEST_F(BoosterArming, FinishingAUseSpendsOneUnitOrTheFreeTime) {
         gc().*b.unlimited = c.unlimited;
         gc().maxLevel = c.onFreeLevel ? gc().*b.freeLevel : 7;
         ItemsByTime::registerTimeForItem(b.stockKey, 600);
-        engine::WallClock::advance(1.0);
+        booster_tests::clockForward(1);
         gc().powerUpsUsedReported.clear();
         tower().achivementPUCounter = 0;
         for (int use = 0; use < c.uses; ++use) {

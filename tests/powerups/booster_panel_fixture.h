@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/wall_clock.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -51,6 +52,13 @@ struct BoosterPanel {
                                                                                                  : panel->btnCajas);
     }
 };
+
+// Pins the wall clock `seconds` later, to the tick (a shift through decimal seconds can fall
+// a few ticks short of a whole second).
+inline void clockForward(int seconds) {
+    const engine::DateTime now = engine::WallClock::now();
+    engine::WallClock::setFixed(engine::DateTime::fromTicks(now.ticks() + seconds * engine::DateTime::TicksPerSecond));
+}
 
 inline engine::Text& label(const std::string& name, GameObject& parent) {
     return GameObject::create(name, &parent).addComponent<engine::Text>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/wall_clock.h"
 #include "game/level_entry.h"
+#include "booster_panel_fixture.h"
 #include "game/level_fixture.h"
 #include "powerups/items_by_time.h"
 
@@ -59,16 +60,15 @@ TEST_F(LevelEntryBoosters, ArmedBoostersArePaidAtEntryAndAppliedAtTheLevelStart)
 }
 
 TEST_F(LevelEntryBoosters, ABoosterFreeForATimeIsNotPaidAndItsTimeEndsAtTheStart) {
-    engine::WallClock::setFixed(engine::WallClock::now());
     engine::prefs().setInt("NumberBombsPowers", 0);
     engine::prefs().setInt("BombPowerActive", 1);
     powerups::ItemsByTime::registerTimeForItem("NumberBombsPowers", 3600);
-    engine::WallClock::advance(5.0);
+    booster_tests::clockForward(5);
     enter(s_);
     EXPECT_EQ(pref("NumberBombsPowers"), 0);
     EXPECT_EQ(pref("BombPowerActive"), 0);
     EXPECT_EQ(limit("moves"), 17);
-    engine::WallClock::advance(5.0);
+    booster_tests::clockForward(5);
     EXPECT_FALSE(powerups::ItemsByTime::isItemAvailable("NumberBombsPowers"));
 }
 

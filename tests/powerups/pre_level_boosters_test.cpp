@@ -64,19 +64,18 @@ TEST_F(BoosterPanelTest, TogglesStoreAndPlay) {
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(c.name);
         engine::prefs().deleteAll();
-        engine::WallClock::setFixed(engine::WallClock::now());
         const auto& info = powerups::preLevelBooster(c.booster);
         setPref(info.stockKey, c.stock);
         setPref("coins", c.coins);
         if (c.itemSeconds > 0) {
             ItemsByTime::registerTimeForItem(info.stockKey, c.itemSeconds);
-            engine::WallClock::advance(1.0);
+            booster_tests::clockForward(1);
         }
         booster_tests::BoosterPanel w = openPanel();
         for (Act act : c.acts) {
             switch (act) {
                 case Act::Toggle: w.toggle(c.booster).press(); break;
-                case Act::ItemRunsOut: engine::WallClock::advance(c.itemSeconds); break;
+                case Act::ItemRunsOut: booster_tests::clockForward(c.itemSeconds); break;
                 case Act::Play: powerups::spendArmedPreLevelBoosters(); break;
                 case Act::BuyOne: w.seller->compra(1); break;
                 case Act::BuyThree: w.seller->compra(2); break;
@@ -153,7 +152,7 @@ TEST_F(BoosterPanelTest, RefreshShowsCountDownsOrBuyButtonsAndTheCaptions) {
     setPref("NumberArrowPowers", 4);
     setPref("NumberBoxesPowers", 1);
     ItemsByTime::registerTimeForItem("NumberBoxesPowers", 125);
-    engine::WallClock::advance(1.0);
+    booster_tests::clockForward(1);
     booster_tests::BoosterPanel w = openPanel(false);  // a panel without the moves booster
     EXPECT_EQ(w.panel->textBuy1->text(), "Comprar 1");
     EXPECT_EQ(w.panel->textBuy2->text(), "Comprar 3");
