@@ -148,7 +148,8 @@ public:
     // achievement banner; it grants nothing.
     void addCoins(int coinsToAdd, int indexAchivement);
     std::vector<int> announcedAchievements;
-    // The in-level boosters: the fourth use in one level, and a use of each booster.
+    // The in-level boosters: the fourth use in one level, and a use of each booster (each
+    // counted up to its reach value; nothing while the tutorial forbids achievements).
     void achivementFourPowerUps();
     void achivementAddAirDrier();
     void achivementAddAirplane();
@@ -162,12 +163,6 @@ public:
         int addedStars = 0;
         int shares = 0;
         int plushies = 0;
-        int fourPowerUps = 0;
-        int airDriers = 0;
-        int airplanes = 0;
-        int hammers = 0;
-        int tnts = 0;
-        int unicorns = 0;
     } achievementRequests;
 
     // The star file held and the map it was read for.

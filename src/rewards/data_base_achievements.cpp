@@ -1,6 +1,10 @@
-// The achievement operations the level flow calls on DataBase. Most keep what was asked
-// until the achievements themselves are counted here; the invaders' count is kept.
-#include <array>
+// The achievement operations the level flow calls on DataBase. The invaders' and the
+// boosters' achievements are counted in the stored progress; the others keep what was
+// asked until they are counted here.
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "game/data_base.h"
@@ -20,6 +24,27 @@ bool achievementsAllowed() {
     return t == nullptr || t->allowAchievements();
 }
 
+// Steps the listed achievements (indices from 0): each rises by one, or to `setTo` when
+// given, never past its reach value; each that reaches it is announced, and the progress
+// is stored once when anything changed. Nothing while the tutorial forbids achievements.
+void countAchievements(DataBase& db, std::initializer_list<std::size_t> indices, std::optional<int> setTo = {}) {
+    if (!achievementsAllowed()) return;
+    const auto& reach = text::achivementReachValue();
+    std::vector<int> progress = text::loadAchievementArray(text::kAchievementProgressKey);
+    bool changed = false;
+    for (const std::size_t index : indices) {
+        if (index >= progress.size() || index >= reach.size()) continue;
+        int& value = progress[index];
+        if (value >= reach[index]) continue;
+        const int next = setTo ? std::min(*setTo, reach[index]) : value + 1;
+        if (next <= value) continue;
+        value = next;
+        changed = true;
+        if (value == reach[index]) db.addCoins(0, static_cast<int>(index));
+    }
+    if (changed) save::PrefsX::setIntArray(text::kAchievementProgressKey, progress);
+}
+
 }  // namespace
 
 void DataBase::initAchivements() { ++achievementRequests.inits; }
@@ -27,33 +52,18 @@ void DataBase::achivementSincStars(int newStars) { achievementRequests.syncedSta
 void DataBase::achivementAddStar(int newStars) { achievementRequests.addedStars += newStars; }
 void DataBase::achivementShareScore() { ++achievementRequests.shares; }
 void DataBase::achivementAddPlushie() { ++achievementRequests.plushies; }
-void DataBase::achivementFourPowerUps() { ++achievementRequests.fourPowerUps; }
-void DataBase::achivementAddAirDrier() { ++achievementRequests.airDriers; }
-void DataBase::achivementAddAirplane() { ++achievementRequests.airplanes; }
-void DataBase::achivementAddHammer() { ++achievementRequests.hammers; }
-void DataBase::achivementAddTNT() { ++achievementRequests.tnts; }
-void DataBase::achivementAddUnicorn() { ++achievementRequests.unicorns; }
+// The booster achievements: a count of uses and a first use for the air drier (11, 31), the
+// hammer (10, 32) and the plane (9, 35), a first use for the TNT (34) and the megaphone
+// (33), and four boosters in one level (12, set to 4 at once).
+void DataBase::achivementFourPowerUps() { countAchievements(*this, {11}, 4); }
+void DataBase::achivementAddAirDrier() { countAchievements(*this, {10, 30}); }
+void DataBase::achivementAddHammer() { countAchievements(*this, {9, 31}); }
+void DataBase::achivementAddAirplane() { countAchievements(*this, {8, 34}); }
+void DataBase::achivementAddTNT() { countAchievements(*this, {33}); }
+void DataBase::achivementAddUnicorn() { countAchievements(*this, {32}); }
 
-void DataBase::achivementAddVoodie() {
-    if (!achievementsAllowed()) return;
-    // Achievements 5, 4, 42, 39, 38 and 27 (indices from 0) and their reach values.
-    struct Counted {
-        std::size_t index;
-        int reach;
-    };
-    constexpr std::array<Counted, 6> kCounted = {{{4, 450}, {3, 200}, {41, 100}, {38, 75}, {37, 50}, {26, 10}}};
-    std::vector<int> progress = text::loadAchievementArray(text::kAchievementProgressKey);
-    bool changed = false;
-    for (const Counted& a : kCounted) {
-        if (a.index >= progress.size()) continue;
-        int& value = progress[a.index];
-        if (value >= a.reach) continue;
-        ++value;
-        changed = true;
-        if (value == a.reach) addCoins(0, static_cast<int>(a.index));
-    }
-    if (changed) save::PrefsX::setIntArray(text::kAchievementProgressKey, progress);
-}
+// One defeated invader: achievements 5, 4, 42, 39, 38 and 27.
+void DataBase::achivementAddVoodie() { countAchievements(*this, {4, 3, 41, 38, 37, 26}); }
 
 void DataBase::addCoins(int /*coinsToAdd*/, int indexAchivement) {
     engine::Log::info("WIN ACHIVEMENT " + std::to_string(indexAchivement));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "playing_level_fixture.h"
 #include "powerups/in_level_boosters.h"
 #include "powerups/items_by_time.h"
+#include "text/achievement_table.h"
 
 namespace {
 
@@ -148,20 +150,35 @@ TEST_F(BoosterArming, FinishingAUseSpendsOneUnitOrTheFreeTime) {
 TEST_F(BoosterArming, TheFourthUseInALevelCountsItsAchievementAndEachBoosterItsOwn) {
     gc().maxLevel = 7;
     for (int b = 0; b < 5; ++b) gc().*info(b).counter = 10;
+    auto progress = [] { return text::loadAchievementArray(text::kAchievementProgressKey); };
     const int order[] = {0, 1, 2, 3, 4, 4};
     int uses = 0;
     for (int b : order) {
         gc().*info(b).armed = true;
         tower().finishPowerUp(b);
         ++uses;
-        EXPECT_EQ(db().achievementRequests.fourPowerUps, uses > 3 ? uses - 3 : 0) << "use " << uses;
+        // Achievement 12: four boosters in one level, reached at once at the fourth.
+        EXPECT_EQ(progress()[11], uses > 3 ? 4 : 0) << "use " << uses;
     }
-    EXPECT_EQ(tower().achivementPUCounter, 6);
-    EXPECT_EQ(db().achievementRequests.airDriers, 1);
-    EXPECT_EQ(db().achievementRequests.airplanes, 1);
-    EXPECT_EQ(db().achievementRequests.hammers, 1);
-    EXPECT_EQ(db().achievementRequests.tnts, 1);
-    EXPECT_EQ(db().achievementRequests.unicorns, 2);
+    const std::vector<int> p = progress();
+    EXPECT_EQ(p[10], 1) << "air drier uses (of 15)";
+    EXPECT_EQ(p[9], 1) << "hammer uses (of 10)";
+    EXPECT_EQ(p[8], 1) << "plane uses (of 5)";
+    for (int firstUse : {30, 31, 32, 33, 34}) EXPECT_EQ(p[firstUse], 1) << firstUse;
+    // Announced once each, as each reached its mark: the first uses, then the four boosters.
+    EXPECT_EQ(db().announcedAchievements, (std::vector<int>{30, 34, 31, 11, 33, 32}));
+}
+
+TEST_F(BoosterArming, BoosterAchievementsStopAtTheirMark) {
+    gc().maxLevel = 7;
+    gc().rowPUCounter = 10;
+    for (int use = 0; use < 7; ++use) {
+        gc().executeRowPU = true;
+        tower().finishPowerUp(1);
+    }
+    const std::vector<int> p = text::loadAchievementArray(text::kAchievementProgressKey);
+    EXPECT_EQ(p[8], 5) << "the plane's count stops at its 5";
+    EXPECT_EQ(std::count(db().announcedAchievements.begin(), db().announcedAchievements.end(), 8), 1);
 }
 
 TEST_F(BoosterArming, ACountBelowOneNeverTakesTheStockBelowZero) {
