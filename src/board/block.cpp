@@ -185,7 +185,7 @@ void Block::enableBlock() {
 }
 
 void Block::showBlock() {
-    // A two-stage power-up fire finishes with the show (the power-up side owns it).
+    finishStagedPowerUp();
     if (powerUpInstance.get() == nullptr && isPlayableCondition() && !staticBlock) {
         setMeshActive(blockMesh.get(), true);
         setMeshActive(decalMesh.get(), true);
@@ -298,6 +298,7 @@ void Block::OpenClose() {
 }
 
 void Block::OpenCloseDelayed(int delay, int maxDelay) {
+    finishStagedPowerUp();
     maxDelayToOpen = baseDelayToOpen * static_cast<float>(maxDelay);
     actualDelayToOpen = baseDelayToOpen * static_cast<float>(delay);
     startRoutine(OpenCloseCorutine(life_));
@@ -437,6 +438,9 @@ void Block::SimulateDestroy(engine::GameObject& self) {
     killMotionTweens();
     if (engine::GameObject* w = winConditionInstance.get()) w->transform().setParent(&self.transform(), true);
     if (engine::GameObject* p = powerUpInstance.get()) p->transform().setParent(&self.transform(), true);
+    // A staged power-up whose pillow leaves unopened goes with it, not into its next life.
+    if (engine::GameObject* staged = firePowerUpStage.get()) engine::GameObject::destroy(staged);
+    firePowerUpStage.reset();
     timeToOpen = tmpTimeToOpen;
     timeToDetach = tmpTimeToDetach;
     baseDelayToOpen = tmpBaseDelayToOpen;

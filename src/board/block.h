@@ -13,6 +13,9 @@
 namespace obstacles {
 class WinCondition;
 }
+namespace powerups {
+class blockPowerUp;
+}
 
 namespace board {
 
@@ -197,8 +200,28 @@ public:
     void setPowerUp(int powerUpKind, int tColor);
     // Takes the power-up away without firing it: the pillow shows its own colour again.
     void resetPowerUp();
-    // The kind of the power-up carried, -1 without one.
+    // The code of the power-up carried (1 to 4), -1 without one.
     int powerUpType() const;
+    // The power-up carried, none without one (or while it is being removed).
+    powerups::blockPowerUp* powerUp() const;
+    // Fired at once: the pillow takes its own colour back and, unless a staged firing
+    // waits on it, loses the power-up and shows again.
+    void firePowerUp();
+    // Fired in two stages (reached by another power-up's area): the first gives the colour
+    // back and keeps the power-up, still shown, until the pillow opens; the second removes
+    // it and shows the pillow.
+    void firePowerUpStage1();
+    void firePowerUpStage2();
+    // The code of the power-up kept between the stages, -1 without one.
+    int stagedPowerUpType() const;
+    // A pillow that opens or is shown with a staged power-up has the tower finish that
+    // firing (its second stage) first.
+    void finishStagedPowerUp();
+    // May a power-up's area take the pillow in? No for prisoners, generators, red
+    // sequencers, lasers and matchers.
+    bool isValidForPU();
+    // The same answer with no effect on any obstacle: what a preview asks.
+    bool isValidForPUPreview() const;
     void postReleaseActions(int kind, int randObject);
     void countPrisoner();
     void releasePrisoner(int posRen);

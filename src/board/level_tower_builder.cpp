@@ -17,6 +17,7 @@
 #include "obstacles/condition_templates.h"
 #include "obstacles/ring_swapper.h"
 #include "obstacles/tower_obstacles.h"
+#include "powerups/power_up_templates.h"
 
 namespace board {
 
@@ -57,6 +58,7 @@ const PillowMaterial& pillowLook(int colour) {
 }
 
 void registerTowerTemplates() {
+    powerups::registerPowerUpTemplates();
     registerOnce("EmptyBlock", [](engine::GameObject& root) { root.setName("EmptyBlock"); });
     registerOnce("Ornaments/Lantern", [](engine::GameObject& root) {
         auto& size = root.addComponent<OrnamentSize>();
@@ -149,6 +151,10 @@ TowerControll& buildTowerObjects(const TowerSceneOptions& options) {
     tower.emptyBlocks = {"EmptyBlock"};
     tower.selectionAudioScale = {"selectNote1", "selectNote2", "selectNote3", "selectNote4", "selectNote5"};
     tower.crownInstance = &engine::GameObject::create("Crown", &towerObject);
+    // The plane of the row booster leaves over the top of the tower and away.
+    constexpr float kTopOfTower = static_cast<float>(kTallestTowerRows) * 0.21f;
+    tower.estraPowPoint1 = &child(towerObject, "estraPowPoint1", engine::Vec3(0.0f, kTopOfTower + 0.6f, 1.5f));
+    tower.estraPowPoint2 = &child(towerObject, "estraPowPoint2", engine::Vec3(0.0f, kTopOfTower + 2.5f, 6.0f));
 
     // Colour by colour, so the first pillow (the placeholder) is of colour 0.
     for (int c = 0; c < colours; ++c) {

@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/input/gesture.h"
+#include "powerups/power_up_areas.h"
 
 namespace obstacles {
 class TowerObstacles;
@@ -188,15 +189,10 @@ public:
     // The power-up template a group of n pillows leaves: 0 horizontal arrow, 1 vertical
     // arrow, 2 bomb, 3 colour power-up.
     int translatePowerUpType(int n) const;
-    // Fires the power-up on a pillow as a tap would: it leaves the pillow and marks the
-    // pillows it hits (its row, its column or the area around it) as the chain.
-    void fireBlockPowerUp(int pRen, int pCol, int pType, float delay);
+    // After a power-up's kind of wait, the selection opens as one chain (code 8 first fires
+    // the megaphone at the last tapped pillow).
     engine::RoutineHandle fireActualChainDelayed(int pType);
     void resetHelpSystem(bool dragOnly) { helpSystemResets += dragOnly ? 1 : 0; }
-    struct FiredPowerUp {
-        int ren, col, type;
-    };
-    std::vector<FiredPowerUp> firedPowerUps;
     int chainsFired = 0;
     int helpSystemResets = 0;
     int selectionResets = 0;
@@ -305,12 +301,59 @@ public:
     void activateMatchOptions();
     void disableMatchOptions();
     void resetMatch();
-    // What the power-ups side offers the selection until it grows its own code.
+    void fireManualLasers() {}
+    // Every pillow of the grid: path value 0 and no visit mark.
+    void resetPath();
+
+    // --- Power-ups (src/powerups/) ---------------------------------------------------------
+    // The four pillow power-up templates, in code order (horizontal arrow, vertical arrow,
+    // bomb, colour), and the two points the plane leaves the tower by.
+    std::vector<std::string> blockPowerUps = {"PowerUps/HorizontalArrow", "PowerUps/VerticalArrow", "PowerUps/Bomb",
+                                              "PowerUps/Colour"};
+    std::string powerUpTemplate(int templateIndex) const;
+    engine::Handle<engine::GameObject> estraPowPoint1;
+    engine::Handle<engine::GameObject> estraPowPoint2;
+
+    // Combination and areas (tower_power_up_areas.cpp).
     int calcPowerCombo(int re, int co);
+    void resetContiguousPowerUps(int ro, int co);
+    void addBlockPowerUp(Block* obj);
+    void selectHorizontalBlockPowerUp(int pRen, int pCol);
+    void selectVerticalBlockPowerUp(int pRen, int pCol);
+    void selectAreaBlockPowerUp(int pRen, int pCol);
+    void selectDoubleAreaBlockPowerUp(int pRen, int pCol);
+    void selectTripleAreaBlockPowerUp(int pRen, int pCol);
+    void selectCrossBlockPowerUp(int pRen, int pCol);
+    void selectHorizontalTripleBlockPowerUp(int pRen, int pCol);
+    void selectVerticalTripleBlockPowerUp(int pRen, int pCol);
+    void selectTripleCrossBlockPowerUp(int pRen, int pCol);
+    void selectColorBlockPowerUp(int pRen, int pCol, int sourceColor, bool executeColorCoolDown);
+    void replaceColorOnSpawningRow(int sourceColor);
     void selectPowArea(int pRen, int pCol, int pType, int tColor);
     void resetFakePowSelection();
     void addConditionsToSelectedBlocks();
-    void fireManualLasers() {}
+
+    // Firing (tower_power_up_firing.cpp).
+    void fireBlockPowerUp(int pRen, int pCol, int pType, float delay);
+    void forceFirePowerUp(int pRen, int pCol, int pType, int tColor);
+    void forceFirePowerUpStage1(int pRen, int pCol, int pType, int tColor);
+    void forceFirePowerUpStage2(int pRen, int pCol, int pType);
+    engine::RoutineHandle comboMixCoroutine(int ro, int co, int t);
+    // The colour part of combinations 41 to 44 (the caller starts it).
+    engine::Routine waitForColorBlockPowerUp(float time_to_wait, int pRen, int pCol, int targetColor);
+
+    // Particles (tower_power_up_particles.cpp).
+    void shootHorizontalParticles(int re, int co, const std::string& particleToSpawn);
+    void shootVerticalParticles(int re, int co, const std::string& particleToSpawn);
+    void shootCrossParticles(int re, int co, const std::string& particleToSpawn);
+    void shootFireWorkParticles(const engine::Vec3& pos, int color);
+    void shootUnicornParticles(const engine::Vec3& pos);
+    // The explosion routines of the pillow at (re, co); the caller starts them.
+    engine::Routine shootBombParticles(int re, int co);
+    engine::Routine shootBigBombParticles(int re, int co);
+    engine::Routine shootTNTParticles(int re, int co);
+    void destroyParticle(engine::GameObject* prt);
+    void destroyPlane(engine::GameObject* plane);
 
     // --- In-level boosters (powerups/tower_controll_boosters.cpp) --------------------------
     // True from the tap that uses a booster until its use has finished: the camera rig
@@ -432,6 +475,12 @@ private:
     int spawnSlot(int idChar, unsigned generation);
     unsigned npcArrayGeneration_ = 0;  // raised each time NpcChars is replaced
     bool newWavePending_ = false;      // one new wave at a time
+    // Power-ups (src/powerups/).
+    void collectArea(powerups::Area area, int pRen, int pCol);
+    bool inSelection(const Block* b) const;
+    engine::Routine comboMixRoutine(int ro, int co, int t);
+    engine::Routine destroyParticleCoroutine(engine::Handle<engine::GameObject> prt);
+    engine::GameObject* arrowPart(const std::string& particleToSpawn, const Block& from);
 };
 
 }  // namespace board

@@ -21,7 +21,6 @@
 #include "hud/game_huds.h"
 #include "obstacles/win_box.h"
 #include "obstacles/win_condition.h"
-#include "powerups/block_power_up.h"
 #include "shell/exit_script.h"
 #include "shell/sound_control.h"
 
@@ -374,48 +373,6 @@ int TowerControll::calcActualCol() const {
     int c = v / s;
     if (c == col) c = col - 1;
     return std::abs(c);
-}
-
-// --- Power-ups fired by the show ---------------------------------------------------------
-
-void TowerControll::fireBlockPowerUp(int pRen, int pCol, int pType, float /*delay*/) {
-    Block* b = blockAt(pRen, pCol);
-    if (b == nullptr || b->powerUpType() < 0) return;
-    firedPowerUps.push_back({pRen, pCol, pType});
-    const int colour = b->powerUpInstance.get()->getComponent<powerups::blockPowerUp>()->colorTarget;
-    b->resetPowerUp();
-    auto hit = [this](int r, int c) {
-        Block* p = blockAt(r, c);
-        // Another power-up in the area keeps its own turn in the show rather than being blasted.
-        if (p == nullptr || p->staticBlock || p->alreadySelected || p->powerUpType() >= 0) return;
-        p->alreadySelected = true;
-        selectedBlocks.emplace_back(p);
-    };
-    const int rows = ren - 1;
-    switch (pType) {
-        case powerups::blockPowerUp::HorizontalArrow:
-            for (int c = 0; c < col; ++c) hit(pRen, c);
-            break;
-        case powerups::blockPowerUp::VerticalArrow:
-            for (int r = 0; r < rows; ++r) hit(r, pCol);
-            break;
-        case powerups::blockPowerUp::Bomb:
-            for (int r = pRen - 1; r <= pRen + 1; ++r) {
-                if (r < 0 || r >= rows) continue;
-                hit(r, leftBlock(pCol));
-                hit(r, pCol);
-                hit(r, rightBlock(pCol));
-            }
-            break;
-        default:
-            for (int r = 0; r < rows; ++r) {
-                for (int c = 0; c < col; ++c) {
-                    const Block* p = blockAt(r, c);
-                    if (p != nullptr && p->color == colour) hit(r, c);
-                }
-            }
-            break;
-    }
 }
 
 // --- The continue offer and the continue -------------------------------------------------

@@ -105,15 +105,14 @@ void TowerControll::On_TouchUp(engine::Gesture& /*gesture*/) {
 
     Block* first = selectedBlocks.empty() ? nullptr : selectedBlocks.front().get();
     if (first != nullptr && first->powerUpInstance.get() != nullptr && !armed()) {
-        const int code = calcPowerCombo(first->ren, first->col);
+        // The combination routine fires the tapped power-up and opens the selection itself.
+        targetColor = -1;
+        const int r = first->ren;
+        const int c = first->col;
+        const int code = calcPowerCombo(r, c);
         touchCoolDownCoroutine(gateStepsForPowerCode(code));
-        // The combination's own routine belongs to the power-ups side; until then the area
-        // of the code joins the tapped power-ups and the chain fires after its delay. The
-        // preview ends with the finger: its visit marks would keep its pillows out of the area.
-        resetFakePowSelection();
-        selectPowArea(first->ren, first->col, code, targetColor);
+        comboMixCoroutine(r, c, code);
         fireManualLasers();
-        fireActualChainDelayed(code);
         return;
     }
     if (selected < minimunNumBlockSelection || armed()) {
@@ -351,7 +350,8 @@ engine::RoutineHandle TowerControll::fireActualChainDelayed(int pType) {
 
 engine::Routine TowerControll::fireActualChainDelayedRoutine(int pType) {
     if (pType == 8) {
-        if (Block* last = lastSelectedBlock.get()) fireBlockPowerUp(last->ren, last->col, 8, 0.0f);
+        // The megaphone clears the colour of the pillow it was used on.
+        if (Block* last = lastSelectedBlock.get()) forceFirePowerUp(last->ren, last->col, 8, last->color);
         co_await engine::waitSeconds(1.0);
     } else if (pType == 7 || pType == 4) {
         co_await engine::waitSeconds(1.0);

@@ -263,99 +263,6 @@ void TowerControll::showPowArea(int rAux, int cAux) {
     selectedBlocks = originalPowSelection;
 }
 
-// The power-ups side grows its own area selection; until then the board knows the plain
-// shapes of the single power-ups and boosters, which the preview and the decals need.
-int TowerControll::calcPowerCombo(int /*re*/, int /*co*/) {
-    std::vector<int> types;
-    for (const auto& h : selectedBlocks) {
-        if (const Block* b = h.get(); b != nullptr && b->powerUpType() >= 0) types.push_back(b->powerUpType() + 1);
-    }
-    if (types.empty()) return 0;
-    if (types.size() == 1) {
-        if (const Block* first = selectedBlocks.front().get(); first != nullptr && first->powerUpInstance.get() != nullptr) {
-            targetColor = first->powerUpColorTarget();
-        }
-        return types.front();
-    }
-    const int first = types.front();
-    std::sort(types.begin(), types.end(), std::greater<int>());
-    if (types[0] == 3 && types[1] == 3) return 33;
-    if ((first == 3 || first == 4) && types[1] >= 3) return 33;
-    return types[0] * 10 + types[1];
-}
-
-void TowerControll::selectPowArea(int pRen, int pCol, int pType, int tColor) {
-    const int rows = std::max(0, ren - 1);
-    auto add = [this](int r, int c) {
-        Block* b = blockAt(r, c);
-        if (b == nullptr || b->visited) return;
-        b->visited = true;
-        selectedBlocks.emplace_back(b);
-    };
-    auto row = [&](int r) {
-        if (r < 0 || r >= rows) return;
-        for (int c = 0; c < col; ++c) add(r, c);
-    };
-    auto column = [&](int c) {
-        for (int r = 0; r < rows; ++r) add(r, c);
-    };
-    auto area = [&](int radius) {
-        for (int r = pRen - radius; r <= pRen + radius; ++r) {
-            if (r < 0 || r >= rows) continue;
-            int c = pCol;
-            for (int i = 0; i < radius; ++i) c = leftBlock(c);
-            for (int i = 0; i <= 2 * radius; ++i, c = rightBlock(c)) add(r, c);
-        }
-    };
-    auto colourAll = [&]() {
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < col; ++c) {
-                if (const Block* b = blockAt(r, c); b != nullptr && b->color == tColor) add(r, c);
-            }
-        }
-    };
-    // A colour area keeps its colour out of the refill for a moment; a preview fires
-    // nothing and cools nothing.
-    if (firePowUp && (pType == 4 || (pType >= 41 && pType <= 44))) colorCoolDownCoroutine(tColor);
-    switch (pType) {
-        case 1: row(pRen); break;
-        case 2: column(pCol); break;
-        case 3: area(1); break;
-        case 4: colourAll(); break;
-        case 11: case 21: case 22: row(pRen); column(pCol); break;
-        case 31: row(pRen - 1); row(pRen); row(pRen + 1); break;
-        case 32: column(leftBlock(pCol)); column(pCol); column(rightBlock(pCol)); break;
-        case 33: area(2); break;
-        case 41: case 42: row(pRen); column(pCol); colourAll(); break;
-        case 43: area(2); colourAll(); break;
-        case 44:
-            for (int d = -1; d <= 1; ++d) row(pRen + d);
-            column(leftBlock(pCol)); column(pCol); column(rightBlock(pCol));
-            colourAll();
-            break;
-        default: break;
-    }
-}
-
-void TowerControll::resetFakePowSelection() {
-    for (auto& h : fakePowSelection) {
-        if (Block* b = h.get()) {
-            b->deselectBlock();
-            b->visited = false;
-        }
-    }
-    fakePowSelection.clear();
-}
-
-void TowerControll::addConditionsToSelectedBlocks() {
-    for (auto& h : conditionList) {
-        Block* b = h.get();
-        if (b == nullptr) continue;
-        if (b->isMatcher() || b->conditionKind() == obstacles::WinCondition::laserManual) continue;
-        selectedBlocks.emplace_back(b);
-    }
-}
-
 // --- Swipe path --------------------------------------------------------------------------
 
 bool TowerControll::isDiagonal(const Block* b1, const Block* b2) const {
@@ -462,6 +369,17 @@ void TowerControll::resetSelection() {
     resetFakePowSelection();
     audioScaleIndex = 0;
     audioScaleIncrement = 1;
+}
+
+void TowerControll::resetPath() {
+    for (int r = 0; r < blockGrid.rows(); ++r) {
+        for (int c = 0; c < blockGrid.cols(); ++c) {
+            if (Block* b = blockAt(r, c)) {
+                b->pathValue = 0;
+                b->visited = false;
+            }
+        }
+    }
 }
 
 void TowerControll::resetVisits(int toRen) {

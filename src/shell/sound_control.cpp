@@ -1,5 +1,7 @@
 #include "shell/sound_control.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -25,6 +27,19 @@ void SoundControl::playClip(const std::string& clip, float volume) {
     if (clip.empty()) return;
     playedClips.push_back(clip);
     engine::AudioSystem::current().playAtPoint(clip, transform().position(), volume);
+}
+
+void SoundControl::playClipDelayed(const std::string& clipDelayed, float timeDelay, float volumen) {
+    if (!std::isfinite(timeDelay) || timeDelay <= 0.0f) {
+        playClip(clipDelayed, volumen);
+        return;
+    }
+    startRoutine(clipDelayedRoutine(clipDelayed, timeDelay, volumen));
+}
+
+engine::Routine SoundControl::clipDelayedRoutine(std::string clip, float timeDelay, float volume) {
+    co_await engine::waitSeconds(timeDelay);
+    playClip(clip, volume);
 }
 
 void SoundControl::destroyConditionSound(const std::string& conditionSound) {

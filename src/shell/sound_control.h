@@ -35,6 +35,23 @@ public:
     // The execution channel: the voodoo cage's rattle, at volume 1.
     void execSound(const std::string& clip);
     void reopenGates();
+    // Plays the clip `timeDelay` seconds from now (at once for no delay).
+    void playClipDelayed(const std::string& clipDelayed, float timeDelay, float volumen);
+
+    // The power-up clips.
+    std::string arrowPU = "arrowPU";
+    std::string oilLampPU = "oilLampPU";
+    std::string bombPU = "bombPU";
+    std::string bombPUBallonLayer = "bombPUBallonLayer";
+    std::string fireworkPU = "fireworkPU";
+    std::string crossComboPU = "crossComboPU";
+    std::string bigCrossComboPU = "bigCrossComboPU";
+    std::string bombBombComboPU = "bombBombComboPU";
+    std::string tntPU = "tntPU";
+    std::string megaphonePU = "megaphonePU";
+    std::string unicornPU = "unicornPU";
+    std::string laserFire = "laserFire";
+    std::string laserRafage = "laserRafage";
 
     // The older camera power-ups' clips.
     std::string freezeSound = "freezeSound";
@@ -90,6 +107,7 @@ public:
 
 private:
     engine::Routine gateRoutine();
+    engine::Routine clipDelayedRoutine(std::string clip, float timeDelay, float volume);
 };
 
 }  // namespace shell

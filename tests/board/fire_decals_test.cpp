@@ -64,12 +64,20 @@ TEST_F(DecalTest, PowerUpsAreMarkedAloneOrInCombination) {
     at(6, 8)->setPowerUp(powerups::blockPowerUp::HorizontalArrow, kA);
     at(6, 9)->setPowerUp(powerups::blockPowerUp::VerticalArrow, kA);
     tower().selectDecals();
-    auto mark = [&](int r, int c) {
-        return at(r, c)->powerUpInstance.get()->getComponent<powerups::blockPowerUp>()->mark;
+    // Which of the two looks shows: the lone one, or the combined one.
+    auto combined = [&](int r, int c) {
+        const powerups::blockPowerUp* p = at(r, c)->powerUp();
+        const bool lone = p->individualPart.get()->activeSelf();
+        EXPECT_NE(lone, p->comboPart.get()->activeSelf()) << "exactly one look shows";
+        return !lone;
     };
-    EXPECT_EQ(mark(2, 5), powerups::blockPowerUp::Mark::Individual);
-    EXPECT_EQ(mark(6, 8), powerups::blockPowerUp::Mark::Combo);
-    EXPECT_EQ(mark(6, 9), powerups::blockPowerUp::Mark::Combo);
+    EXPECT_FALSE(combined(2, 5));
+    EXPECT_TRUE(combined(6, 8));
+    EXPECT_TRUE(combined(6, 9));
+    // Once its neighbour is gone, the arrow shows the lone look again.
+    at(6, 9)->resetPowerUp();
+    tower().selectDecals();
+    EXPECT_FALSE(combined(6, 8));
 }
 
 // A move somewhere else on the tower renews the decals once it has played out: its gate's

@@ -194,7 +194,7 @@ TEST_P(PowerUpLeft, InTheTouchedCell) {
         return;
     }
     ASSERT_NE(now, touched);
-    EXPECT_EQ(now->powerUpType(), c.kind);
+    EXPECT_EQ(now->powerUpType(), powerups::codeOfTemplate(c.kind));
     EXPECT_EQ(now->color, 99);
     EXPECT_EQ(now->powerUpColorTarget(), kA);
     EXPECT_TRUE(touched->isDetachableDummy);
@@ -302,6 +302,7 @@ TEST_F(FireTest, PowerUpTapClosesTheGateByItsKind) {
         if (!first) freshRun();
         first = false;
         play(7, 200);
+        paint(4, 22, kA);  // a power-up's pillow is of the colour of the group that made it
         at(4, 22)->setPowerUp(kind, kA);
         tapPillow(4, 22);
         EXPECT_FALSE(tower().touchCoolDown);

@@ -71,7 +71,7 @@ TEST_F(SelectionTest, GroupAcrossTheSeamIsOneGroupWithItsTrueWidth) {
     EXPECT_EQ(points(), 137);
     // Wider than tall: the group leaves a horizontal arrow where it was touched.
     ASSERT_NE(at(4, 0), touched);
-    EXPECT_EQ(at(4, 0)->powerUpType(), powerups::blockPowerUp::HorizontalArrow);
+    EXPECT_EQ(at(4, 0)->powerUpType(), powerups::code::HorizontalArrow);
 }
 
 TEST_F(SelectionTest, ObstaclesNextToTheGroupAreGatheredNotSelected) {

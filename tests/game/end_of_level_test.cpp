@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <set>
@@ -17,6 +18,7 @@
 #include "obstacles/win_condition.h"
 #include "powerups/block_power_up.h"
 #include "save/stack_sql.h"
+#include "shell/sound_control.h"
 
 namespace game_tests {
 namespace {
@@ -40,6 +42,20 @@ protected:
         }
     }
     int placed() const { return static_cast<int>(seenCells.size()); }
+    // Power-ups seen on the tower that have gone since: the show has begun firing.
+    int gone() {
+        int n = 0;
+        for (auto [r, c] : seenCells) n += tower().blockAt(r, c)->powerUpType() < 0 ? 1 : 0;
+        return n;
+    }
+    bool powerUpLeft() {
+        for (int r = 0; r < tower().ren; ++r) {
+            for (int c = 0; c < tower().col; ++c) {
+                if (tower().blockAt(r, c)->powerUpType() >= 0) return true;
+            }
+        }
+        return false;
+    }
 
     // A level that is won as soon as the controller looks (no goal), with `moves` left.
     game::GameControll& winningLevel(int moves, int maxLevel = 7) {
@@ -74,8 +90,9 @@ TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints)
 
     ASSERT_TRUE(runUntil([&] {
         watchPlacements();
-        return placed() == 14 || !tower().firedPowerUps.empty();
+        return placed() == 14 || gone() > 0;
     }, 10.0));
+    const int chainsBefore = tower().chainsFired;
     EXPECT_TRUE(gc.winSecuenceFire);
     EXPECT_EQ(huds().skipButton.text, game::inGameText("tapSkip"));
     EXPECT_EQ(limit("moves"), 0);
@@ -83,13 +100,19 @@ TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints)
     ASSERT_EQ(placed(), 14);
     ASSERT_EQ(arrivals.size(), 7u);
     for (const auto& [row, kinds] : arrivals) {
-        EXPECT_EQ(kinds, (std::vector<int>{Kind::HorizontalArrow, Kind::VerticalArrow})) << "row " << row;
+        EXPECT_EQ(kinds, (std::vector<int>{powerups::code::HorizontalArrow, powerups::code::VerticalArrow}))
+            << "row " << row;
     }
-    EXPECT_EQ(gc.actualPoints, 14 * 200 + static_cast<int>(tower().firedPowerUps.size()) * 500);
+    EXPECT_EQ(gc.actualPoints, 14 * 200);
 
+    // Each power-up the show fires earns 500 and opens its own chain; one that another's
+    // blast reaches first fires with that blast and is not fired again.
     ASSERT_TRUE(runUntil([&] { return huds().winResults == 1; }, 30.0));
-    EXPECT_EQ(tower().firedPowerUps.size(), 14u);
-    EXPECT_EQ(gc.actualPoints, 14 * 200 + 14 * 500);
+    EXPECT_FALSE(powerUpLeft());
+    const int firedByTheShow = tower().chainsFired - chainsBefore;
+    EXPECT_GE(firedByTheShow, 1);
+    EXPECT_LE(firedByTheShow, 14);
+    EXPECT_EQ(gc.actualPoints, 14 * 200 + firedByTheShow * 500);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), tower().baseTimeValue);
     EXPECT_FALSE(huds().skipButton.interactable);  // disabled by the show's own end
     EXPECT_EQ(huds().skipButton.text, game::inGameText("CompletedLevelSub"));
@@ -101,7 +124,7 @@ TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints)
     runFor(0.2);
     EXPECT_TRUE(rig().execReferencesOnce);
     EXPECT_TRUE(huds().paused);  // the result window
-    EXPECT_EQ(save::SqlQuery::getScore(7), 9800);
+    EXPECT_EQ(save::SqlQuery::getScore(7), gc.actualPoints);
     EXPECT_EQ(save::SqlQuery::getStars(7), gc.stars);
     EXPECT_EQ(engine::prefs().getInt("backflvl", 0), 1);
     EXPECT_EQ(engine::prefs().getInt("backWinLvl", 0), 1);
@@ -119,8 +142,9 @@ TEST_F(EndOfLevel, SkippingTheShowFiresNothingAndStillGivesThePoints) {
     // Once the wait under way ends, the rest are placed in one frame.
     ASSERT_TRUE(runUntil([&] { return limit("moves") < 13; }, 1.0));
     EXPECT_EQ(limit("moves"), 0);
+    const int chainsBefore = tower().chainsFired;
     ASSERT_TRUE(runUntil([&] { return huds().winResults == 1; }, 3.0));
-    EXPECT_TRUE(tower().firedPowerUps.empty());
+    EXPECT_EQ(tower().chainsFired, chainsBefore) << "nothing fires";
     EXPECT_EQ(gc.actualPoints, 14 * 200 + 14 * 500);
     for (int r = 0; r < tower().ren; ++r) {
         for (int c = 0; c < tower().col; ++c) EXPECT_LT(tower().blockAt(r, c)->powerUpType(), 0);
@@ -138,11 +162,11 @@ TEST_F(EndOfLevel, FewMovesLeftBecomeTheSecondKindAndEarlyLevelsAlwaysGetTen) {
         int expected;
         int kind;
     };
-    for (const Case& c : {Case{6, 7, 6, Kind::Bomb}, Case{2, 3, 10, Kind::VerticalArrow}}) {
+    for (const Case& c : {Case{6, 7, 6, powerups::code::Bomb}, Case{2, 3, 10, powerups::code::VerticalArrow}}) {
         winningLevel(c.moves, c.maxLevel);
         ASSERT_TRUE(runUntil([&] {
             watchPlacements();
-            return !tower().firedPowerUps.empty();
+            return gone() > 0;
         }, 20.0));
         EXPECT_EQ(placed(), c.expected) << c.moves;
         for (const auto& [row, kinds] : arrivals) {
@@ -158,11 +182,43 @@ TEST_F(EndOfLevel, FewMovesLeftBecomeTheSecondKindAndEarlyLevelsAlwaysGetTen) {
 TEST_F(EndOfLevel, NoMovesLeftFiresOnlyThePowerUpsAlreadyThere) {
     game::GameControll& gc = winningLevel(0);
     tower().blockAt(3, 4)->setPowerUp(Kind::Bomb, 1);
+    const board::Block* below = tower().blockAt(2, 4);  // in the bomb's blast
+    const int chainsBefore = tower().chainsFired;
     ASSERT_TRUE(runUntil([&] { return huds().winResults == 1; }, 10.0));
-    ASSERT_EQ(tower().firedPowerUps.size(), 1u);
-    EXPECT_EQ(tower().firedPowerUps[0].ren, 3);
-    EXPECT_EQ(tower().firedPowerUps[0].col, 4);
+    EXPECT_EQ(tower().chainsFired, chainsBefore + 1);
+    EXPECT_FALSE(powerUpLeft());
+    EXPECT_NE(tower().blockAt(2, 4), below) << "the blast opened the pillow under the bomb";
     EXPECT_EQ(gc.actualPoints, 500);
+}
+
+// Two arrows in one row: the show fires the first it comes to, whose row reaches the other.
+// That one fires in two stages with the blast (its second stage when its pillow opens) and
+// the show does not fire it again.
+TEST_F(EndOfLevel, APowerUpAnotherBlastReachesFiresInTwoStagesAndOnlyOnce) {
+    game::GameControll& gc = winningLevel(0);
+    tower().blockAt(3, 4)->setPowerUp(Kind::HorizontalArrow, 1);
+    tower().blockAt(3, 17)->setPowerUp(Kind::HorizontalArrow, 2);
+    board::Block* first = nullptr;
+    board::Block* reached = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (board::Block* b : {tower().blockAt(3, 4), tower().blockAt(3, 17)}) {
+            if (b->stagedPowerUpType() == powerups::code::HorizontalArrow) reached = b;
+            else if (b->powerUpType() < 0) first = b;
+        }
+        return reached != nullptr;
+    }, 10.0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, reached);
+    EXPECT_EQ(reached->color, reached->originalColor) << "the first stage gives its colour back";
+    shell::SoundControl& sound = *controller().soundControll;
+    auto clips = [&](const std::string& name) { return std::count(sound.playedClips.begin(), sound.playedClips.end(), name); };
+    runFor(0.2);
+    EXPECT_EQ(clips("arrowPU"), 1) << "only the first arrow's clip so far";
+    ASSERT_TRUE(runUntil([&] { return huds().winResults == 1; }, 10.0));
+    EXPECT_EQ(clips("arrowPU"), 2) << "the second stage plays the reached arrow's clip";
+    EXPECT_FALSE(powerUpLeft());
+    EXPECT_EQ(reached->stagedPowerUpType(), -1);
+    EXPECT_EQ(gc.actualPoints, 500) << "the show fired one power-up";
 }
 
 TEST_F(EndOfLevel, APlacementWithNoUsablePillowStopsWithALogLine) {
@@ -189,7 +245,7 @@ TEST_F(EndOfLevel, RowsFullOfPowerUpsAreLeftForRowsStillFree) {
     }
     ASSERT_TRUE(runUntil([&] {
         watchPlacements();
-        return !tower().firedPowerUps.empty();
+        return gone() > 0;
     }, 20.0));
     EXPECT_EQ(limit("moves"), 0);
     EXPECT_EQ(arrivals.size(), 1u);
@@ -403,7 +459,7 @@ TEST_F(EndOfLevel, TheColumnFacingTheCamera) {
 
 TEST_F(EndOfLevel, ClosingTheGameDuringTheCelebrationKeepsTheWin) {
     game::GameControll& gc = winningLevel(14);
-    ASSERT_TRUE(runUntil([&] { return !tower().firedPowerUps.empty(); }, 10.0));
+    ASSERT_TRUE(runUntil([&] { return gc.actualPoints > 14 * 200; }, 10.0));
     EXPECT_TRUE(gc.winSecuenceFire);
     EXPECT_FALSE(rig().execReferencesOnce);
     const int points = gc.actualPoints;  // 14 placed and the first fired: 3300, three stars

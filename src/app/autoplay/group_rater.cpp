@@ -5,6 +5,9 @@
 
 #include "board/block.h"
 #include "board/tower_controll.h"
+#include "powerups/block_power_up.h"
+#include "powerups/power_up_areas.h"
+#include "powerups/power_up_combo.h"
 
 namespace app {
 
@@ -27,22 +30,52 @@ double GroupRater::goalWeight(int colour, int size) const {
     return left > 0 ? static_cast<double>(std::min(left, size)) : 0.0;
 }
 
-double GroupRater::powerUpReach(int type, int colour) const {
-    const int rows = std::max(tower_.ren - 1, 0);
-    switch (type) {
-        case 0: return tower_.col;  // a row
-        case 1: return rows;        // a column
-        case 2: return 9.0;         // the pillows around it
-        default: break;
-    }
-    int same = 0;  // every pillow of its colour
-    for (int r = 0; r < rows; ++r) {
+int GroupRater::colourAreaSize(int colour) const {
+    int same = 0;
+    for (int r = 0; r < tower_.ren - 1; ++r) {
         for (int c = 0; c < tower_.col; ++c) {
             const board::Block* b = tower_.blockAt(r, c);
-            if (b != nullptr && b->color == colour) ++same;
+            if (b != nullptr && b->color >= 0 && b->color <= 97 && b->originalColor == colour && !b->isBussyFalling &&
+                !b->staticBlock) {
+                ++same;
+            }
         }
     }
     return same;
+}
+
+double GroupRater::powerUpReach(int row, int column) const {
+    // The tap selects the touching power-ups as the tower's fill takes them: depth first,
+    // left, right, up, down; the combination follows from their kinds in that order.
+    const int rows = std::max(tower_.ren - 1, 0);
+    std::vector<char> seen(static_cast<std::size_t>(rows) * static_cast<std::size_t>(tower_.col), 0);
+    std::vector<powerups::ComboMember> members;
+    auto fill = [&](auto&& self, int r, int c) -> void {
+        if (r < 0 || r >= rows) return;
+        const std::size_t i = static_cast<std::size_t>(r) * static_cast<std::size_t>(tower_.col) + c;
+        if (seen[i] || !takes(r, c)) return;
+        seen[i] = 1;
+        const board::Block* b = tower_.blockAt(r, c);
+        const powerups::blockPowerUp* p = b->powerUp();
+        if (p == nullptr) return;
+        members.push_back({p->powerUpType, p->colorTarget});
+        self(self, r, tower_.leftBlock(c));
+        self(self, r, tower_.rightBlock(c));
+        self(self, tower_.upBlock(r), c);
+        self(self, tower_.downBlock(r), c);
+    };
+    fill(fill, row, column);
+    const powerups::Combo combo = powerups::powerCombo(members);
+    const powerups::Area area = powerups::firingArea(combo.code);
+    double reach = 0.0;
+    if (area == powerups::Area::Colour || (combo.code >= 41 && combo.code <= 44)) {
+        const int colour = colourAreaSize(combo.targetColor);
+        reach += colour + goalWeight(combo.targetColor, colour);
+    }
+    if (area != powerups::Area::Colour) {
+        reach += static_cast<double>(powerups::areaCells(area, {row, column}, rows, tower_.col).size());
+    }
+    return reach;
 }
 
 std::vector<RatedGroup> GroupRater::rate() const {
@@ -78,19 +111,19 @@ std::vector<RatedGroup> GroupRater::rate() const {
                 }
             }
             const int size = static_cast<int>(group.cells.size());
-            // A power-up pillow fires by itself when tapped, whatever its group.
+            // A power-up pillow fires when tapped, whatever the size of its group: alone,
+            // or combined with the power-ups touching it.
             for (const RatedGroup::Cell& cell : group.cells) {
-                const board::Block* b = tower_.blockAt(cell.row, cell.column);
-                const int type = b->powerUpType();
-                if (type < 0) continue;
+                if (tower_.blockAt(cell.row, cell.column)->powerUp() == nullptr) continue;
                 RatedGroup blast;
                 blast.cells = {cell};
                 blast.colour = group.colour;
                 blast.powerUp = true;
-                blast.rating = powerUpReach(type, group.colour) + goalWeight(group.colour, size);
+                blast.rating = powerUpReach(cell.row, cell.column);
                 groups.push_back(std::move(blast));
             }
-            if (size < minimum) continue;
+            // Touching power-ups (colour 99) are no group of their own: their taps are rated above.
+            if (size < minimum || group.colour == 99) continue;
             std::sort(group.cells.begin(), group.cells.end(), [](const auto& a, const auto& b) {
                 return a.row != b.row ? a.row < b.row : a.column < b.column;
             });

@@ -25,7 +25,8 @@ struct RatedGroup {
 
 // Rates the moves of a settled tower as a player would weigh them: the bigger the group
 // the better, pillows toward an open colour goal count double, and a power-up pillow is
-// worth the pillows its blast reaches. Reads the tower only; it never marks pillows.
+// worth the pillows its blast reaches (with the touching power-ups it combines with).
+// Reads the tower only; it never marks pillows.
 class GroupRater final {
 public:
     // `goals` is the level's goal table ("color1" … for the colour goals), or none.
@@ -37,7 +38,10 @@ public:
 private:
     bool takes(int row, int column) const;
     double goalWeight(int colour, int size) const;
-    double powerUpReach(int type, int colour) const;
+    // What a tap on the power-up at (row, column) is worth: the cells its blast (or the
+    // combination of the power-ups touching it) reaches, with the colour it clears.
+    double powerUpReach(int row, int column) const;
+    int colourAreaSize(int colour) const;
 
     const board::TowerControll& tower_;
     const game::CounterTable* goals_;

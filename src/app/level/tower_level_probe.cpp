@@ -9,16 +9,17 @@
 #include "game/challenge_kind_names.h"
 #include "game/level_state.h"
 #include "game/running_level.h"
+#include "powerups/power_up_codes.h"
 
 namespace app {
 namespace {
 
-const char* powerUpName(int kind) {
-    switch (kind) {
-        case 0: return "horizontal-arrow";
-        case 1: return "vertical-arrow";
-        case 2: return "bomb";
-        case 3: return "colour";
+const char* powerUpName(int code) {
+    switch (code) {
+        case powerups::code::HorizontalArrow: return "horizontal-arrow";
+        case powerups::code::VerticalArrow: return "vertical-arrow";
+        case powerups::code::Bomb: return "bomb";
+        case powerups::code::Colour: return "colour";
         default: return "none";
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/autoplay/group_rater.h"
 #include "board/moves_fixture.h"
+#include "powerups/power_up_codes.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(PowerUpRaterTest, APowerUpPillowIsAMoveOfItsOwnWorthThePillowsItsBlastRea
     paintCells({{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}}, kA);
     Block* lone = at(4, 12);  // alone in its colour: no group, but a tap fires it
     lone->setPowerUp(0, lone->color);
-    ASSERT_EQ(lone->powerUpType(), 0);
+    ASSERT_EQ(lone->powerUpType(), powerups::code::HorizontalArrow);
     const auto groups = app::GroupRater(tower(), nullptr).rate();
     ASSERT_GE(groups.size(), 2u);
     EXPECT_TRUE(groups[0].powerUp);  // a whole row of 30 beats a group of five

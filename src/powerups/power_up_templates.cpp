@@ -1,0 +1,187 @@
+#include "powerups/power_up_templates.h"
+
+#include <string>
+#include <vector>
+
+#include "board/level_tower_builder.h"
+#include "board/pillow_material.h"
+#include "effects/arrow_particle_orientation.h"
+#include "effects/caja_fuegos.h"
+#include "engine/anim/particle_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefabs.h"
+#include "engine/core/transform.h"
+#include "engine/render/renderer.h"
+#include "obstacles/tnt.h"
+#include "powerups/block_power_up.h"
+
+namespace powerups {
+namespace {
+
+using engine::GameObject;
+using engine::RenderShape;
+using engine::Vec3;
+
+const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Color kGold{1.0f, 0.78f, 0.2f, 1.0f};
+const engine::Color kDark{0.15f, 0.15f, 0.18f, 1.0f};
+
+void registerOnce(const std::string& name, engine::Prefabs::Builder builder) {
+    if (!engine::Prefabs::isRegistered(name)) engine::Prefabs::registerPrefab(name, std::move(builder));
+}
+
+engine::Renderer& look(GameObject& on, RenderShape shape, const Vec3& size, const engine::Color& colour,
+                       const std::string& materialName) {
+    auto& r = on.addComponent<engine::Renderer>(shape);
+    r.setSize(size);
+    engine::Material m;
+    m.name = materialName;
+    m.color = colour;
+    r.setMaterial(m);
+    return r;
+}
+
+GameObject& part(GameObject& parent, const char* name, const Vec3& local) {
+    GameObject& c = GameObject::create(name, &parent);
+    c.transform().setLocalPosition(local);
+    return c;
+}
+
+// The shape of each kind, in the power-up's own frame (that of the pillow's body: x along
+// the row, y up, the face towards -z): arrows are long the way they clear, the bomb is
+// round, the colour power-up a drum. The mark in front tells a lone power-up (white)
+// from one that fires in a combination (gold, with a frame).
+struct KindLook {
+    const char* name;
+    int code;
+    RenderShape shape;
+    Vec3 size;
+    Vec3 markSize;
+};
+
+const KindLook kKinds[] = {
+    {"PowerUps/HorizontalArrow", code::HorizontalArrow, RenderShape::RoundedBox, {0.2f, 0.1f, 0.11f}, {0.16f, 0.025f, 0.01f}},
+    {"PowerUps/VerticalArrow", code::VerticalArrow, RenderShape::RoundedBox, {0.11f, 0.19f, 0.11f}, {0.025f, 0.15f, 0.01f}},
+    {"PowerUps/Bomb", code::Bomb, RenderShape::Sphere, {0.16f, 0.16f, 0.16f}, {0.05f, 0.05f, 0.05f}},
+    {"PowerUps/Colour", code::Colour, RenderShape::Cylinder, {0.16f, 0.16f, 0.16f}, {0.07f, 0.07f, 0.01f}},
+};
+
+void registerPillowTemplate(const KindLook& kind, const std::vector<board::PillowMaterial>& palette) {
+    registerOnce(kind.name, [kind, palette](GameObject& root) {
+        auto& p = root.addComponent<blockPowerUp>();
+        p.powerUpType = kind.code;
+        for (std::size_t i = 0; i < palette.size(); ++i) {
+            GameObject& mesh = part(root, "meshByTarget", Vec3(0.0f));
+            look(mesh, kind.shape, kind.size, palette[i].color, palette[i].name);
+            p.meshByTarget.emplace_back(&mesh);
+        }
+        const Vec3 front(0.0f, 0.0f, -0.5f * kind.size.z - 0.01f);
+        GameObject& lone = part(root, "individualPart", front);
+        look(lone, RenderShape::Box, kind.markSize, kWhite, "powerUpMark");
+        GameObject& combo = part(root, "comboPart", front);
+        look(combo, RenderShape::Box, kind.markSize * 1.2f, kGold, "powerUpComboMark");
+        look(part(combo, "comboFrame", Vec3(0.0f, 0.0f, 0.004f)), RenderShape::Box,
+             Vec3(kind.size.x + 0.03f, kind.size.y + 0.03f, 0.005f), kGold, "powerUpComboFrame");
+        combo.setActive(false);
+        p.individualPart = &lone;
+        p.comboPart = &combo;
+    });
+}
+
+// An effect that plays once and removes itself.
+void registerBurst(const std::string& name, RenderShape shape, float size, const engine::Color& colour,
+                   float seconds) {
+    registerOnce(name, [shape, size, colour, seconds, name](GameObject& root) {
+        look(root, shape, Vec3(size), colour, name);
+        auto& fx = root.addComponent<engine::ParticleSystem>();
+        fx.duration = seconds;
+        fx.startLifetime = seconds;
+        fx.burstCount = 12;
+        fx.emissionRate = 0.0f;
+        fx.stopAction = engine::ParticleSystem::StopAction::Destroy;
+    });
+}
+
+// A flying part (arrow, laser): the tower moves it and removes it when it arrives.
+void registerFlyingPart(const std::string& name, const Vec3& size, const engine::Color& colour) {
+    registerOnce(name, [size, colour, name](GameObject& root) {
+        GameObject& body = part(root, "arrow", Vec3(0.0f));
+        look(body, RenderShape::Box, size, colour, name);
+        body.addComponent<effects::ArrowParticleOrientation>();
+        auto& trail = root.addComponent<engine::ParticleSystem>();
+        trail.loop = true;
+        trail.emissionRate = 30.0f;
+        trail.startLifetime = 0.3f;
+    });
+}
+
+void registerFireworks(const std::vector<board::PillowMaterial>& colours) {
+    std::vector<engine::Color> palette;
+    for (const board::PillowMaterial& m : colours) palette.push_back(m.color);
+    registerOnce("particleFireWorkStart", [palette](GameObject& root) {
+        GameObject& box = part(root, "rockets", Vec3(0.0f));
+        auto& rockets = box.addComponent<effects::CajaFuegos>();
+        rockets.palette = palette;
+        for (int i = 0; i < 5; ++i) {
+            const float x = 0.06f * static_cast<float>(i - 2);
+            GameObject& rocket = part(box, "rocket", Vec3(x, 0.05f * static_cast<float>(i % 2), -0.05f));
+            rockets.rockets.emplace_back(&look(rocket, RenderShape::Sphere, Vec3(0.04f), kWhite, "rocket"));
+        }
+        auto& fx = root.addComponent<engine::ParticleSystem>();
+        fx.duration = 1.2f;
+        fx.startLifetime = 1.0f;
+        fx.burstCount = 30;
+        fx.emissionRate = 0.0f;
+        fx.stopAction = engine::ParticleSystem::StopAction::Destroy;
+    });
+}
+
+// The TNT blast: five pieces that fly out from the pillow, each from a start point to an
+// end point around it.
+void registerTnt() {
+    registerOnce("tnt", [](GameObject& root) {
+        auto& blast = root.addComponent<obstacles::tnt>();
+        look(root, RenderShape::Box, Vec3(0.12f, 0.08f, 0.08f), engine::Color{0.85f, 0.15f, 0.1f, 1.0f}, "tnt");
+        const Vec3 out[5] = {{0.0f, 0.3f, -0.2f}, {-0.3f, 0.15f, -0.15f}, {0.3f, 0.15f, -0.15f},
+                             {-0.25f, -0.2f, -0.15f}, {0.25f, -0.2f, -0.15f}};
+        for (const Vec3& o : out) {
+            blast.escapePoints.emplace_back(&part(root, "escapePoint", Vec3(0.0f)));
+            blast.escapePoints2.emplace_back(&part(root, "escapePoint2", o));
+            GameObject& piece = part(root, "piece", Vec3(0.0f));
+            look(piece, RenderShape::Box, Vec3(0.05f), engine::Color{0.9f, 0.3f, 0.1f, 1.0f}, "tntPiece");
+            piece.setActive(false);
+            blast.blocks.emplace_back(&piece);
+        }
+    });
+}
+
+}  // namespace
+
+void registerPowerUpTemplates() {
+    std::vector<board::PillowMaterial> colours;
+    for (int i = 0; i < board::kPillowColours; ++i) colours.push_back(board::pillowLook(i));
+    for (const KindLook& kind : kKinds) registerPillowTemplate(kind, colours);
+
+    const engine::Color arrow{1.0f, 0.95f, 0.6f, 1.0f};
+    const engine::Color laserAuto{1.0f, 0.25f, 0.2f, 1.0f};
+    const engine::Color laserManual{1.0f, 0.8f, 0.2f, 1.0f};
+    registerFlyingPart("particleArrow", Vec3(0.12f, 0.03f, 0.03f), arrow);
+    registerFlyingPart("particleOilLamp", Vec3(0.12f, 0.03f, 0.03f), arrow);
+    registerFlyingPart("particleCross", Vec3(0.14f, 0.035f, 0.035f), arrow);
+    registerFlyingPart("particleBigCross", Vec3(0.16f, 0.06f, 0.04f), arrow);
+    registerFlyingPart("particleLaserAuto", Vec3(0.2f, 0.02f, 0.02f), laserAuto);
+    registerFlyingPart("particleLaserManual", Vec3(0.2f, 0.02f, 0.02f), laserManual);
+
+    registerFireworks(colours);
+    registerBurst("particleUnicornStart", RenderShape::Sphere, 0.3f, kWhite, 1.5f);
+    registerBurst("bombPlane", RenderShape::Quad, 0.3f, kDark, 0.4f);
+    registerBurst("particleBomb", RenderShape::Sphere, 0.35f, engine::Color{1.0f, 0.55f, 0.1f, 1.0f}, 0.8f);
+    registerBurst("bigBombPlane", RenderShape::Quad, 0.5f, kDark, 0.4f);
+    registerBurst("particleBigBomb", RenderShape::Sphere, 0.6f, engine::Color{1.0f, 0.45f, 0.1f, 1.0f}, 1.0f);
+    registerBurst("particleOpenBbomb", RenderShape::Sphere, 0.25f, engine::Color{1.0f, 0.7f, 0.3f, 1.0f}, 0.6f);
+    registerBurst("achiveComboPrefab", RenderShape::Quad, 0.2f, kGold, 0.6f);
+    registerBurst("puComboMixPrefab", RenderShape::Sphere, 0.25f, kGold, 0.6f);
+    registerTnt();
+}
+
+}  // namespace powerups
