@@ -102,6 +102,27 @@ void BM_PreviewColourComboOnTouchDown330(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewColourComboOnTouchDown330)->Unit(benchmark::kMicrosecond)->Iterations(300)->UseManualTime();
 
+
+// The same preview's area alone, without the fill, the markers or the selection's reset.
+void BM_PreviewColourComboAreaOnly330(benchmark::State& state) {
+    PowerUpTower t;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.settle();
+        t.paint();
+        t.tower->blockAt(5, 10)->setPowerUp(powerups::blockPowerUp::ColourPowerUp, 0);
+        t.tower->blockAt(5, 11)->setPowerUp(powerups::blockPowerUp::ColourPowerUp, 1);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        t.tower->firePowUp = false;
+        t.tower->selectPowArea(5, 10, 44, 0);
+        t.tower->firePowUp = true;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (t.tower->selectedBlocks.size() < 150) state.SkipWithError("the preview took too few pillows");
+    }
+}
+BENCHMARK(BM_PreviewColourComboAreaOnly330)->Unit(benchmark::kMicrosecond)->Iterations(300)->UseManualTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

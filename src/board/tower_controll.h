@@ -478,6 +478,16 @@ private:
     // Power-ups (src/powerups/).
     void collectArea(powerups::Area area, int pRen, int pCol);
     bool inSelection(const Block* b) const;
+    // Marks an area being collected (areas nest: a reached power-up collects its own).
+    struct Collecting {
+        explicit Collecting(TowerControll& t);
+        ~Collecting();
+        Collecting(const Collecting&) = delete;
+        Collecting& operator=(const Collecting&) = delete;
+        TowerControll& tower;
+    };
+    int collecting_ = 0;
+    std::size_t collectionBase_ = 0;
     engine::Routine comboMixRoutine(int ro, int co, int t);
     engine::Routine destroyParticleCoroutine(engine::Handle<engine::GameObject> prt);
     engine::GameObject* arrowPart(const std::string& particleToSpawn, const Block& from);

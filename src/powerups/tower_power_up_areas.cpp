@@ -55,10 +55,21 @@ void TowerControll::resetContiguousPowerUps(int ro, int co) {
 
 // --- Collector -------------------------------------------------------------------------------
 
+// While an area is being collected, every pillow it has added is marked visited, so only
+// the entries the selection held before need a look (a colour area would otherwise check
+// each pillow it takes against the whole selection).
 bool TowerControll::inSelection(const Block* b) const {
-    return std::any_of(selectedBlocks.begin(), selectedBlocks.end(),
-                       [b](const engine::Handle<Block>& h) { return h.get() == b; });
+    const std::size_t end = collecting_ > 0 ? std::min(collectionBase_, selectedBlocks.size()) : selectedBlocks.size();
+    const engine::ObjectId id = b->objectId();
+    return std::any_of(selectedBlocks.begin(), selectedBlocks.begin() + static_cast<std::ptrdiff_t>(end),
+                       [id](const engine::Handle<Block>& h) { return h.id() == id; });
 }
+
+TowerControll::Collecting::Collecting(TowerControll& t) : tower(t) {
+    if (tower.collecting_++ == 0) tower.collectionBase_ = tower.selectedBlocks.size();
+}
+
+TowerControll::Collecting::~Collecting() { --tower.collecting_; }
 
 void TowerControll::addBlockPowerUp(Block* obj) {
     if (obj == nullptr) return;
@@ -76,6 +87,7 @@ void TowerControll::addBlockPowerUp(Block* obj) {
 }
 
 void TowerControll::collectArea(Area area, int pRen, int pCol) {
+    const Collecting scope(*this);
     for (const powerups::Cell& cell : powerups::areaCells(area, {pRen, pCol}, ren - 1, col)) {
         addBlockPowerUp(blockAt(cell.row, cell.column));
     }
@@ -101,6 +113,7 @@ void TowerControll::selectColorBlockPowerUp(int pRen, int pCol, int sourceColor,
         if (const powerups::blockPowerUp* p = centre->powerUp()) sourceColor = p->colorTarget;
     }
     // Power-up (99), obstacle (98) and empty (-1) pillows never join; nor do static ones.
+    const Collecting scope(*this);
     for (int r = 0; r <= ren - 2; ++r) {
         for (int c = 0; c < col; ++c) {
             Block* b = blockAt(r, c);

@@ -2,7 +2,7 @@
 
 #include "app/autoplay/group_rater.h"
 #include "board/moves_fixture.h"
-#include "powerups/power_up_codes.h"
+#include "powerups/block_power_up.h"
 
 namespace {
 
@@ -93,6 +93,41 @@ TEST_F(PowerUpRaterTest, APowerUpPillowIsAMoveOfItsOwnWorthThePillowsItsBlastRea
     EXPECT_DOUBLE_EQ(groups[0].rating, tower().col);
     EXPECT_FALSE(groups[1].powerUp);
     EXPECT_EQ(groups[1].cells.size(), 5u);
+}
+
+}  // namespace
+
+namespace {
+
+class PowerUpReachTest : public moves_tests::MovesTest {
+protected:
+    void SetUp() override { start(); }
+    // The rating of the tap on the power-up at (r, c).
+    double ratingOf(int r, int c) {
+        for (const auto& g : app::GroupRater(tower(), nullptr).rate()) {
+            if (g.powerUp && g.cells.front().row == r && g.cells.front().column == c) return g.rating;
+        }
+        ADD_FAILURE() << "no power-up tap rated at " << r << "," << c;
+        return -1.0;
+    }
+};
+
+// A bomb reaches its diamond of 13; touching an arrow it fires the arrow-and-bomb
+// combination's three rows (90 cells on 30 columns) from whichever is tapped.
+TEST_F(PowerUpReachTest, ABombIsWorthItsDiamondAndACombinationItsCombinedArea) {
+    at(4, 12)->setPowerUp(powerups::blockPowerUp::Bomb, kA);
+    EXPECT_DOUBLE_EQ(ratingOf(4, 12), 13.0);
+    at(4, 13)->setPowerUp(powerups::blockPowerUp::HorizontalArrow, kA);
+    EXPECT_DOUBLE_EQ(ratingOf(4, 12), 90.0);
+    EXPECT_DOUBLE_EQ(ratingOf(4, 13), 90.0);
+}
+
+// A colour power-up is worth the pillows of its colour a colour area takes.
+TEST_F(PowerUpReachTest, AColourPowerUpIsWorthThePillowsOfItsColour) {
+    paintCells({{0, 1}, {2, 7}, {6, 20}}, kB);
+    at(6, 20)->staticBlock = true;  // a colour area never takes a static pillow
+    at(4, 12)->setPowerUp(powerups::blockPowerUp::ColourPowerUp, kB);
+    EXPECT_DOUBLE_EQ(ratingOf(4, 12), 2.0);
 }
 
 }  // namespace
