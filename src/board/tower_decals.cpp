@@ -46,7 +46,7 @@ void TowerControll::selectDecals() {
     if (!touchCoolDown) return;
     // The win show fires its power-ups with the gate open; a pass would end the selection
     // a firing has just gathered before its chain opens it.
-    if (const game::GameControll* gc = game::GameControll::instance(); gc != nullptr && gc->winSecuenceFire) return;
+    if (const game::GameControll* gc = game::runningController(); gc != nullptr && gc->winSecuenceFire) return;
     ++decalPasses;
     auto standing = [this](const Block* m) {
         return m != nullptr && blockAt(m->ren, m->col) == m && m->winConditionInstance.get() == nullptr && !m->isBussyFalling;

@@ -6,6 +6,7 @@
 #include "board/block.h"
 #include "board/tower_controll.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "obstacles/win_condition.h"
 #include "powerups/block_power_up.h"
 #include "powerups/power_up_combo.h"
@@ -18,7 +19,7 @@ using powerups::Area;
 
 // The level's tutorial is running; a level without one runs none.
 bool tutorialRunning() {
-    const game::GameControll* gc = game::GameControll::instance();
+    const game::GameControll* gc = game::runningController();
     const tutorial::GameTutorial* t = gc != nullptr ? gc->gameTutorial.get() : nullptr;
     return t != nullptr && !t->disableTutorial;
 }

@@ -11,6 +11,7 @@
 #include "game/camera_controll.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "powerups/block_power_up.h"
 #include "powerups/power_up_firing.h"
 #include "shell/sound_control.h"
@@ -21,16 +22,9 @@ namespace {
 using powerups::Firing;
 using powerups::Particles;
 
-game::GameControll* controller() { return game::GameControll::instance(); }
-
-game::DataBase* levelData() {
-    game::GameControll* gc = controller();
-    return gc != nullptr ? gc->dataBase.get() : nullptr;
-}
-
 // A booster (or legacy power-up) is armed: firings lower no goal then.
 bool armed() {
-    const game::GameControll* gc = controller();
+    const game::GameControll* gc = game::runningController();
     return gc != nullptr && gc->powerUps();
 }
 
@@ -43,7 +37,7 @@ engine::Vec3 jumpPointOf(const Block& b) {
 // that went down.
 void lowerGoals(const Firing& f, Block& at) {
     if (armed()) return;
-    game::DataBase* db = levelData();
+    game::DataBase* db = game::runningLevelData();
     if (db == nullptr) return;
     for (const char* key : f.goalKeys) {
         if (db->updateWinCondition(key, 1)) at.spawnUpdateConditionParticle();
@@ -57,10 +51,7 @@ void playClips(shell::SoundControl* s, const Firing& f) {
 
 void shakeCamera(float strength) {
     if (!(strength > 0.0f)) return;
-    game::GameControll* gc = controller();
-    if (game::CameraControll* rig = gc != nullptr ? gc->cameraControll.get() : nullptr) {
-        rig->shakeCameraPosition(strength);
-    }
+    if (game::CameraControll* rig = game::runningCameraRig()) rig->shakeCameraPosition(strength);
 }
 
 }  // namespace
@@ -90,7 +81,7 @@ void TowerControll::forceFirePowerUp(int pRen, int pCol, int pType, int tColor) 
     const Firing* f = powerups::firingFor(pType);
     if (f == nullptr) return;
     lowerGoals(*f, *centre);
-    if (game::GameControll* gc = controller()) {
+    if (game::GameControll* gc = game::runningController()) {
         for (int mark : f->challenges) gc->challengeCounter(mark);
     }
 
@@ -185,7 +176,7 @@ engine::Routine TowerControll::waitForColorBlockPowerUp(float time_to_wait, int 
     selectColorBlockPowerUp(pRen, pCol, targetColor, true);
     // Its chain spends a move; the stage gives it back only when it has a chain to fire.
     if (selectedBlocks.size() > before) {
-        if (game::DataBase* db = levelData()) db->updateLooseCondition("moves", -1);
+        if (game::DataBase* db = game::runningLevelData()) db->updateLooseCondition("moves", -1);
     }
     shootFireWorkParticles(from, targetColor);
     if (shell::SoundControl* s = soundPlayer()) s->playClip(s->fireworkPU, 1.0f);

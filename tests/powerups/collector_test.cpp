@@ -103,7 +103,7 @@ protected:
 TEST_F(ColourAreaTest, PowerUpObstacleStaticAndFallingPillowsNeverJoin) {
     paintCells({{0, 1}, {0, 2}, {2, 9}, {5, 14}, {5, 15}, {5, 16}, {7, 28}, {8, 0}}, kA);
     powerUpAt(0, 2, Kind::HorizontalArrow, kA);       // carries a power-up (99)
-    obstacleAt(5, 15, WC::ice).hits = 1;              // under an obstacle (98)
+    putObstacle(5, 15, WC::ice).hits = 1;              // under an obstacle (98)
     at(5, 15)->originalColor = kA;
     at(5, 16)->staticBlock = true;
     at(7, 28)->isBussyFalling = true;

@@ -92,7 +92,7 @@ TEST_F(FiringTest, LasersTakeTheirLineAndClearNoMarks) {
         SCOPED_TRACE(c.code);
         tower().resetSelection();
         tower().resetPath();
-        obstacleAt(4, 22, c.code < 60 ? WC::laserAuto : WC::laserManual);
+        putObstacle(4, 22, c.code < 60 ? WC::laserAuto : WC::laserManual);
         at(4, 10)->visited = true;  // marks left by earlier work, in the row
         at(7, 22)->visited = true;  // and in the column
         tower().forceFirePowerUp(4, 22, c.code, 0);

@@ -38,16 +38,6 @@ protected:
         at(r, c)->setPowerUp(kind, colour);
         return at(r, c);
     }
-    WC& obstacleAt(int r, int c, WC::conditionType kind, int hits = 1) {
-        Block* b = at(r, c);
-        auto& object = engine::GameObject::create("obstacle", &b->gameObject());
-        auto& w = object.addComponent<WC>();
-        w.typeCondition = kind;
-        w.hits = hits;
-        b->winConditionInstance = &object;
-        b->color = 98;
-        return w;
-    }
     // Counts the challenge of one kind as the level's challenge would.
     void watchChallenge(int kind) {
         controller().typeOfChallenge = kind;
