@@ -80,8 +80,17 @@ void registerPillowTemplate(const KindLook& kind, const std::vector<board::Pillo
         look(lone, RenderShape::Box, kind.markSize, kWhite, "powerUpMark");
         GameObject& combo = part(root, "comboPart", front);
         look(combo, RenderShape::Box, kind.markSize * 1.2f, kGold, "powerUpComboMark");
-        look(part(combo, "comboFrame", Vec3(0.0f, 0.0f, 0.004f)), RenderShape::Box,
-             Vec3(kind.size.x + 0.03f, kind.size.y + 0.03f, 0.005f), kGold, "powerUpComboFrame");
+        // A gold frame round the power-up: its four sides.
+        const float w = kind.size.x + 0.03f;
+        const float h = kind.size.y + 0.03f;
+        const float bar = 0.012f;
+        const Vec3 sides[4][2] = {{{0.0f, 0.5f * h, 0.0f}, {w, bar, bar}},
+                                  {{0.0f, -0.5f * h, 0.0f}, {w, bar, bar}},
+                                  {{0.5f * w, 0.0f, 0.0f}, {bar, h, bar}},
+                                  {{-0.5f * w, 0.0f, 0.0f}, {bar, h, bar}}};
+        for (const auto& side : sides) {
+            look(part(combo, "comboFrame", side[0]), RenderShape::Box, side[1], kGold, "powerUpComboFrame");
+        }
         combo.setActive(false);
         p.individualPart = &lone;
         p.comboPart = &combo;
