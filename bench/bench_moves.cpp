@@ -8,6 +8,7 @@
 
 #include "../tests/board/obstacle_placement.h"
 #include "bench_engine.h"
+#include "bench_tower.h"
 #include "board/block.h"
 #include "board/level_tower_builder.h"
 #include "board/tower_controll.h"
@@ -24,15 +25,7 @@ struct MoveTower {
     board::TowerControll* tower = nullptr;
 
     MoveTower() {
-        // The level's sound player and effects, found by the tower as in a level scene.
-        engine::GameObject::create("SoundControll").addComponent<shell::SoundControl>();
-        engine::GameObject::create("VFXControll").addComponent<effects::VFXControll>();
-        board::TowerSceneOptions scene;
-        tower = &board::buildTowerObjects(scene);
-        tower->avalibleMaterials = 5;
-        tower->gameplayOverride = board::TowerControll::Defend;
-        tower->splitStock();
-        bench.engine->stepFixed();
+        tower = &buildBenchTower(*bench.engine);
         rebuild();
     }
     // 11 playable rows of 30 columns, every pillow of colour 0.

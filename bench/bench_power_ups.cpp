@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "bench_engine.h"
+#include "bench_tower.h"
 #include "board/block.h"
 #include "board/level_tower_builder.h"
 #include "board/tower_controll.h"
@@ -25,14 +26,7 @@ struct PowerUpTower {
     board::TowerControll* tower = nullptr;
 
     PowerUpTower() {
-        engine::GameObject::create("SoundControll").addComponent<shell::SoundControl>();
-        engine::GameObject::create("VFXControll").addComponent<effects::VFXControll>();
-        board::TowerSceneOptions scene;
-        tower = &board::buildTowerObjects(scene);
-        tower->avalibleMaterials = 5;
-        tower->gameplayOverride = board::TowerControll::Defend;
-        tower->splitStock();
-        bench.engine->stepFixed();
+        tower = &buildBenchTower(*bench.engine);
         tower->ren = 11;
         tower->CreateCilinder();
         tower->touchCoolDown = true;
@@ -51,6 +45,13 @@ struct PowerUpTower {
                 b->visited = false;
             }
         }
+    }
+    // A fresh tower with two colour power-ups side by side in row 5, the first to be touched.
+    void twoColourPowerUps() {
+        settle();
+        paint();
+        tower->blockAt(5, 10)->setPowerUp(powerups::blockPowerUp::ColourPowerUp, 0);
+        tower->blockAt(5, 11)->setPowerUp(powerups::blockPowerUp::ColourPowerUp, 1);
     }
     // Whatever the last firing started (particles, the colour stage, the cool-down) ends.
     void settle() {
@@ -85,10 +86,7 @@ void BM_PreviewColourComboOnTouchDown330(benchmark::State& state) {
     PowerUpTower t;
     for (auto _ : state) {
         state.PauseTiming();
-        t.settle();
-        t.paint();
-        t.tower->blockAt(5, 10)->setPowerUp(powerups::blockPowerUp::ColourPowerUp, 0);
-        t.tower->blockAt(5, 11)->setPowerUp(powerups::blockPowerUp::ColourPowerUp, 1);
+        t.twoColourPowerUps();
         engine::Gesture g;
         g.setPickedObject(&t.tower->blockAt(5, 10)->gameObject());
         state.ResumeTiming();
@@ -108,10 +106,7 @@ void BM_PreviewColourComboAreaOnly330(benchmark::State& state) {
     PowerUpTower t;
     for (auto _ : state) {
         state.PauseTiming();
-        t.settle();
-        t.paint();
-        t.tower->blockAt(5, 10)->setPowerUp(powerups::blockPowerUp::ColourPowerUp, 0);
-        t.tower->blockAt(5, 11)->setPowerUp(powerups::blockPowerUp::ColourPowerUp, 1);
+        t.twoColourPowerUps();
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         t.tower->firePowUp = false;

@@ -218,7 +218,7 @@ public:
     // firing (its second stage) first.
     void finishStagedPowerUp();
     // May a power-up's area take the pillow in? No for prisoners, generators, red
-    // sequencers, lasers and matchers.
+    // sequencers, lasers and matchers; a matcher turns and a manual laser charges on the way.
     bool isValidForPU();
     // The same answer with no effect on any obstacle: what a preview asks.
     bool isValidForPUPreview() const;

@@ -490,6 +490,7 @@ private:
     std::size_t collectionBase_ = 0;
     engine::Routine comboMixRoutine(int ro, int co, int t);
     engine::Routine destroyParticleCoroutine(engine::Handle<engine::GameObject> prt);
+    engine::Routine planeThenBurst(int re, int co, std::string plane, std::string burst);
     engine::GameObject* arrowPart(const std::string& particleToSpawn, const Block& from);
 };
 

@@ -175,6 +175,14 @@ bool Block::isValidForPUPreview() const {
     return !w->isSecuencerRed() && !w->isRandomSecuencerRed();
 }
 
-bool Block::isValidForPU() { return isValidForPUPreview(); }
+bool Block::isValidForPU() {
+    // A matcher turns and a manual laser charges when a power-up's area reaches them; both
+    // stay where they are.
+    if (WC* w = winCondition()) {
+        if (w->isMatcher()) w->match();
+        if (w->is(WC::laserManual)) w->laserCharge(1);
+    }
+    return isValidForPUPreview();
+}
 
 }  // namespace board

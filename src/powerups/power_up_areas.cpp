@@ -48,19 +48,47 @@ public:
         add(row, column - 1);
     }
 
-    void row(int r, int c) {
-        add(r, c);
+    // The columns of a row walked outwards from `c`: c, then c + k and c − k for k = 1, 2, …
+    // until the two sides meet, the meeting column last.
+    template <class Visit>
+    void outwards(int c, Visit visit) {
+        visit(c);
         for (int k = 1; sidesApart(k); ++k) {
-            add(r, c + k);
-            add(r, c - k);
+            visit(c + k);
+            visit(c - k);
         }
-        if (sidesMeet()) add(r, c + half());
+        if (sidesMeet()) visit(c + half());
+    }
+
+    // The rows of a column walked outwards from `r`: r + k, then r − k, for k = 0, 1, …
+    // while either is a playable row (a row off the tower adds nothing).
+    template <class Visit>
+    void upAndDown(int r, Visit visit) {
+        for (int k = 0; playable(r + k) || playable(r - k); ++k) {
+            visit(r + k);
+            visit(r - k);
+        }
+    }
+    // A row and a column at once: for k = 1, 2, …, the row's columns k away while the two
+    // sides have not met, then the column's rows k − 1 away; the meeting column last.
+    template <class RowPart, class ColumnPart>
+    void crosswise(int r, int c, RowPart rowPart, ColumnPart columnPart) {
+        for (int k = 1; sidesApart(k) || playable(r + k - 1) || playable(r - k + 1); ++k) {
+            if (sidesApart(k)) {
+                rowPart(c + k);
+                rowPart(c - k);
+            }
+            columnPart(r + k - 1);
+            columnPart(r - k + 1);
+        }
+        if (sidesMeet()) rowPart(c + half());
+    }
+
+    void row(int r, int c) {
+        outwards(c, [&](int column) { add(r, column); });
     }
     void column(int r, int c) {
-        for (int k = 0; playable(r + k) || playable(r - k); ++k) {
-            add(r + k, c);
-            add(r - k, c);
-        }
+        upAndDown(r, [&](int row) { add(row, c); });
     }
     void diamond2(int r, int c) {
         const int u = up(r);
@@ -93,40 +121,16 @@ public:
     }
     void cross(int r, int c) {
         add(r, c);
-        for (int k = 1; sidesApart(k) || playable(r + k - 1) || playable(r - k + 1); ++k) {
-            if (sidesApart(k)) {
-                add(r, c + k);
-                add(r, c - k);
-            }
-            add(r + k - 1, c);
-            add(r - k + 1, c);
-        }
-        if (sidesMeet()) add(r, c + half());
+        crosswise(r, c, [&](int column) { add(r, column); }, [&](int row) { add(row, c); });
     }
     void threeRowsAround(int r, int c) {
-        threeRows(r, c);
-        for (int k = 1; sidesApart(k); ++k) {
-            threeRows(r, c + k);
-            threeRows(r, c - k);
-        }
-        if (sidesMeet()) threeRows(r, c + half());
+        outwards(c, [&](int column) { threeRows(r, column); });
     }
     void threeColumnsAround(int r, int c) {
-        for (int k = 0; playable(r + k) || playable(r - k); ++k) {
-            threeColumns(r + k, c);
-            threeColumns(r - k, c);
-        }
+        upAndDown(r, [&](int row) { threeColumns(row, c); });
     }
     void threeRowsAndColumns(int r, int c) {
-        for (int k = 1; sidesApart(k) || playable(r + k - 1) || playable(r - k + 1); ++k) {
-            if (sidesApart(k)) {
-                threeRows(r, c + k);
-                threeRows(r, c - k);
-            }
-            threeColumns(r + k - 1, c);
-            threeColumns(r - k + 1, c);
-        }
-        if (sidesMeet()) threeRows(r, c + half());
+        crosswise(r, c, [&](int column) { threeRows(r, column); }, [&](int row) { threeColumns(row, c); });
     }
 
     std::vector<Cell> take() { return std::move(cells_); }
@@ -180,18 +184,12 @@ Area firingArea(int code) {
     }
 }
 
+// A preview shows what a pillow's power-up or a combination of them would clear; the
+// boosters' TNT and megaphone and the lasers are never previewed this way.
 Area previewArea(int code) {
     switch (code) {
-        case 1: return Area::Row;
-        case 2: return Area::Column;
-        case 3: return Area::Diamond2;
-        case 4: return Area::Colour;
-        case 11: case 21: case 22: case 41: case 42: return Area::Cross;
-        case 31: return Area::ThreeRows;
-        case 32: return Area::ThreeColumns;
-        case 33: case 43: return Area::Diamond4;
-        case 44: return Area::ThreeRowsAndColumns;
-        default: return Area::None;
+        case 7: case 8: case 51: case 52: case 61: case 62: return Area::None;
+        default: return firingArea(code);
     }
 }
 

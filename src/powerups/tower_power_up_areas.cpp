@@ -166,12 +166,20 @@ void TowerControll::resetFakePowSelection() {
     fakePowSelection.clear();
 }
 
+// The obstacles next to a group that has been taken: a matcher turns, a manual laser takes
+// a charge, any other joins the move.
 void TowerControll::addConditionsToSelectedBlocks() {
     for (auto& h : conditionList) {
         Block* b = h.get();
+        obstacles::WinCondition* w = b != nullptr ? b->winCondition() : nullptr;
         if (b == nullptr) continue;
-        if (b->isMatcher() || b->conditionKind() == obstacles::WinCondition::laserManual) continue;
-        selectedBlocks.emplace_back(b);
+        if (w != nullptr && w->isMatcher()) {
+            w->match();
+        } else if (w != nullptr && w->is(obstacles::WinCondition::laserManual)) {
+            w->laserCharge(1);
+        } else {
+            selectedBlocks.emplace_back(b);
+        }
     }
 }
 

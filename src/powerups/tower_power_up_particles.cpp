@@ -147,24 +147,21 @@ void TowerControll::shootUnicornParticles(const engine::Vec3& /*pos*/) {
 
 // --- Explosions ------------------------------------------------------------------------------
 
-engine::Routine TowerControll::shootBombParticles(int re, int co) {
+// An explosion: its plane at the pillow's jump point, then 0.3 s later its burst there.
+engine::Routine TowerControll::planeThenBurst(int re, int co, std::string plane, std::string burst) {
     const Block* b = blockAt(re, co);
     effects::VFXControll* v = effectsPlayer();
     if (b == nullptr || v == nullptr) co_return;
     const engine::Vec3 at = jumpPointOf(*b);
-    v->spawn("bombPlane", at, kUnrotated);
+    v->spawn(plane, at, kUnrotated);
     co_await engine::waitSeconds(0.3);
-    if (effects::VFXControll* now = effectsPlayer()) now->spawn("particleBomb", at, kUnrotated);
+    if (effects::VFXControll* now = effectsPlayer()) now->spawn(burst, at, kUnrotated);
 }
 
+engine::Routine TowerControll::shootBombParticles(int re, int co) { return planeThenBurst(re, co, "bombPlane", "particleBomb"); }
+
 engine::Routine TowerControll::shootBigBombParticles(int re, int co) {
-    const Block* b = blockAt(re, co);
-    effects::VFXControll* v = effectsPlayer();
-    if (b == nullptr || v == nullptr) co_return;
-    const engine::Vec3 at = jumpPointOf(*b);
-    v->spawn("bigBombPlane", at, kUnrotated);
-    co_await engine::waitSeconds(0.3);
-    if (effects::VFXControll* now = effectsPlayer()) now->spawn("particleBigBomb", at, kUnrotated);
+    return planeThenBurst(re, co, "bigBombPlane", "particleBigBomb");
 }
 
 engine::Routine TowerControll::shootTNTParticles(int re, int co) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/obstacle_placement.h"
 #include "power_up_fixture.h"
 #include "powerups/power_up_codes.h"
 
@@ -212,6 +213,45 @@ TEST_F(FiringTest, TheColourPreviewStartsTheCoolDownAndRenewsTheSpawningRow) {
     runFor(1.5);
     EXPECT_EQ(limit("moves"), 20);
     EXPECT_NE(colour->powerUp(), nullptr);
+}
+
+}  // namespace
+}  // namespace power_up_tests
+
+namespace power_up_tests {
+namespace {
+
+// A preview only shows the area: a matcher or a manual laser inside it is left alone until
+// the tap fires, which turns the matcher once and charges the laser once.
+TEST_F(FiringTest, APreviewLeavesMatchersAndLasersAloneAndTheTapTouchesEachOnce) {
+    Block* arrow = powerUpAt(4, 22, Kind::HorizontalArrow, kB);
+    WC* matcher = obstacle_tests::placeObstacle(tower(), 4, 18, "Matcher");
+    WC* laser = obstacle_tests::placeObstacle(tower(), 4, 26, "LaserManual");
+    ASSERT_NE(matcher, nullptr);
+    ASSERT_NE(laser, nullptr);
+    ASSERT_GE(matcher->pins.size(), 2u);
+    for (std::size_t i = 0; i < matcher->pins.size(); ++i) matcher->pins[i].get()->setActive(i == 1);
+    const int colourBefore = matcher->getMatch();
+    ASSERT_EQ(colourBefore, 1);
+    const int chargeBefore = laser->timerCounter;
+
+    fingerDown(arrow);
+    EXPECT_NE(at(4, 20)->selectionMarker.get(), nullptr) << "the row is previewed";
+    EXPECT_EQ(matcher->getMatch(), colourBefore);
+    EXPECT_EQ(laser->timerCounter, chargeBefore);
+    fingerMoveOff();
+    fingerUp();
+    runFor(1.0);
+    EXPECT_EQ(limit("moves"), 20) << "dragged off the tower: nothing fired";
+    EXPECT_NE(arrow->powerUp(), nullptr);
+    EXPECT_EQ(matcher->getMatch(), colourBefore);
+    EXPECT_EQ(laser->timerCounter, chargeBefore);
+
+    tapPillow(4, 22);
+    ASSERT_TRUE(runUntil([&] { return limit("moves") == 19; }, 0.5));
+    EXPECT_EQ(matcher->getMatch(), (colourBefore + 1) % static_cast<int>(matcher->pins.size()));
+    EXPECT_EQ(laser->timerCounter, chargeBefore + 1);
+    EXPECT_EQ(matcher->gameObject().transform().parent(), &at(4, 18)->transform()) << "both stay in place";
 }
 
 }  // namespace
