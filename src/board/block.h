@@ -236,6 +236,49 @@ public:
     // pillow opens or closes.
     void fireWeb(const engine::Material& material, const std::string& particle);
     void spawnUpdateConditionParticle();
+    // The sequencer on the pillow turns green, with the spot light's sound.
+    void setSecuencerGreen();
+    void setRandomSecuencerGreen();
+
+    // --- Preparing the pillow for the obstacle placed on it (block_condition_setup.cpp) ---
+    // Each hides the pillow and gives it colour 98, except a jail, a count-down bomb and a
+    // chameleon, which leave it in play under them. A target uses the clam's.
+    void setWinConditionBall();
+    void setWinConditionIce();
+    void setWinConditionJail();
+    void setWinConditionLego();
+    void setWinConditionColorLego();
+    void setWinConditionPrisoner();
+    void setWinConditionMoneyBox();
+    void setWinConditionBbomb();
+    void setWinConditionBchameleon();
+    void setWinConditionRandBlock();
+    void setWinConditionRandObject();
+    void setWinConditionRandBObject();
+    void setWinConditionToaster();
+    void setWinConditionVoodieJail();
+    void setWinConditionSewingMachine();
+    void setWinConditionSandClock();
+    void setWinConditionSecuencer();
+    void setWinConditionRandomSecuencer();
+    void setWinConditionMagnet();
+    void setWinConditionMatcher();
+    void setWinConditionBallon();
+    void setWinConditionBallonGenerator();
+    void setWinConditionVoodieBallon();
+    void setWinConditionVoodieBallonGenerator();
+    void setWinConditionLaserAuto();
+    void setWinConditionLaserManual();
+    void setWinConditionPoolColor();
+    void setWinConditionPool8();
+    void setWinConditionReward();
+    void setWinConditionBlockGenerator();
+    void setWinConditionMole();
+    void setWinConditionClam();
+    void setWinConditionJelly();
+    void setWinConditionUfo();
+    void setWinConditionHoneyComb();
+    void setWinConditionLightSerie();
 
     // --- What a move does to the pillow's obstacle (block_move_hooks.cpp) ----------------
     // One hit by a group of colour colorHit: the hits the obstacle has left, 0 when the hit
@@ -285,6 +328,8 @@ private:
     engine::Routine cascadeCoroutine(int life, int kind);
     engine::Routine releaseCascade(int kind);
     void hitBlockGenerator(obstacles::WinCondition& w);
+    // An obstacle takes the pillow out of play: hidden, colour 98.
+    void coverForObstacle();
     void punch(const engine::Vec3& amount, float duration, int vibrato, float elasticity);
 
     void startRowStep();

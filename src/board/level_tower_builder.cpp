@@ -7,6 +7,7 @@
 #include "board/ornament_size.h"
 #include "board/tower_controll.h"
 #include "board/tower_oclusion_culling.h"
+#include "characters/flying_enemy_template.h"
 #include "effects/gem.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -57,6 +58,10 @@ const PillowMaterial& pillowLook(int colour) {
     return kColours[static_cast<std::size_t>(((colour % n) + n) % n)];
 }
 
+engine::Quat pillowBodyRotation() { return bodyTurn(); }
+
+engine::Vec3 pillowBodyPosition() { return bodyTurn() * engine::Vec3(0.0f, 0.0f, -kTowerRadius); }
+
 void registerTowerTemplates() {
     powerups::registerPowerUpTemplates();
     registerOnce("EmptyBlock", [](engine::GameObject& root) { root.setName("EmptyBlock"); });
@@ -92,6 +97,7 @@ void registerTowerTemplates() {
         root.addComponent<obstacles::RingSwapper>();
     });
     obstacles::registerConditionTemplates();
+    characters::registerFlyingEnemyTemplate();
 }
 
 engine::GameObject& createStockPillow(engine::GameObject& parent, int colour) {

@@ -2,6 +2,7 @@
 
 #include "board/pillow_material.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 
 namespace board {
 
@@ -27,6 +28,11 @@ constexpr int kTowerColumns = 30;
 // The look of pillow colour `colour` (0-based; wraps round the seven colours).
 const PillowMaterial& pillowLook(int colour);
 constexpr int kPillowColours = 7;
+
+// Where a pillow's body sits on the pillow's own object: on the cylinder's surface,
+// turned to face out (for looks placed at the pillow object rather than at its body).
+engine::Vec3 pillowBodyPosition();
+engine::Quat pillowBodyRotation();
 
 // Registers the object templates the tower and its pillows instantiate.
 void registerTowerTemplates();

@@ -183,7 +183,11 @@ public:
     void addEndingPup();
     int calcActualCol() const;
     void addPup1Forced(int ro, int co, bool dir, bool fx);
+    // The level's power-up goal objects on a pillow: an arrow of a random direction (one
+    // time in three horizontal), a bomb, a colour power-up.
+    void addPup1(int ro, int co, bool fx);
     void addPup2(int ro, int co, bool fx);
+    void addPup3(int ro, int co, bool fx);
     void updateStarChallenge();
     void addExtraPUP() {}
     // The power-up template a group of n pillows leaves: 0 horizontal arrow, 1 vertical

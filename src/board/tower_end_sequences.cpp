@@ -11,6 +11,7 @@
 #include "effects/crown_controll.h"
 #include "effects/shield_behaviour.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -326,6 +327,22 @@ void TowerControll::addPup2(int ro, int co, bool fx) {
     Block* b = blockAt(ro, co);
     if (b == nullptr) return;
     b->setPowerUp(translatePowerUpType(minCombinationForBombs), b->color);
+    if (!fx) return;
+    playSound(SoundCue{SoundRoute::Direct, "achiveCombo"}, 0.8f);
+    b->punchBlockScale();
+    spawnEffect(EffectCue{"particleBlockHit", EffectAnchor::JumpPoint, false, -1}, *b);
+}
+
+void TowerControll::addPup1(int ro, int co, bool fx) {
+    const int k = engine::safeFloorToInt(engine::Random::range(0.0f, 2.99f));
+    addPup1Forced(ro, co, k != 0, fx);
+}
+
+void TowerControll::addPup3(int ro, int co, bool fx) {
+    --pup3Counter;
+    Block* b = blockAt(ro, co);
+    if (b == nullptr) return;
+    b->setPowerUp(translatePowerUpType(minCombinationForFireworks), b->color);
     if (!fx) return;
     playSound(SoundCue{SoundRoute::Direct, "achiveCombo"}, 0.8f);
     b->punchBlockScale();

@@ -149,9 +149,13 @@ private:
     void setColliderOn(bool on);
 };
 
-// A flying enemy: falling pillows hit it and keep falling.
+// A flying enemy: falling pillows hit it and keep falling. It hovers over the cell
+// (`ren`, `col`) and drops an obstacle at its drop rate.
 class FliyingNPC : public engine::Component {
 public:
+    int ren = 0;
+    int col = 0;
+    int flyingVuvuzaDpawnRate = -1;
     int hitPoints = 1;
     int hitsTaken = 0;
     void getHit(int hitPower) {

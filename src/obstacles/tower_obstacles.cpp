@@ -1,5 +1,4 @@
 #include "obstacles/tower_obstacles.h"
-#include "obstacles/win_condition.h"
 
 #include <algorithm>
 
@@ -9,30 +8,48 @@
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/transform.h"
+#include "obstacles/win_condition.h"
 
 namespace obstacles {
 
-const std::vector<std::string>& TowerObstacles::randomPlacementOrder() {
-    static const std::vector<std::string> order = {
-        "addBubblesRandom",       "addBallsRandom",          "addLegosRandom",
-        "addColorLegosRandom",    "addIceRandom",            "addJailRandom",
-        "addPrisonerRandom",      "addMoneyBoxRandom",       "addBbombRandom",
-        "addBchameleonRandom",    "addRandBlockRandom",      "addRandObjectRandom",
-        "addToasterRandom",       "addVoodieJailRandom",     "addSewingMachineRandom",
-        "addSandClockRandom",     "addSecuencerRandom",      "addRandomSecuencerRandom",
-        "addMagnetRandom",        "addMatcherRandom",        "addPoolColorRandom",
-        "addPool8Random",         "addPup1Random",           "addPup2Random",
-        "addPup3Random",          "addBallonRandom",         "addVoodieBallonRandom",
-        "addRandBObjectRandom",   "addFlyingVoodieRandom",   "addRewardsRandom",
-        "addMolesRandom",         "addClamsRandom",          "addTargetsRandom",
-        "addJellysRandom",        "addUfosRandom",           "addCurtainsRandom",
-        "addHoneyCombsRandom",    "addLightSeriesRandom"};
-    return order;
+board::TowerControll* TowerObstacles::tower() const { return gameObject().getComponent<board::TowerControll>(); }
+
+int& TowerObstacles::counterOf(board::TowerControll& tower, std::string_view counter) {
+    if (counter == "pup1Counter") return tower.pup1Counter;
+    if (counter == "pup2Counter") return tower.pup2Counter;
+    if (counter == "pup3Counter") return tower.pup3Counter;
+    if (counter == "randBObjectCounter") return tower.randBObjectCounter;
+    if (counter == "rewardCounter") return tower.rewardCounter;
+    if (counter == "flyingVoodieCounter") return tower.flyingVoodieCounter;
+    for (auto& [name, value] : tower.objectCounters) {
+        if (name == counter) return value;
+    }
+    tower.objectCounters.emplace_back(std::string(counter), 0);
+    return tower.objectCounters.back().second;
 }
 
-void TowerObstacles::addCondition(board::TowerControll& tower, int cond, int color, int ro, int co) {
-    if (board::Block* b = tower.blockAt(ro, co)) b->resetScale();
-    conditionCalls.push_back({cond, color, ro, co});
+bool TowerObstacles::templateReady(const std::string& name) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) {
+        const bool ready = engine::Prefabs::isRegistered(name);
+        if (!ready) {
+            engine::Log::error("TowerObstacles: object template \"" + name +
+                               "\" is missing, nothing of its kind is placed in this level");
+        }
+        it = templates_.emplace(name, ready).first;
+    }
+    return it->second;
+}
+
+board::Block* TowerObstacles::pillowFor(int ro, int co, const char* what) const {
+    board::TowerControll* t = tower();
+    board::Block* b = t != nullptr ? t->blockAt(ro, co) : nullptr;
+    if (b == nullptr || b == t->placeholder()) {
+        engine::Log::warning(std::string("TowerObstacles: ") + what + " finds no pillow in " + std::to_string(ro) + "," +
+                             std::to_string(co) + ", nothing placed");
+        return nullptr;
+    }
+    return b;
 }
 
 void TowerObstacles::addBlockEater(board::TowerControll& tower, int ro, int co, engine::GameObject* head,
@@ -52,67 +69,27 @@ void TowerObstacles::addBlockEater(board::TowerControll& tower, int ro, int co, 
     blockEaterList.emplace_back(created);
 }
 
-void TowerObstacles::addRing(board::TowerControll& tower, bool right, int rowToSwapp) {
-    ringCalls.push_back({right, rowToSwapp});
-    board::Block* b = tower.blockAt(rowToSwapp, 0);
-    if (b == nullptr) return;
-    const char* name = right ? "Conditions/RingSwapMarkerRight" : "Conditions/RingSwapMarkerLeft";
-    engine::GameObject* marker =
-        engine::Prefabs::instantiate(name, b->transform().position(), engine::Quat(1, 0, 0, 0));
-    if (marker != nullptr) ringSwapperList.emplace_back(marker);
-}
-
-void TowerObstacles::placeRandomObstacles() {
-    for (const std::string& name : randomPlacementOrder()) randomPlacements.push_back(name);
-}
-
-void TowerObstacles::spawnObstacleConditions(board::TowerControll& tower, int column, int displacement) {
-    refillCalls.push_back({column, displacement, tower.totalBlocksDestroyed});
-}
-
-engine::GameObject* TowerObstacles::getBubble(int r, int c) const {
-    engine::GameObject* found = nullptr;
-    for (const auto& handle : bubbleList) {
-        engine::GameObject* bubbleObject = handle.get();
-        if (bubbleObject == nullptr) continue;
-        board::Block* b = bubbleObject->getComponentInParent<board::Block>();
-        if (b != nullptr && b->ren == r && b->col == c) found = bubbleObject;
-    }
-    return found;
-}
-
 void TowerObstacles::addMatchElement(board::Block& block) {
     engine::Handle<board::Block> h(&block);
     if (std::find(matcherList.begin(), matcherList.end(), h) == matcherList.end()) matcherList.push_back(h);
 }
 
-}  // namespace obstacles
-
-namespace obstacles {
-
-void TowerObstacles::destroyBubble(int r, int c) {
-    engine::GameObject* bubble = getBubble(r, c);
-    if (bubble == nullptr) return;
-    bubbleList.erase(std::remove_if(bubbleList.begin(), bubbleList.end(),
-                                    [bubble](const engine::Handle<engine::GameObject>& h) { return h.get() == bubble; }),
-                     bubbleList.end());
-    engine::GameObject::destroy(bubble);
-}
-
 void TowerObstacles::forgetPillow(board::Block& block) { forgottenPillows.emplace_back(&block); }
 
-bool TowerObstacles::checkMatch() const {
+bool TowerObstacles::checkMatch() {
     int count = 0;
     int colour = -1;
     for (const auto& h : matcherList) {
         const board::Block* b = h.get();
         const WinCondition* w = b != nullptr ? b->winCondition() : nullptr;
-        if (w == nullptr) continue;
-        if (count > 0 && w->colorGenerator != colour) return false;
-        colour = w->colorGenerator;
+        if (w == nullptr || !w->isMatcher()) continue;
+        if (count > 0 && w->getMatch() != colour) return false;
+        colour = w->getMatch();
         ++count;
     }
-    return count >= 2;
+    if (count < 2) return false;
+    if (board::TowerControll* t = tower()) t->forceMatcher = true;
+    return true;
 }
 
 const std::vector<std::string>& TowerObstacles::moveReactionOrder() {
@@ -124,7 +101,10 @@ const std::vector<std::string>& TowerObstacles::moveReactionOrder() {
 }
 
 void TowerObstacles::runMoveReactions() {
-    for (const std::string& name : moveReactionOrder()) moveReactions.push_back(name);
+    for (const std::string& name : moveReactionOrder()) {
+        moveReactions.push_back(name);
+        if (name == "increaseDecreaseFrecuency") increaseDecreaseFrecuency();
+    }
 }
 
 }  // namespace obstacles

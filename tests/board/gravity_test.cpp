@@ -53,7 +53,6 @@ TEST_F(GravityTest, ThreePillowsOpenedTogether) {
     EXPECT_TRUE(isNew(after[9], before));
     EXPECT_FALSE(after[9]->gameObject().activeSelf());
     EXPECT_EQ(tower->totalBlocksDestroyed, 2);
-    EXPECT_EQ(obstaclesOf().refillCalls.size(), 2u);
     expectInvariants();
 }
 

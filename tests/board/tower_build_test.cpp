@@ -6,7 +6,9 @@
 #include "board_fixture.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "obstacles/ring_swapper.h"
 #include "obstacles/tower_obstacles.h"
+#include "obstacles/win_condition.h"
 
 namespace {
 
@@ -67,8 +69,8 @@ TEST_F(BoardTest, PillowsStandOnTheCylinder) {
     EXPECT_NEAR(tower->crownInstance->transform().position().y, 10 * 0.21f, 1e-5f);
 }
 
-TEST_F(BoardTest, CellCodesPlacePillowsAndObstacleCalls) {
-    // The top four playable rows are covered: codes along row 8.
+TEST_F(BoardTest, CellCodesPlacePillowsAndTheirObjects) {
+    // The top rows are covered: codes along row 8.
     const int codes[] = {0, 3, 7, 9, 12, 98, 99, 113, 129, -4, 8};
     layout.rows = {8, 9};
     for (int i = 0; i < 11; ++i) layout.cells[{8, i}] = codes[i];
@@ -81,26 +83,34 @@ TEST_F(BoardTest, CellCodesPlacePillowsAndObstacleCalls) {
     EXPECT_EQ(tower->blockAt(8, 6)->color, -1);
     EXPECT_FALSE(tower->blockAt(8, 0)->staticBlock);
 
-    std::vector<std::array<int, 4>> calls;
-    for (const auto& call : obstaclesOf().conditionCalls) {
-        if (call.ro == 8) calls.push_back({call.cond, call.color, call.ro, call.co});
-    }
-    const std::vector<std::array<int, 4>> expected = {
-        {0, 7, 8, 2}, {0, 9, 8, 3}, {1, 2, 8, 4}, {11, 3, 8, 7}, {12, 9, 8, 8}, {0, 8, 8, 10}};
-    EXPECT_EQ(calls, expected);
+    using WC = obstacles::WinCondition;
+    auto kindAt = [&](int c) { return tower->blockAt(8, c)->conditionKind(); };
+    EXPECT_EQ(kindAt(3), WC::ice);    // 9: the ice digit
+    EXPECT_EQ(kindAt(8), WC::ice);    // 129 fits no pillow rule: a random pillow, then ice
+    EXPECT_EQ(kindAt(7), WC::bbomb);  // 113: a bomb of timer 3 x 2 + 12 on a pillow still in play
+    EXPECT_EQ(tower->blockAt(8, 7)->winCondition()->timerCounter, 18);
+    EXPECT_LT(tower->blockAt(8, 7)->color, 4);
+    EXPECT_EQ(tower->blockAt(8, 3)->color, 98);
+    for (int c : {0, 1, 2, 4, 5, 6, 9, 10}) EXPECT_EQ(kindAt(c), -1) << c;
+    // 12: a bubble over a pillow of colour 1, which stays in play.
+    ASSERT_EQ(obstaclesOf().bubbleList.size(), 1u);
+    EXPECT_EQ(obstaclesOf().getBubble(8, 4), obstaclesOf().bubbleList.front().get());
+    EXPECT_EQ(tower->blockAt(8, 4)->color, 1);
     ASSERT_EQ(obstaclesOf().blockEaterList.size(), 1u);
     EXPECT_TRUE(log_.contains("cell code 129"));
     EXPECT_TRUE(log_.contains("cell code -4"));
-    EXPECT_EQ(obstaclesOf().randomPlacements, obstacles::TowerObstacles::randomPlacementOrder());
-    EXPECT_EQ(obstaclesOf().checkGreenCalls, 1);
-    EXPECT_EQ(obstaclesOf().checkGreenRandomSecuencerCalls, 1);
+    EXPECT_EQ(obstaclesOf().iceList.size(), 2u);
 }
 
-TEST_F(BoardTest, RingMasksPlaceRingsOnTheirRows) {
+TEST_F(BoardTest, RingMasksPlaceMarkersOnTheirRows) {
     const struct {
         int left, right;
         std::vector<std::pair<bool, int>> rings;
-    } cases[] = {{5, -1, {{false, 0}, {false, 2}}}, {0, 2, {{true, 1}}}, {-1, -1, {}}, {3, 4, {{false, 0}, {false, 1}, {true, 2}}}};
+    } cases[] = {{5, 0, {{false, 0}, {false, 2}}},
+                 {0, 2, {{true, 1}}},
+                 {-1, -1, {}},
+                 {-8, 3, {{true, 0}, {true, 1}}},  // a mask below 0 places nothing
+                 {3, 4, {{false, 0}, {false, 1}, {true, 2}}}};
     for (const auto& c : cases) {
         restartEngine();
         layout = {};
@@ -108,9 +118,23 @@ TEST_F(BoardTest, RingMasksPlaceRingsOnTheirRows) {
         layout.header["ringRight"] = c.right;
         makeTower(9, 4, 30);
         std::vector<std::pair<bool, int>> got;
-        for (const auto& r : obstaclesOf().ringCalls) got.emplace_back(r.right, r.row);
+        for (const auto& h : obstaclesOf().ringSwapperList) {
+            const auto* ring = h.get()->getComponent<obstacles::RingSwapper>();
+            ASSERT_NE(ring, nullptr);
+            got.emplace_back(ring->right, ring->row);
+            // At the row's column-0 pillow, unturned.
+            const engine::Vec3 at = tower->blockAt(ring->row, 0)->transform().position();
+            EXPECT_NEAR(glm::distance(h.get()->transform().position(), at), 0.0f, 1e-5f);
+        }
         EXPECT_EQ(got, c.rings) << c.left << "/" << c.right;
     }
+    // A bit beyond the tower (row 12 of 10) finds no pillow: logged, ignored.
+    restartEngine();
+    layout = {};
+    layout.header["ringLeft"] = (1 << 12) | 1;
+    makeTower(9, 4, 30);
+    EXPECT_EQ(obstaclesOf().ringSwapperList.size(), 1u);
+    EXPECT_TRUE(log_.contains("ring for row 12 finds no pillow"));
 }
 
 TEST_F(BoardTest, StockNeverHandsOutItsPlaceholder) {

@@ -23,6 +23,8 @@ void Prefabs::registerPrefab(const std::string& name, Builder builder) { builder
 
 bool Prefabs::isRegistered(const std::string& name) { return builders().find(name) != builders().end(); }
 
+void Prefabs::unregisterPrefab(const std::string& name) { builders().erase(name); }
+
 namespace {
 
 GameObject* build(const std::string& name, Transform* parent, const Vec3* position, const Quat* rotation) {

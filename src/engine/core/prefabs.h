@@ -17,6 +17,8 @@ public:
 
     static void registerPrefab(const std::string& name, Builder builder);
     static bool isRegistered(const std::string& name);
+    // Takes a template out of the running engine, as if it had never shipped.
+    static void unregisterPrefab(const std::string& name);
     // Builds a copy named after the template; every component exists before any of them
     // wakes. Unknown names are logged and give nullptr.
     static GameObject* instantiate(const std::string& name, Transform* parent = nullptr);
