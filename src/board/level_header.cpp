@@ -97,6 +97,18 @@ bool LevelHeader::isTemplateKey(std::string_view key) {
            dataCells().find(key) != dataCells().end();
 }
 
+std::optional<LevelHeader::CellPosition> LevelHeader::dataCell(std::string_view key) {
+    auto it = dataCells().find(key);
+    if (it == dataCells().end()) return std::nullopt;
+    return CellPosition{it->second.row, it->second.column};
+}
+
+std::optional<LevelHeader::CellPosition> LevelHeader::metaCell(std::string_view key) {
+    auto it = metaCells().find(key);
+    if (it == metaCells().end()) return std::nullopt;
+    return CellPosition{it->second.row, it->second.column};
+}
+
 int LevelHeader::templateMetaData(const IntGrid& grid, std::string_view key) {
     const auto& table = metaCells();
     auto it = table.find(key);

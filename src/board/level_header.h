@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,13 @@ public:
     static int templateMetaData(const IntGrid& grid, std::string_view key);
     // True when `key` names a cell or constant of templateData.
     static bool isTemplateKey(std::string_view key);
+    // Where a key's cell lies in the header (row, column), for writers of level files.
+    struct CellPosition {
+        int row;
+        int column;
+    };
+    static std::optional<CellPosition> dataCell(std::string_view key);
+    static std::optional<CellPosition> metaCell(std::string_view key);
 
     // Columns 0 to towerColumns - 1 whose row-4 cell is 1, ascending.
     static std::vector<int> spawnColumns(const IntGrid& grid, int towerColumns);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "board/block.h"
+#include "board/level_header.h"
 #include "board/level_tower_builder.h"
 #include "board/tower_controll.h"
 #include "characters/npc.h"
@@ -38,6 +40,13 @@ protected:
         int ironclad = 0;
         int charsGoal = 0;
         std::vector<int> spawnColumns;
+        // Tower cells of the level file: row from the bottom (0) up to the hidden spare row
+        // (`rows`), column, cell code. Cells not given are 0, a pillow of random colour.
+        std::vector<Cell> grid;
+        // More header values by key: parameters and goals ("arcade", "balls", "ringLeft"),
+        // and the object kinds' meta values (frequency x 100 + start count).
+        std::map<std::string, int> data;
+        std::map<std::string, int> meta;
     };
 
     LevelTest() {
@@ -63,19 +72,35 @@ protected:
 
     // The level's files (both rules) and the star file, and the wins below maxLevel.
     void prepareLevel(const LevelSetUp& s) {
-        std::vector<Cell> header{{0, 0, 3}, {0, 1, 4}, {0, 3, s.rows}, {0, 6, s.towerHealt}, {0, 7, s.moves}};
-        if (s.goal > 0) header.push_back({0, 8, s.goal});
+        std::vector<Cell> cells{{0, 0, 3}, {0, 1, 4}, {0, 3, s.rows}, {0, 6, s.towerHealt}, {0, 7, s.moves}};
+        if (s.goal > 0) cells.push_back({0, 8, s.goal});
         if (s.rules == Rules::Conquer && s.numChars == 0) {  // every climbing level has its climbers: one wave of one
-            header.push_back({0, 4, 1});
-            header.push_back({0, 5, 1});
+            cells.push_back({0, 4, 1});
+            cells.push_back({0, 5, 1});
         }
-        if (s.numChars != 0) header.push_back({0, 4, s.numChars});
-        if (s.waves != 0) header.push_back({0, 5, s.waves});
-        if (s.ironclad != 0) header.push_back({1, 5, s.ironclad});
-        if (s.charsGoal != 0) header.push_back({1, 4, s.charsGoal});
-        for (int c : s.spawnColumns) header.push_back({4, c, 1});
-        writeLevel("td1 - " + std::to_string(s.level), header);
-        writeLevel("tc1 - " + std::to_string(s.level), header);
+        if (s.numChars != 0) cells.push_back({0, 4, s.numChars});
+        if (s.waves != 0) cells.push_back({0, 5, s.waves});
+        if (s.ironclad != 0) cells.push_back({1, 5, s.ironclad});
+        if (s.charsGoal != 0) cells.push_back({1, 4, s.charsGoal});
+        for (int c : s.spawnColumns) cells.push_back({4, c, 1});
+        auto byKey = [&cells](const std::map<std::string, int>& values, bool meta) {
+            for (const auto& [key, value] : values) {
+                const auto cell = meta ? board::LevelHeader::metaCell(key) : board::LevelHeader::dataCell(key);
+                if (!cell) {
+                    ADD_FAILURE() << "no header cell for \"" << key << "\"";
+                    continue;
+                }
+                cells.push_back({cell->row, cell->column, value});
+            }
+        };
+        byKey(s.data, false);
+        byKey(s.meta, true);
+        for (const Cell& c : s.grid) {
+            // The file lists the tower from the spare row (line 5) down.
+            cells.push_back({board::LevelHeader::ReservedRows + s.rows - c.row, c.column, c.value});
+        }
+        writeLevel("td1 - " + std::to_string(s.level), cells);
+        writeLevel("tc1 - " + std::to_string(s.level), cells);
         std::string stars;
         for (int l = 1; l <= s.level; ++l) stars += "1000,2000,3000\r\n";
         writeAsset("TowerTemplates/stars", stars);
