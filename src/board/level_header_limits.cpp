@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/level_header.h"
+#include "game/goal_keys.h"
 
 namespace board {
 namespace {
@@ -58,16 +59,29 @@ std::vector<LevelHeaderLimits::Fault> LevelHeaderLimits::faults(const IntGrid& g
         if (!designRules && mendedLow) min = std::min<long long>(min, 0);
         if (value < min || value > max) found.push_back({std::string(r.key), outside(r.key, value, min, max, r.meaning)});
     }
+    // An arcade level reads the goal cells of its refill kinds as the steps of their
+    // frequencies, and a step below 0 makes the kind come less often.
+    std::vector<LevelHeader::CellPosition> intervals;
+    if (arcade != 0) {
+        for (std::string_view key : game::kArcadeIntervalKeys) {
+            if (const auto cell = LevelHeader::dataCell(key)) intervals.push_back(*cell);
+        }
+    }
+    auto isInterval = [&intervals](int row, int column) {
+        return std::any_of(intervals.begin(), intervals.end(),
+                           [&](const LevelHeader::CellPosition& p) { return p.row == row && p.column == column; });
+    };
     // Every other header cell (goals, objects and their meta values) as stored. The keys
     // above stand in line 1, fields 1 to 8, line 2, field 4, and line 3, field 1.
     for (int row = 0; row < LevelHeader::ReservedRows - 1; ++row) {
         for (int column = 0; column < LevelHeader::TowerColumns; ++column) {
             if ((row == 0 && column < 8) || (row == 1 && column == 3) || (row == 2 && column == 0)) continue;
             const int value = grid.at(row, column);
-            if (value < 0 || value > MaxCount) {
+            const int lowest = isInterval(row, column) ? -MaxCount : 0;
+            if (value < lowest || value > MaxCount) {
                 found.push_back({"", "header line " + std::to_string(row + 1) + ", field " + std::to_string(column + 1) +
-                                         " holds " + std::to_string(value) + ", outside 0 to " +
-                                         std::to_string(MaxCount) + " (the counts the game keeps exact)"});
+                                         " holds " + std::to_string(value) + ", outside " + std::to_string(lowest) +
+                                         " to " + std::to_string(MaxCount) + " (the counts the game keeps exact)"});
             }
         }
     }

@@ -113,6 +113,49 @@ TEST(LevelCheckDecode, HugeTowerHeightIsReportedWithoutOverflow) {
     EXPECT_EQ(report.json["towerRows"], 2147483648LL);
 }
 
+TEST(LevelCheckDecode, ForcedColoursAboveTheLevelsColoursAreFaults) {
+    // Three colours: colour legos, jails and colour pool balls of colours 1 to 3 can be hit.
+    const struct {
+        const char* cells;
+        bool fault;
+    } cases[] = {{"33,43,163,30", false}, {"34,1,2", true}, {"1,44", true}, {"1,2,164", true},
+                 {"39", true},  // colour 9: no group at all
+                 {"35,0", true}, {"25,45", true}, {"80,1", false}};
+    for (const auto& c : cases) {
+        const auto report = LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,20,10", "", "", c.cells), "td1 - 4.csv");
+        EXPECT_EQ(names(report, "forced-colour"), c.fault) << c.cells;
+    }
+    EXPECT_EQ(CellCodes::forcedColour(38), 8);
+    EXPECT_EQ(CellCodes::forcedColour(48), 8);
+    EXPECT_EQ(CellCodes::forcedColour(40), 0) << "the pillow's own colour";
+    EXPECT_EQ(CellCodes::forcedColour(168), 8);
+    EXPECT_EQ(CellCodes::forcedColour(169), 0);
+}
+
+TEST(LevelCheckDecode, RingBitsForTheSpareRowOrAboveAreFaults) {
+    // "ren" 2: rows 0 and 1 turn; row 2 is the spare row.
+    const struct {
+        const char* row1;
+        int faults;
+    } cases[] = {{"0,0,0,0,0,0,3,2", 0}, {"0,0,0,0,0,0,4", 1}, {"0,0,0,0,0,0,0,5", 1},
+                 {"0,0,0,0,0,0,12,1024", 3}, {"0,0,0,0,0,0,0,0", 0}};
+    for (const auto& c : cases) {
+        const auto report = LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,20,10", c.row1), "td1 - 4.csv");
+        const auto n = std::count_if(report.faults.begin(), report.faults.end(),
+                                     [](const levelcheck::Fault& f) { return f.id == "ring-row"; });
+        EXPECT_EQ(n, c.faults) << c.row1;
+    }
+}
+
+TEST(LevelCheckDecode, EndlessLevelsMayStepTheirFrequenciesDown) {
+    // Line 1, field 16 is the "balls" goal; on an arcade level, the step of its frequency.
+    const std::string steppedDown = "2,3,9999,2,0,0,1,20,0,0,0,0,0,0,0,-50";
+    const auto endless = LevelCheck::checkLevel(level(steppedDown, "0,0,0,2"), "td1 - 10000.csv");
+    EXPECT_TRUE(endless.valid()) << endless.json["faults"].dump();
+    const auto normal = LevelCheck::checkLevel(level(steppedDown + ",0,0,0,0,10"), "td1 - 4.csv");
+    EXPECT_TRUE(names(normal, "header-range"));
+}
+
 struct CodeCase {
     int code;
     bool known;

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"min-group.csv", "min-group"}, FaultCase{"colours.csv", "colours"},
                       FaultCase{"unknown-cell.csv", "unknown-cell"},
                       FaultCase{"unused-colour-goal.csv", "unused-colour-goal"},
+                      FaultCase{"forced-colour.csv", "forced-colour"}, FaultCase{"ring-row.csv", "ring-row"},
                       FaultCase{"stars-order.csv", "star-order"}, FaultCase{"stars-three.csv", "star-three"},
                       FaultCase{"stars-fields.csv", "star-fields"}),
     [](const auto& info) {
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LevelcheckProgram, FaultyFilesNameOnlyTheirOwnFault) {
     for (const char* file : {"field-count.csv", "not-integer.csv", "grid-rows.csv", "tower-height.csv", "tower-health.csv", "moves.csv",
                              "no-goal.csv", "too-many-goals.csv", "min-group.csv", "colours.csv",
-                             "unknown-cell.csv", "unused-colour-goal.csv", "stars-order.csv", "stars-three.csv",
+                             "unknown-cell.csv", "unused-colour-goal.csv", "forced-colour.csv", "ring-row.csv",
+                             "stars-order.csv", "stars-three.csv",
                              "stars-fields.csv"}) {
         const ProcessResult r = check({"--quiet", (fixtures() / file).string()});
         const auto lines = std::count(r.err.begin(), r.err.end(), '\n');

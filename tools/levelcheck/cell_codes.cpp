@@ -26,6 +26,13 @@ bool CellCodes::isObstacleCode(int obstacle) {
     }
 }
 
+int CellCodes::forcedColour(int code) {
+    const int digit = code % 10;
+    if (code >= 31 && code <= 39) return digit;
+    if ((code >= 41 && code <= 48) || (code >= 161 && code <= 168)) return digit;
+    return 0;
+}
+
 CellMeaning CellCodes::describe(int code, int sceneColours) {
     const board::CellCode cell = board::decodeCellCode(code, sceneColours);
     CellMeaning m;

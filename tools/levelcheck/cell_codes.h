@@ -20,6 +20,10 @@ public:
     static CellMeaning describe(int code, int sceneColours);
     // Obstacle codes the obstacle placement knows.
     static bool isObstacleCode(int obstacle);
+    // The 1-based colour of the groups that hit the obstacle of this code, for the codes
+    // whose digit forces one (colour legos 31-39, jails 41-48, colour pool balls 161-168);
+    // 0 for every other code.
+    static int forcedColour(int code);
 };
 
 }  // namespace levelcheck

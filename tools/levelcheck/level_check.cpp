@@ -76,6 +76,12 @@ std::string baseName(const std::string& path) { return std::filesystem::path(pat
 
 std::string lineName(std::size_t index) { return "line " + std::to_string(index + 1); }
 
+// A tower cell and the file line it stands on.
+std::string cellName(int row, int column, int towerRows) {
+    return "tower row " + std::to_string(row) + ", column " + std::to_string(column) + " (" +
+           lineName(static_cast<std::size_t>(LevelHeader::ReservedRows + towerRows - 1 - row)) + ")";
+}
+
 // Every field that holds text must be a decimal integer; empty fields read as 0.
 void checkIntegers(const board::StringGrid& cells, std::size_t lineCount, int fieldsToCheck, FaultList& faults) {
     for (std::size_t y = 0; y < lineCount; ++y) {
@@ -223,17 +229,33 @@ Report LevelCheck::checkLevel(std::string_view text, const std::string& path, co
             codes.push_back(code);
             const CellMeaning meaning = CellCodes::describe(code, limits.colours);
             if (!meaning.known) {
-                faults.add("unknown-cell", "tower row " + std::to_string(r) + ", column " + std::to_string(c) + " (" +
-                                               lineName(static_cast<std::size_t>(LevelHeader::ReservedRows +
-                                                                                 towerRows - 1 - r)) +
-                                               ") holds code " + std::to_string(code) +
+                faults.add("unknown-cell", cellName(r, c, towerRows) + " holds code " + std::to_string(code) +
                                                ", which names nothing the game places");
             } else if (meaning.colour >= 0) {
                 coloursUsed.insert(meaning.colour);
             }
+            if (const int forced = CellCodes::forcedColour(code); forced > colours) {
+                faults.add("forced-colour", cellName(r, c, towerRows) + " holds code " + std::to_string(code) +
+                                                ": an obstacle of colour " + std::to_string(forced) +
+                                                ", above the level's " + std::to_string(colours) +
+                                                " colours, so no group can hit it");
+            }
         }
         row["cells"] = std::move(codes);
         tower.push_back(std::move(row));
+    }
+
+    // Rings turn playable rows: a mask bit for the spare row or above turns nothing a player
+    // can play (and, past the tower, finds no pillow).
+    for (const char* key : {"ringLeft", "ringRight"}) {
+        const int mask = intKey(grid, key);
+        if (mask < 1) continue;
+        for (int bit = std::max(0, ren); bit < 31; ++bit) {
+            if (((mask >> bit) & 1) == 0) continue;
+            faults.add("ring-row", "\"" + std::string(key) + "\" " + std::to_string(mask) + " sets the bit of row " +
+                                       std::to_string(bit) + ", the spare row or above it; rings turn rows 0 to " +
+                                       std::to_string(ren - 1));
+        }
     }
 
     // Goals as a normal level start loads them; arcade levels clear them.
