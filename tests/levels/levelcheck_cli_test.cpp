@@ -64,6 +64,15 @@ TEST(LevelcheckProgram, FaultyFilesNameOnlyTheirOwnFault) {
     }
 }
 
+// The obstacle showcase the program tests play: every kind a level file places.
+TEST(LevelcheckProgram, ObstacleShowcasePasses) {
+    const ProcessResult r = check({(fixtures() / "showcase.csv").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json[0]["goals"], (nlohmann::json{{"balls", 3}}));
+    EXPECT_EQ(json[0]["meta"]["jellys"]["initial"], 2);
+}
+
 TEST(LevelcheckProgram, ValidFilesExitZeroWithTheirDecodedJson) {
     const std::vector<std::string> files = {(fixtures() / "valid.csv").string(), (fixtures() / "valid-crlf.csv").string(),
                                             (fixtures() / "valid-arcade.csv").string(),
