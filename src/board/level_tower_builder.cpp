@@ -7,7 +7,7 @@
 #include "board/ornament_size.h"
 #include "board/tower_controll.h"
 #include "board/tower_oclusion_culling.h"
-#include "characters/flying_enemy_template.h"
+#include "characters/character_templates.h"
 #include "effects/gem.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

@@ -460,6 +460,7 @@ private:
     engine::Routine addEndingPupInOrderCoroutine3(int co, std::vector<int> ro, int displacement, int puCount);
     engine::Routine placementRoutine(bool arrows, int co, std::vector<int> ro, int displacement, int puCount);
     engine::Routine destroyPupInOrderCoroutine(int re, int co, int fcol, float speedMultiplier);
+    void placeGoalPowerUp(int ro, int co, int groupSize, bool fx);
     engine::Routine requestExtraMovesCoroutine();
     engine::Routine looseSecuenceCoroutine();
     engine::Routine divideTimeForLooseSecuence(int step);

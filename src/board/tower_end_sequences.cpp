@@ -324,9 +324,14 @@ void TowerControll::addPup1Forced(int ro, int co, bool dir, bool fx) {
 
 void TowerControll::addPup2(int ro, int co, bool fx) {
     --pup2Counter;
+    placeGoalPowerUp(ro, co, minCombinationForBombs, fx);
+}
+
+// The bomb or colour power-up goal: what a group of `groupSize` leaves, in the pillow's colour.
+void TowerControll::placeGoalPowerUp(int ro, int co, int groupSize, bool fx) {
     Block* b = blockAt(ro, co);
     if (b == nullptr) return;
-    b->setPowerUp(translatePowerUpType(minCombinationForBombs), b->color);
+    b->setPowerUp(translatePowerUpType(groupSize), b->color);
     if (!fx) return;
     playSound(SoundCue{SoundRoute::Direct, "achiveCombo"}, 0.8f);
     b->punchBlockScale();
@@ -340,13 +345,7 @@ void TowerControll::addPup1(int ro, int co, bool fx) {
 
 void TowerControll::addPup3(int ro, int co, bool fx) {
     --pup3Counter;
-    Block* b = blockAt(ro, co);
-    if (b == nullptr) return;
-    b->setPowerUp(translatePowerUpType(minCombinationForFireworks), b->color);
-    if (!fx) return;
-    playSound(SoundCue{SoundRoute::Direct, "achiveCombo"}, 0.8f);
-    b->punchBlockScale();
-    spawnEffect(EffectCue{"particleBlockHit", EffectAnchor::JumpPoint, false, -1}, *b);
+    placeGoalPowerUp(ro, co, minCombinationForFireworks, fx);
 }
 
 engine::Routine TowerControll::destroyPupInOrderCoroutine(int re, int co, int fcol, float speedMultiplier) {

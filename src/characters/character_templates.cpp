@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "board/level_tower_builder.h"
 #include "characters/npc.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
@@ -174,6 +175,25 @@ void registerEffect(const std::string& name, float seconds, engine::RenderShape 
 }
 
 }  // namespace
+
+void registerFlyingEnemyTemplate() {
+    const char* name = "Conditions/FliyingNPCVoodie03";
+    if (engine::Prefabs::isRegistered(name)) return;
+    engine::Prefabs::registerPrefab(name, [](GameObject& root) {
+        root.addComponent<FliyingNPC>();
+        // The look hovers out from the pillow's face, in the body's frame.
+        GameObject& body = GameObject::create("model", &root);
+        body.transform().setLocalRotation(board::pillowBodyRotation());
+        body.transform().setLocalPosition(board::pillowBodyPosition() +
+                                          board::pillowBodyRotation() * Vec3(0.0f, 0.04f, -0.18f));
+        using S = engine::RenderShape;
+        const Color wing{0.85f, 0.85f, 0.95f, 0.8f};
+        part(body, "flyingBody", S::Sphere, Vec3(0.0f), {0.1f, 0.09f, 0.09f}, {0.45f, 0.2f, 0.6f, 1.0f});
+        part(body, "flyingEyes", S::Box, {0.0f, 0.015f, -0.045f}, {0.06f, 0.015f, 0.01f}, {1.0f, 0.9f, 0.2f, 1.0f});
+        part(body, "flyingWingLeft", S::Box, {-0.085f, 0.03f, 0.0f}, {0.09f, 0.01f, 0.05f}, wing);
+        part(body, "flyingWingRight", S::Box, {0.085f, 0.03f, 0.0f}, {0.09f, 0.01f, 0.05f}, wing);
+    });
+}
 
 const std::vector<std::string>& characterTemplateNames() {
     static const std::vector<std::string> names = [] {

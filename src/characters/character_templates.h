@@ -19,4 +19,10 @@ int templateKind(std::string_view name);
 // characters and their spawns show (each effect ends and removes itself).
 void registerCharacterTemplates();
 
+// Registers "Conditions/FliyingNPCVoodie03", the flying enemy placed over a cell: its
+// `FliyingNPC` and a small winged look. It is created at the pose of the cell's pillow
+// object, so the look sits where the pillow's body is, a little out from the tower. The
+// tower registers it with its own templates.
+void registerFlyingEnemyTemplate();
+
 }  // namespace characters

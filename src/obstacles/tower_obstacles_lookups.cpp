@@ -124,26 +124,26 @@ bool TowerObstacles::validForBalloon(int r, int c) const {
            !b->staticBlock;
 }
 
-bool TowerObstacles::ballonInThisColumn(int columnToLook) const {
-    const board::TowerControll* t = tower();
+namespace {
+
+bool kindInColumn(const board::TowerControll* t, int column, WinCondition::conditionType kind) {
     if (t == nullptr) return false;
     for (int r = 0; r < t->getRen(); ++r) {
-        const Block* b = pillowOf(t, r, columnToLook);
+        const Block* b = pillowOf(t, r, column);
         const WinCondition* w = b != nullptr ? b->winCondition() : nullptr;
-        if (w != nullptr && w->isBallon()) return true;
+        if (w != nullptr && w->is(kind)) return true;
     }
     return false;
 }
 
+}  // namespace
+
+bool TowerObstacles::ballonInThisColumn(int columnToLook) const {
+    return kindInColumn(tower(), columnToLook, WinCondition::ballon);
+}
+
 bool TowerObstacles::voodieBallonInThisColumn(int columnToLook) const {
-    const board::TowerControll* t = tower();
-    if (t == nullptr) return false;
-    for (int r = 0; r < t->getRen(); ++r) {
-        const Block* b = pillowOf(t, r, columnToLook);
-        const WinCondition* w = b != nullptr ? b->winCondition() : nullptr;
-        if (w != nullptr && w->isVoodieBallon()) return true;
-    }
-    return false;
+    return kindInColumn(tower(), columnToLook, WinCondition::voodieBallon);
 }
 
 bool TowerObstacles::flyingVoodieIn(int aux_ren, int aux_col, const engine::GameObject* actualFlyingVoodie) const {

@@ -1,5 +1,6 @@
 // One object on one pillow: the template, the kind's counter, the pillow's preparation,
 // the copy at the pillow's body and its set-up, then the parent and the kind's list.
+#include <functional>
 #include <string>
 
 #include "board/block.h"
@@ -39,6 +40,25 @@ int hitsOrOne(int hits) { return hits == 0 ? 1 : hits; }
 
 // A forced colour (1-based); 0 or below stands for the pillow's own.
 int forcedColour(int color, const Block& b) { return color < 1 ? b.originalColor + 1 : color; }
+
+// The set-ups several kinds share.
+using SetUpFn = std::function<void(WinCondition&, Block&)>;
+SetUpFn oneHit() {
+    return [](WinCondition& w, Block&) { w.hits = 1; };
+}
+SetUpFn hitsWithPins(int hits) {
+    return [hits](WinCondition& w, Block&) {
+        w.hits = hitsOrOne(hits);
+        w.setPins();
+    };
+}
+SetUpFn colourWithPins(int color) {
+    return [color](WinCondition& w, Block& b) {
+        w.hits = 1;
+        w.forceColorHit = forcedColour(color, b);
+        w.setPins();
+    };
+}
 
 }  // namespace
 
@@ -102,10 +122,7 @@ WinCondition* TowerObstacles::placeOverlay(int ro, int co, const char* templateN
 
 bool TowerObstacles::addBall(int ro, int co, int hits) {
     static const KindSpec k{"Ball", "ballCounter", &Block::setWinConditionBall, KindSpec::Pillow::AsIs, nullptr};
-    return place(ro, co, k, [hits](WinCondition& w, Block&) {
-               w.hits = hitsOrOne(hits);
-               w.setPins();
-           }) != nullptr;
+    return place(ro, co, k, hitsWithPins(hits)) != nullptr;
 }
 
 bool TowerObstacles::addPrisoner(int ro, int co) {
@@ -117,16 +134,13 @@ bool TowerObstacles::addPrisoner(int ro, int co) {
 bool TowerObstacles::addMoneyBox(int ro, int co, int hits) {
     static const KindSpec k{"MoneyBoxes", "moneyBoxCounter", &Block::setWinConditionMoneyBox, KindSpec::Pillow::AsIs,
                             nullptr};
-    return place(ro, co, k, [hits](WinCondition& w, Block&) {
-               w.hits = hitsOrOne(hits);
-               w.setPins();
-           }) != nullptr;
+    return place(ro, co, k, hitsWithPins(hits)) != nullptr;
 }
 
 bool TowerObstacles::addRandBlock(int ro, int co, int /*color*/) {
     static const KindSpec k{"RandBlock", "randBlockCounter", &Block::setWinConditionRandBlock, KindSpec::Pillow::AsIs,
                             nullptr};
-    return place(ro, co, k, [](WinCondition& w, Block&) { w.hits = 1; }) != nullptr;
+    return place(ro, co, k, oneHit()) != nullptr;
 }
 
 bool TowerObstacles::addRandObject(int ro, int co, int color) {
@@ -154,19 +168,19 @@ bool TowerObstacles::addRandBObject(int ro, int co, int color) {
 bool TowerObstacles::addVoodieJail(int ro, int co, int /*color*/) {
     static const KindSpec k{"VoodieJail", "voodieJailCounter", &Block::setWinConditionVoodieJail,
                             KindSpec::Pillow::AsIs, nullptr};
-    return place(ro, co, k, [](WinCondition& w, Block&) { w.hits = 1; }) != nullptr;
+    return place(ro, co, k, oneHit()) != nullptr;
 }
 
 bool TowerObstacles::addSewingMachine(int ro, int co) {
     static const KindSpec k{"SewingMachine", "sewingMachineCounter", &Block::setWinConditionSewingMachine,
                             KindSpec::Pillow::AsIs, nullptr};
-    return place(ro, co, k, [](WinCondition& w, Block&) { w.hits = 1; }) != nullptr;
+    return place(ro, co, k, oneHit()) != nullptr;
 }
 
 bool TowerObstacles::addSandClock(int ro, int co) {
     static const KindSpec k{"SandClock", "sandClockCounter", &Block::setWinConditionSandClock, KindSpec::Pillow::AsIs,
                             nullptr};
-    return place(ro, co, k, [](WinCondition& w, Block&) { w.hits = 1; }) != nullptr;
+    return place(ro, co, k, oneHit()) != nullptr;
 }
 
 bool TowerObstacles::addSecuencer(int ro, int co, int color) {
@@ -189,7 +203,7 @@ bool TowerObstacles::addRandomSecuencer(int ro, int co, int color) {
 
 bool TowerObstacles::addMagnet(int ro, int co) {
     static const KindSpec k{"Magnet", "magnetCounter", &Block::setWinConditionMagnet, KindSpec::Pillow::AsIs, nullptr};
-    return place(ro, co, k, [](WinCondition& w, Block&) { w.hits = 1; }) != nullptr;
+    return place(ro, co, k, oneHit()) != nullptr;
 }
 
 bool TowerObstacles::addMatcher(int ro, int co, int color) {
@@ -215,16 +229,12 @@ bool TowerObstacles::addMatcher(int ro, int co, int color) {
 bool TowerObstacles::addPoolColor(int ro, int co, int color) {
     static const KindSpec k{"PoolColor", "poolColorCounter", &Block::setWinConditionPoolColor, KindSpec::Pillow::AsIs,
                             nullptr};
-    return place(ro, co, k, [color](WinCondition& w, Block& b) {
-               w.hits = 1;
-               w.forceColorHit = forcedColour(color, b);
-               w.setPins();
-           }) != nullptr;
+    return place(ro, co, k, colourWithPins(color)) != nullptr;
 }
 
 bool TowerObstacles::addPool8(int ro, int co) {
     static const KindSpec k{"Pool8", "pool8Counter", &Block::setWinConditionPool8, KindSpec::Pillow::AsIs, nullptr};
-    return place(ro, co, k, [](WinCondition& w, Block&) { w.hits = 1; }) != nullptr;
+    return place(ro, co, k, oneHit()) != nullptr;
 }
 
 bool TowerObstacles::addReward(int ro, int co, int /*rewardType*/) {
@@ -259,10 +269,7 @@ bool TowerObstacles::addTarget(int ro, int co, int /*hits*/) {
 
 bool TowerObstacles::addLego(int ro, int co, int hits) {
     static const KindSpec k{"Lego", "legoCounter", &Block::setWinConditionLego, KindSpec::Pillow::AsIs, nullptr};
-    return place(ro, co, k, [hits](WinCondition& w, Block&) {
-               w.hits = hitsOrOne(hits);
-               w.setPins();
-           }) != nullptr;
+    return place(ro, co, k, hitsWithPins(hits)) != nullptr;
 }
 
 bool TowerObstacles::addMole(int ro, int co, int /*hits*/) {
@@ -277,35 +284,25 @@ bool TowerObstacles::addMole(int ro, int co, int /*hits*/) {
 bool TowerObstacles::addColorLego(int ro, int co, int color) {
     static const KindSpec k{"ColorLego", "colorLegoCounter", &Block::setWinConditionColorLego, KindSpec::Pillow::AsIs,
                             nullptr};
-    return place(ro, co, k, [color](WinCondition& w, Block& b) {
-               w.hits = 1;
-               w.forceColorHit = forcedColour(color, b);
-               w.setPins();
-           }) != nullptr;
+    return place(ro, co, k, colourWithPins(color)) != nullptr;
 }
 
 bool TowerObstacles::addToaster(int ro, int co) {
     static const KindSpec k{"Toaster", "toasterCounter", &Block::setWinConditionToaster, KindSpec::Pillow::AsIs,
                             nullptr};
-    return place(ro, co, k, [](WinCondition& w, Block&) { w.hits = 1; }) != nullptr;
+    return place(ro, co, k, oneHit()) != nullptr;
 }
 
 bool TowerObstacles::addHoneyComb(int ro, int co, int hits) {
     static const KindSpec k{"HoneyComb", "honeyCombCounter", &Block::setWinConditionHoneyComb, KindSpec::Pillow::AsIs,
                             nullptr};
-    return place(ro, co, k, [hits](WinCondition& w, Block&) {
-               w.hits = hitsOrOne(hits);
-               w.setPins();
-           }) != nullptr;
+    return place(ro, co, k, hitsWithPins(hits)) != nullptr;
 }
 
 bool TowerObstacles::addLightSerie(int ro, int co, int hits) {
     static const KindSpec k{"LightSerie", "lightSerieCounter", &Block::setWinConditionLightSerie,
                             KindSpec::Pillow::AsIs, nullptr};
-    return place(ro, co, k, [hits](WinCondition& w, Block&) {
-               w.hits = hitsOrOne(hits);
-               w.setPins();
-           }) != nullptr;
+    return place(ro, co, k, hitsWithPins(hits)) != nullptr;
 }
 
 bool TowerObstacles::addBlockGenerator(int ro, int co, int idBlock) {
@@ -332,16 +329,12 @@ bool TowerObstacles::addBbomb(int ro, int co, int color) {
 bool TowerObstacles::addBchameleon(int ro, int co, int /*color*/) {
     static const KindSpec k{"ChameleonBlock", "bchameleonCounter", &Block::setWinConditionBchameleon,
                             KindSpec::Pillow::AsIs, nullptr};
-    return place(ro, co, k, [](WinCondition& w, Block&) { w.hits = 1; }) != nullptr;
+    return place(ro, co, k, oneHit()) != nullptr;
 }
 
 bool TowerObstacles::addJail(int ro, int co, int color) {
     static const KindSpec k{"Jail", "jailCounter", &Block::setWinConditionJail, KindSpec::Pillow::AsIs, nullptr};
-    return place(ro, co, k, [color](WinCondition& w, Block& b) {
-               w.hits = 1;
-               w.forceColorHit = forcedColour(color, b);
-               w.setPins();
-           }) != nullptr;
+    return place(ro, co, k, colourWithPins(color)) != nullptr;
 }
 
 // --- Kinds that renew their pillow --------------------------------------------------------------
@@ -415,42 +408,46 @@ bool TowerObstacles::addLaserAuto(int ro, int co, int chargeAmount, bool dirH) {
 
 // --- Balloons -----------------------------------------------------------------------------------
 
+namespace {
+
+// A balloon's set-up: inflated at once, or with its sound, particle and inflation.
+void setUpBalloon(WinCondition& w, Block& b, board::TowerControll* t, bool fx, bool spawnCoolDown) {
+    w.hits = 1;
+    w.spawnCoolDown = spawnCoolDown;
+    const bool voodoo = w.isVoodieBallon();
+    if (!fx) {
+        if (voodoo) {
+            w.inflateVoodieBallonInmediate();
+        } else {
+            w.inflateBallonInmediate();
+        }
+        return;
+    }
+    if (t != nullptr) {
+        t->playSound({board::SoundRoute::Direct, "ballonInflate"});
+        t->spawnEffect({"particleOnBallonInflate"}, b);
+    }
+    if (voodoo) {
+        w.inflateVoodieBallon();
+    } else {
+        w.inflateBallon();
+    }
+}
+
+}  // namespace
+
 bool TowerObstacles::addBallon(int ro, int co, bool fx, bool spawnCoolDown) {
     static const KindSpec k{"Ballon", "ballonCounter", &Block::setWinConditionBallon, KindSpec::Pillow::PowerUpRemoved,
                             nullptr};
     board::TowerControll* t = tower();
-    return place(ro, co, k, [fx, spawnCoolDown, t](WinCondition& w, Block& b) {
-               w.hits = 1;
-               w.spawnCoolDown = spawnCoolDown;
-               if (!fx) {
-                   w.inflateBallonInmediate();
-                   return;
-               }
-               if (t != nullptr) {
-                   t->playSound({board::SoundRoute::Direct, "ballonInflate"});
-                   t->spawnEffect({"particleOnBallonInflate"}, b);
-               }
-               w.inflateBallon();
-           }) != nullptr;
+    return place(ro, co, k, [=](WinCondition& w, Block& b) { setUpBalloon(w, b, t, fx, spawnCoolDown); }) != nullptr;
 }
 
 bool TowerObstacles::addVoodieBallon(int ro, int co, bool fx, bool spawnCoolDown) {
     static const KindSpec k{"VoodieBallon", "voodieBallonCounter", &Block::setWinConditionVoodieBallon,
                             KindSpec::Pillow::PowerUpRemoved, nullptr};
     board::TowerControll* t = tower();
-    return place(ro, co, k, [fx, spawnCoolDown, t](WinCondition& w, Block& b) {
-               w.hits = 1;
-               w.spawnCoolDown = spawnCoolDown;
-               if (!fx) {
-                   w.inflateVoodieBallonInmediate();
-                   return;
-               }
-               if (t != nullptr) {
-                   t->playSound({board::SoundRoute::Direct, "ballonInflate"});
-                   t->spawnEffect({"particleOnBallonInflate"}, b);
-               }
-               w.inflateVoodieBallon();
-           }) != nullptr;
+    return place(ro, co, k, [=](WinCondition& w, Block& b) { setUpBalloon(w, b, t, fx, spawnCoolDown); }) != nullptr;
 }
 
 // --- Overlays, flying enemies and empty cells -------------------------------------------------------
