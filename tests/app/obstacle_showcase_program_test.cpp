@@ -1,7 +1,7 @@
-// The obstacle showcase level (tests/levels/data/showcase.csv: every kind a level file
-// places, and a "balls" goal) played by the game program as a main-map level of a copy of
-// the assets: the kinds stand where the file puts them, and a group blasted beside a ball
-// of one hit counts that ball.
+// The obstacle showcase level ("td1 - 8" of tests/app/data/showcase: every kind a level
+// file places, and a "balls" goal) played by the game program as level 8 of the main map in
+// a copy of the assets: the kinds stand where the file puts them, and a group blasted beside
+// a ball of one hit counts that ball.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,8 +21,8 @@ protected:
     ObstacleShowcaseProgram() {
         const char* shipped = std::getenv("PLUMWICK_ASSETS_DIR");
         fs::copy(shipped != nullptr ? fs::path(shipped) : fs::path("assets"), assets(), fs::copy_options::recursive);
-        fs::copy_file(fs::path(PLUMWICK_SOURCE_DIR) / "tests/levels/data/showcase.csv",
-                      assets() / "TowerTemplates" / "td1 - 8.csv", fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(PLUMWICK_TEST_DATA) / "showcase" / "td1 - 8.csv", assets() / "TowerTemplates" / "td1 - 8.csv",
+                      fs::copy_options::overwrite_existing);
     }
     fs::path assets() const { return dir_.path() / "assets"; }
     ProgramRun play(const std::string& args) {
@@ -31,11 +31,6 @@ protected:
 };
 
 TEST_F(ObstacleShowcaseProgram, KindsStandOnTheirCellsAndABallBesideAGroupIsCounted) {
-    // A save that has won levels 1 to 7, as a player reaching level 8 has (the bot seeds it
-    // and is stopped before its first tap).
-    const ProgramRun seeded = play("--autoplay 1 --max-level 8 --move-cap 0");
-    ASSERT_EQ(seeded.exitCode, 3) << seeded.out << seeded.err.substr(0, 2000);
-
     const struct {
         int row, column;
         const char* shows;
@@ -56,7 +51,8 @@ TEST_F(ObstacleShowcaseProgram, KindsStandOnTheirCellsAndABallBesideAGroupIsCoun
         {3, 28, "obstacle ufo"},         {4, 17, "obstacle honeyComb"},    {4, 18, "obstacle lightSerie"},
         {4, 19, "obstacle prisoner"},    {4, 20, "obstacle pool8"},        {4, 21, "obstacle ball"},
     };
-    std::string text = "wait 4.5\n";
+    // Wins below level 8, as a player reaching it has: the power-up goals are level 8's.
+    std::string text = "wins main 7\nwait 4.5\n";
     for (const auto& c : cells) text += "cell " + std::to_string(c.row) + " " + std::to_string(c.column) + "\n";
     // Three pillows of colour 2 beside the ball of one hit in row 0, column 23.
     text += "state\nturn-to 21\ntap-cell 0 21\nwait 3\nstate\n";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,8 @@
 
 namespace levels_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 ProcessResult check(const std::vector<std::string>& args) {
     std::vector<std::string> argv = {levelcheckProgram().string()};
@@ -66,7 +69,7 @@ TEST(LevelcheckProgram, FaultyFilesNameOnlyTheirOwnFault) {
 
 // The obstacle showcase the program tests play: every kind a level file places.
 TEST(LevelcheckProgram, ObstacleShowcasePasses) {
-    const ProcessResult r = check({(fixtures() / "showcase.csv").string()});
+    const ProcessResult r = check({(fs::path(PLUMWICK_SOURCE_DIR) / "tests/app/data/showcase/td1 - 8.csv").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_EQ(json[0]["goals"], (nlohmann::json{{"balls", 3}}));
