@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "moves_fixture.h"
+#include "powerups/block_power_up.h"
 
 namespace {
 
@@ -87,7 +88,9 @@ TEST_F(LevelStartTest, BoxBoosterShowsTheShield) {
     game::GameControll& gc = start();
     EXPECT_TRUE(huds().shieldShown);
     EXPECT_TRUE(gc.initialBooster3);
-    EXPECT_EQ(tower().pup3Counter, 1);  // the level has no "pup3" objects: the shield brings one
+    // The level has no "pup3" objects: the shield brings one, placed at random as the tower is built.
+    EXPECT_EQ(tower().pup3Counter, 0);
+    EXPECT_EQ(powerUpsOnTower(powerups::blockPowerUp::ColourPowerUp), 1);
 }
 
 }  // namespace

@@ -139,6 +139,17 @@ protected:
     }
 
     board::TowerControll& tower() { return *controller().towerControll; }
+    // Pillows of the tower carrying a power-up of that kind (powerups::blockPowerUp::Kind).
+    int powerUpsOnTower(int kind) {
+        int n = 0;
+        for (int r = 0; r < tower().getRen(); ++r) {
+            for (int c = 0; c < tower().getCol(); ++c) {
+                const board::Block* b = tower().blockAt(r, c);
+                n += b != nullptr && b != tower().placeholder() && b->powerUpType() == kind ? 1 : 0;
+            }
+        }
+        return n;
+    }
     // A character of template `kind` (an index into the tower's templates) with `hits`,
     // standing on (r, c) in slot `slot` of the tower's list; nullptr when none could be made.
     characters::NPC* placeCharacter(int slot, int r, int c, int kind = 1, int hits = 1) {

@@ -7,6 +7,7 @@
 #include "game/level_entry.h"
 #include "booster_panel_fixture.h"
 #include "game/level_fixture.h"
+#include "powerups/block_power_up.h"
 #include "powerups/items_by_time.h"
 
 namespace {
@@ -40,9 +41,14 @@ TEST_F(LevelEntryBoosters, ArmedBoostersArePaidAtEntryAndAppliedAtTheLevelStart)
     for (const char* stock : {"NumberArrowPowers", "NumberBombsPowers", "NumberBoxesPowers"}) EXPECT_EQ(pref(stock), 1) << stock;
     for (const char* flag : {"ArrowPowerActive", "BombPowerActive", "BoxPowerActive"}) EXPECT_EQ(pref(flag), 0) << flag;
     EXPECT_EQ(limit("moves"), 17);
-    EXPECT_EQ(tower().pup1Counter, 1);
-    EXPECT_EQ(tower().pup2Counter, 1);
-    EXPECT_EQ(tower().pup3Counter, 1);
+    // One power-up of each kind the boosters bring, placed at random as the tower is built.
+    EXPECT_EQ(tower().pup1Counter, 0);
+    EXPECT_EQ(tower().pup2Counter, 0);
+    EXPECT_EQ(tower().pup3Counter, 0);
+    using Kind = powerups::blockPowerUp;
+    EXPECT_EQ(powerUpsOnTower(Kind::HorizontalArrow) + powerUpsOnTower(Kind::VerticalArrow), 1);
+    EXPECT_EQ(powerUpsOnTower(Kind::Bomb), 1);
+    EXPECT_EQ(powerUpsOnTower(Kind::ColourPowerUp), 1);
     EXPECT_TRUE(huds().shieldShown);
     std::vector<std::string> used;
     for (const auto& r : controller().boostersUsedReported) used.push_back(r.name);
