@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "moves_fixture.h"
-#include "powerups/block_power_up.h"
+#include "powerups/power_up_codes.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST_F(LevelStartTest, BoxBoosterShowsTheShield) {
     EXPECT_TRUE(gc.initialBooster3);
     // The level has no "pup3" objects: the shield brings one, placed at random as the tower is built.
     EXPECT_EQ(tower().pup3Counter, 0);
-    EXPECT_EQ(powerUpsOnTower(powerups::blockPowerUp::ColourPowerUp), 1);
+    EXPECT_EQ(powerUpsOnTower(powerups::code::Colour), 1);
 }
 
 }  // namespace

@@ -139,13 +139,13 @@ protected:
     }
 
     board::TowerControll& tower() { return *controller().towerControll; }
-    // Pillows of the tower carrying a power-up of that kind (powerups::blockPowerUp::Kind).
-    int powerUpsOnTower(int kind) {
+    // Pillows of the tower carrying a power-up of that code (powerups::code).
+    int powerUpsOnTower(int code) {
         int n = 0;
         for (int r = 0; r < tower().getRen(); ++r) {
             for (int c = 0; c < tower().getCol(); ++c) {
                 const board::Block* b = tower().blockAt(r, c);
-                n += b != nullptr && b != tower().placeholder() && b->powerUpType() == kind ? 1 : 0;
+                n += b != nullptr && b != tower().placeholder() && b->powerUpType() == code ? 1 : 0;
             }
         }
         return n;

@@ -15,7 +15,7 @@
 #include "engine/core/transform.h"
 #include "obstacle_fixture.h"
 #include "obstacles/tower_obstacles.h"
-#include "powerups/block_power_up.h"
+#include "powerups/power_up_codes.h"
 
 namespace {
 
@@ -164,11 +164,11 @@ std::vector<CodeCase> codeCases() {
         // The level's power-up goals, on pillows of their digit's colour.
         {"340: an arrow", 340, kNone, 99, kAnyPlayable, List::None,
          [](const WC*, Block& b) {
-             EXPECT_TRUE(b.powerUpType() == powerups::blockPowerUp::HorizontalArrow ||
-                         b.powerUpType() == powerups::blockPowerUp::VerticalArrow);
+             EXPECT_TRUE(b.powerUpType() == powerups::code::HorizontalArrow ||
+                         b.powerUpType() == powerups::code::VerticalArrow);
          }},
-        {"355: a bomb", 355, kNone, 99, 0, List::None, powerUp(powerups::blockPowerUp::Bomb)},
-        {"368: a colour power-up", 368, kNone, 99, 3, List::None, powerUp(powerups::blockPowerUp::ColourPowerUp)},
+        {"355: a bomb", 355, kNone, 99, 0, List::None, powerUp(powerups::code::Bomb)},
+        {"368: a colour power-up", 368, kNone, 99, 3, List::None, powerUp(powerups::code::Colour)},
         {"82: a ball of two hits", 82, WC::ball, 98, 1, List::None, hits(2)},
         {"43: a jail of colour 3, its pillow in play", 43, WC::jail, 2, 2, List::None,
          [](const WC* w, Block&) {
@@ -297,7 +297,7 @@ TEST_F(CellCodePlacementTest, PowerUpGoalsWaitOutTheWinShow) {
     tower().addCondition(34, 0, 3, 4);
     tower().addCondition(36, 0, 3, 6);
     EXPECT_NE(at(3, 4)->powerUpType(), -1);
-    EXPECT_EQ(at(3, 6)->powerUpType(), powerups::blockPowerUp::ColourPowerUp);
+    EXPECT_EQ(at(3, 6)->powerUpType(), powerups::code::Colour);
     EXPECT_EQ(tower().pup1Counter, -1);
     EXPECT_EQ(tower().pup3Counter, -1);
 }

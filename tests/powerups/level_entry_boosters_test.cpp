@@ -7,7 +7,7 @@
 #include "game/level_entry.h"
 #include "booster_panel_fixture.h"
 #include "game/level_fixture.h"
-#include "powerups/block_power_up.h"
+#include "powerups/power_up_codes.h"
 #include "powerups/items_by_time.h"
 
 namespace {
@@ -45,10 +45,10 @@ TEST_F(LevelEntryBoosters, ArmedBoostersArePaidAtEntryAndAppliedAtTheLevelStart)
     EXPECT_EQ(tower().pup1Counter, 0);
     EXPECT_EQ(tower().pup2Counter, 0);
     EXPECT_EQ(tower().pup3Counter, 0);
-    using Kind = powerups::blockPowerUp;
-    EXPECT_EQ(powerUpsOnTower(Kind::HorizontalArrow) + powerUpsOnTower(Kind::VerticalArrow), 1);
-    EXPECT_EQ(powerUpsOnTower(Kind::Bomb), 1);
-    EXPECT_EQ(powerUpsOnTower(Kind::ColourPowerUp), 1);
+    namespace code = powerups::code;
+    EXPECT_EQ(powerUpsOnTower(code::HorizontalArrow) + powerUpsOnTower(code::VerticalArrow), 1);
+    EXPECT_EQ(powerUpsOnTower(code::Bomb), 1);
+    EXPECT_EQ(powerUpsOnTower(code::Colour), 1);
     EXPECT_TRUE(huds().shieldShown);
     std::vector<std::string> used;
     for (const auto& r : controller().boostersUsedReported) used.push_back(r.name);
