@@ -45,7 +45,11 @@ const char* usageText() {
            "                             (S from 0 to 86400)\n"
            "  --script FILE [--headless] run a scenario script in the window or headless\n"
            "  --screenshot FILE [--after S]  write a PNG of the frame S game seconds in (default 4) and exit\n"
-           "  --level N [--map main|se|dlc]  enter level N of that map (default: level 1 of the main map)\n"
+           "  --level N [--map main|se|dlc] [--max-level M]\n"
+           "                             enter level N of that map (default: level 1 of the main map);\n"
+           "                             with --max-level (also with --script, --screenshot): in a fresh\n"
+           "                             temporary data folder (unless --data-dir) holding wins for\n"
+           "                             levels 1 to M-1 of that map\n"
            "  --demo                     the front end's own test scene (widgets, shapes) instead of a level\n"
            "  --autoplay N [--map main|se|dlc] [--max-level M]\n"
            "                             headless: the built-in bot plays level N of that map, after\n"
@@ -164,8 +168,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
         cl.error = "--demo and --level cannot be combined";
     } else if (cl.autoplay && (cl.level || cl.demo || !cl.script.empty() || !cl.screenshot.empty())) {
         cl.error = "--autoplay cannot be combined with --level, --demo, --script or --screenshot";
-    } else if (cl.maxLevel && !cl.autoplay) {
-        cl.error = "--max-level goes with --autoplay";
+    } else if (cl.maxLevel && !cl.autoplay && !cl.level && cl.script.empty() && cl.screenshot.empty()) {
+        cl.error = "--max-level goes with --autoplay, --level, --screenshot or --script";
+    } else if (cl.maxLevel && cl.demo) {
+        cl.error = "--max-level cannot be combined with --demo";
     } else if (!cl.screenshot.empty() && !cl.script.empty()) {
         cl.error = "--screenshot and --script cannot be combined (a script takes its own screenshots)";
     } else if (!cl.screenshot.empty() && cl.mode == CommandLine::Mode::Headless) {

@@ -30,7 +30,8 @@ struct CommandLine {
     std::string map = "main";  // --map main|se|dlc
     bool seedGiven = false;
     // --autoplay N: the built-in bot plays level N headless; --max-level M stores wins
-    // below M instead of below N; the caps end a run that goes nowhere.
+    // below M instead of below N; the caps end a run that goes nowhere. --max-level M with
+    // --level, --script or --screenshot: a fresh save with wins below M.
     std::optional<int> autoplay;
     std::optional<int> maxLevel;
     int moveCap = 400;          // --move-cap K: taps before the bot gives up

@@ -5,12 +5,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include <stdlib.h>
 
 #include "app/autoplay/autoplay_run.h"
+#include "app/autoplay/won_levels_seed.h"
 #include "app/command_line.h"
 #include "app/demo_scene.h"
 #include "app/engine_host.h"
@@ -35,11 +37,12 @@ board::MapMode mapOf(const std::string& name) {
     return name == "se" ? board::MapMode::SpecialEvent : name == "dlc" ? board::MapMode::Bonus : board::MapMode::Main;
 }
 
-// A data folder of its own for an autoplay run, removed at the end.
+// A data folder of its own for a run on a made-up save (autoplay, --max-level), removed
+// at the end.
 struct TemporaryDataDir {
     std::filesystem::path path;
     TemporaryDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plumwick-autoplay-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "plumwick-run-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
     }
     ~TemporaryDataDir() {
@@ -213,10 +216,26 @@ int main(int argc, char** argv) {
     }
     if (cl.mode == app::CommandLine::Mode::Autoplay) return runAutoplay(cl);
 
+    // --max-level: a save of its own, unless a data folder is given, with the wins below M.
+    std::optional<TemporaryDataDir> temporary;
+    std::filesystem::path dataDir = cl.dataDir;
+    if (cl.maxLevel && dataDir.empty()) {
+        temporary.emplace();
+        if (temporary->path.empty()) {
+            std::fprintf(stderr, "plumwick: cannot make a temporary data folder for the run\n");
+            return 1;
+        }
+        dataDir = temporary->path;
+    }
     GameStart game;
-    if (!game.open(cl.dataDir, cl.seed)) return startupFault(cl, game.fault);
+    if (!game.open(dataDir, cl.seed)) return startupFault(cl, game.fault);
     engine::Engine& engine = *game.engine;
     engine::Screen::setSize(cl.width, cl.height);
+    if (cl.maxLevel && app::WonLevelsSeed::storeWinsBelow(mapOf(cl.map), *cl.maxLevel) < 0) {
+        std::fprintf(stderr, "plumwick: the save did not take the won levels below level %d\n", *cl.maxLevel);
+        engine.quit();
+        return 1;
+    }
     std::string start;
     if (cl.demo) {
         app::registerDemoScene();

@@ -20,6 +20,7 @@
 #include "game/game_controll.h"
 #include "game/running_level.h"
 #include "hud/game_huds.h"
+#include "hud/hud_texts.h"
 #include "obstacles/win_box.h"
 #include "obstacles/win_condition.h"
 #include "shell/exit_script.h"
@@ -50,7 +51,7 @@ void setLimit(const char* key, int value) {
 }
 
 void showPoints(int points) {
-    if (hud::GameHuds* h = game::runningHuds()) h->actualPoints = std::to_string(points);
+    if (hud::GameHuds* h = game::runningHuds()) hud::setText(h->actualPoints, std::to_string(points));
 }
 
 void addPoints(int amount) {
@@ -69,7 +70,9 @@ void lockLevelButtons() {
     if (GameControll* gc = game::runningController()) {
         if (shell::ExitScript* exit = gc->ExitScript()) exit->setEnabled(false);
     }
-    if (hud::GameHuds* h = game::runningHuds()) h->pauseButton.interactable = false;
+    if (hud::GameHuds* h = game::runningHuds()) {
+        if (engine::Button* pause = h->pauseButton.get()) pause->setInteractable(false);
+    }
 }
 
 characters::NPC* npcOf(const std::vector<engine::Handle<engine::GameObject>>& list, std::size_t k) {
@@ -93,7 +96,7 @@ void TowerControll::endOfLevelStep() {
         return;
     }
     hud::GameHuds* h = game::runningHuds();
-    if (h == nullptr || !h->shieldShown) {
+    if (h == nullptr || !hud::isShown(h->shield)) {
         if (db == nullptr || db->canGetExtraMoves()) {
             requestExtraMoves();
         } else {
@@ -103,7 +106,7 @@ void TowerControll::endOfLevelStep() {
     }
     // The shield of the pre-level box booster saves the level once.
     gc->initialPU3 = 0;
-    h->shieldShown = false;
+    hud::show(h->shield, false);
     if (engine::Camera* cam = engine::Camera::main()) {
         auto* shield = cam->gameObject().getComponent<effects::ShieldBehaviour>();
         if (shield == nullptr) {
@@ -149,7 +152,7 @@ void TowerControll::winSecuence() {
 engine::Routine TowerControll::divideTimeForWinSecuence(int step) {
     if (step == 1) {
         hud::GameHuds* h = game::runningHuds();
-        const float delay = h != nullptr ? h->delayForUpdate : 0.25f;
+        const float delay = h != nullptr ? h->delayForUpdate() : 0.25f;
         if (h != nullptr) h->doDrimsel();
         co_await engine::waitSeconds(delay + 1.0f);
         engine::Time::setTimeScale(baseTimeValue * 1.33f);

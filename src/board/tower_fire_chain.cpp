@@ -18,6 +18,7 @@
 #include "game/game_controll.h"
 #include "game/running_level.h"
 #include "hud/game_huds.h"
+#include "hud/hud_texts.h"
 #include "hud/vanishing_label.h"
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
@@ -299,7 +300,7 @@ void TowerControll::fireActualChain() {
     const bool ending = endSecuence;
     if (!ending && gc != nullptr && db != nullptr) {
         gc->actualPoints += static_cast<int>(db->calcComboValue(d));
-        if (hud::GameHuds* h = game::runningHuds()) h->actualPoints = std::to_string(gc->actualPoints);
+        if (hud::GameHuds* h = game::runningHuds()) hud::setText(h->actualPoints, std::to_string(gc->actualPoints));
     }
     if (!ending) {
         if (hud::GameHuds* h = game::runningHuds()) {

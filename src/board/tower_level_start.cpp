@@ -19,6 +19,7 @@
 #include "game/game_controll.h"
 #include "game/running_level.h"
 #include "hud/game_huds.h"
+#include "hud/hud_texts.h"
 #include "powerups/items_by_time.h"
 #include "powerups/pre_level_boosters.h"
 #include "tutorial/game_tutorial.h"
@@ -280,7 +281,7 @@ void TowerControll::loadDataBase() {
     const int pup3 = gc->initialPU3 + counted("pup3", true);
     pup3Counter = pup3 < 1 ? gc->initialPU3 : pup3;
     if (gc->initialPU3 > 0) {
-        if (h != nullptr) h->shieldShown = true;
+        if (h != nullptr) hud::show(h->shield, true);
         gc->initialBooster3 = true;
     }
     gc->initialPU3 = 0;

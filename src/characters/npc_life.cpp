@@ -146,7 +146,7 @@ void NPC::spawnUpdateConditionParticle() {
                                                 : nullptr;
     hud::GameHuds* h = game::runningHuds();
     if (particle == nullptr || h == nullptr) return;
-    engine::Tween::move(particle->transform(), h->winConditionsPosition(), h->delayForUpdate)
+    engine::Tween::move(particle->transform(), h->winConditionsPosition(), h->delayForUpdate())
         .setEase(engine::Ease::InQuart);
 }
 

@@ -142,20 +142,27 @@ bool CameraControll::levelStarted() const {
 }
 
 void CameraControll::update() {
+    // The camera, leaving and the health bar wait for the level to start (or to be left);
+    // the HUD's read-outs and the kill box's row are refreshed in every frame, also before
+    // the start and while the level is stopped or paused.
     if (levelStarted() || quitScene) {
         if (overrideFreeCamera) {
             freeCameraRotation();
         } else {
             cameraRotation();
         }
+        if (quitScene) leaveStep();
+        healthBarStep();
     }
+    boosterReadouts();
+    mapWinConditions();
+    mapLooseConditions();
     const board::TowerControll* t = runningTower();
     const engine::GameObject* box = killBox.get();
     if (t != nullptr && box != nullptr && t->colHeight > 0.0f && t->col > 0) {
         const double row = static_cast<double>(box->transform().position().y) / t->colHeight;
         killBoxRow = engine::safeRoundToInt(engine::roundHalfEven(row), killBoxRow);
     }
-    if (quitScene) leaveStep();
 }
 
 // --- The two camera steps -------------------------------------------------------------------

@@ -73,6 +73,15 @@ public:
     // Refreshes both goal panels of the HUD from the goal table.
     void mapWinConditions();
     int goalPanelRefreshes = 0;
+    // The HUD's moves counter: the moves left, yellow above the level's limit, white above
+    // 5 (or once the win show runs), red at 5 and below.
+    void mapLooseConditions();
+    // A clock for the booster read-outs: minutes and seconds under an hour, else hours
+    // (all of them, from a day on) and minutes; two digits each. Below 0 it reads 00:00.
+    static std::string castToClock(int secs);
+    static constexpr engine::Color MovesAboveLimit{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    static constexpr engine::Color MovesPlenty{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr engine::Color MovesFew{1.0f, 0.25f, 0.25f, 1.0f};
 
     // --- View operations ----------------------------------------------------------------
     // Turns the rig by degreesOnY about the vertical axis in timeToRotate seconds, through
@@ -167,6 +176,9 @@ private:
     engine::Routine staminaRoutine();
     engine::Routine resetRoutine(float timeToReset, engine::Vec3 target);
     void leaveStep();
+    // The HUD's part of the frame step (camera_controll_hud.cpp).
+    void healthBarStep();
+    void boosterReadouts();
     bool setColliderOn(bool on);
     bool colliderOn() const;
     bool levelStarted() const;

@@ -11,6 +11,7 @@
 #include "game/game_controll.h"
 #include "game/in_game_text.h"
 #include "game/running_level.h"
+#include "hud/hud_texts.h"
 #include "map/contest_controller.h"
 #include "save/pending_writes.h"
 #include "save/pref_keys.h"
@@ -143,7 +144,7 @@ void CameraControll::saveData() {
     exitReferences();
     hud::GameHuds* huds = gameHuds.get();
     auto message = [huds](const char* key) {
-        if (huds != nullptr) huds->messageText = inGameText(key);
+        if (huds != nullptr) hud::setText(huds->messageText, hud::inGameText(key));
     };
     const bool won = gc->winSecuenceFire;
     if (gc->typeGameplay != Rules::Conquer) {

@@ -185,7 +185,7 @@ void DataBase::placeStarMarks() const {
     if (controller == nullptr || star3 <= 0) return;
     hud::GameHuds* huds = runningHuds();
     if (huds == nullptr) return;
-    huds->starSliderBar.maxValue = static_cast<float>(star3);
+    if (engine::Slider* bar = huds->starSliderBar.get()) bar->setMaxValue(static_cast<float>(star3));
     auto placeMark = [&](engine::GameObject* mark, int threshold) {
         if (mark == nullptr) return;
         const auto x = static_cast<std::int64_t>(threshold) * 64 / star3 - 31;

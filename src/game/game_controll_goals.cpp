@@ -123,7 +123,7 @@ void GameControll::calcStars() {
     } else {
         stars = 0;
     }
-    if (huds != nullptr) huds->starSliderBar.value = static_cast<float>(p);
+    if (engine::Slider* bar = huds != nullptr ? huds->starSliderBar.get() : nullptr) bar->setValue(static_cast<float>(p));
 }
 
 void GameControll::simpleCalcStars() {

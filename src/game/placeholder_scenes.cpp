@@ -24,6 +24,7 @@
 #include "game/game_controll.h"
 #include "hud/game_huds.h"
 #include "hud/navigator.h"
+#include "hud/hud_canvas.h"
 #include "hud/vanishing_label.h"
 #include "rewards/screen_shoot.h"
 #include "shell/exit_script.h"
@@ -35,16 +36,6 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-
-hud::HintsManager& goalPanel(const std::string& name, GameObject& parent) {
-    GameObject& panel = GameObject::create(name, &parent);
-    auto& manager = panel.addComponent<hud::HintsManager>();
-    for (int i = 0; i < 4; ++i) {
-        GameObject& slot = GameObject::create(name + "Slot" + std::to_string(i), &panel);
-        manager.m_hintsArray.emplace_back(&slot.addComponent<hud::Hint>());
-    }
-    return manager;
-}
 
 void registerIfMissing(const std::string& name, engine::SceneManager::Builder builder) {
     if (!engine::SceneManager::isRegistered(name)) engine::SceneManager::registerScene(name, std::move(builder));
@@ -65,14 +56,12 @@ GameObject& buildControllerObject() {
 }
 
 void buildLevelObjects(const std::function<void()>& towerBuilder) {
-    GameObject& hudObject = GameObject::create("GameHuds");
-    auto& huds = hudObject.addComponent<hud::GameHuds>();
-    huds.mainContionManager = &goalPanel("MainConditions", hudObject);
-    huds.pauseContionManager = &goalPanel("PauseConditions", hudObject);
-    huds.starSlider1 = &GameObject::create("StarSlider1", &hudObject);
-    huds.starSlider2 = &GameObject::create("StarSlider2", &hudObject);
-    huds.tigerControl = &GameObject::create("TigerControl", &hudObject).addComponent<characters::TigerControl>();
-    auto& navigator = GameObject::create("Navigator", &hudObject).addComponent<hud::Navigator>();
+    // The HUD first: its start-up runs before the tower's level set-up (an endless level's
+    // goals caption must end as the set-up writes it).
+    hud::GameHuds& huds = hud::buildHud();
+    // The edge markers follow characters in the world: their navigator stands at the root,
+    // not under the HUD canvas (which works in screen pixels).
+    auto& navigator = GameObject::create("Navigator").addComponent<hud::Navigator>();
 
     // One scene serves every level, so the view is framed for the tallest tower: the rig
     // stands on the tower's axis at the middle of its playable rows, and the camera rests
@@ -121,7 +110,7 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
         }
         // The floating "X n" a move shows over the tower.
         if (tower != nullptr && tower->comboLabel.get() == nullptr) {
-            tower->comboLabel = &GameObject::create("ComboLabel", &hudObject).addComponent<hud::VanishingLabel>();
+            tower->comboLabel = &hud::buildComboLabel();
         }
         // The characters the tower spawns; taps pass through them to the pillows.
         if (tower != nullptr && tower->NpcCharsPrefabs.empty()) {

@@ -10,8 +10,8 @@ namespace game {
 // controller and its DataBase.
 engine::GameObject& buildControllerObject();
 
-// The objects a level scene holds for the controller to bind: "CameraControll" with the
-// HUD ("GameHuds", two goal panels of four slots, the star bar marks, the mascot),
+// The objects a level scene holds for the controller to bind: the HUD ("GameHuds", its
+// canvas and blocks, hud::buildHud), "CameraControll" linked to it,
 // "SoundControll", "VFXControll", "TutorialControll" and "GameTutorial", and the tower
 // made by `towerBuilder` (a bare "TowerControll" object when none is given).
 void buildLevelObjects(const std::function<void()>& towerBuilder = {});

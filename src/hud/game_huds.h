@@ -7,76 +7,184 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "hud/hints_manager.h"
 
 namespace tutorial { class GameTutorial; }
 
 namespace hud {
 
-// The star progress bar of the HUD.
-struct StarSliderBar {
-    float value = 0.0f;
-    float maxValue = 1.0f;
-};
-
-// The level HUD. Keeps what the controller and the level data set on it and counts the
-// operations they ask, until the HUD's own subsystem draws them.
+// The level HUD: the component on the level scene's interface canvas that links every
+// element of the HUD and of the in-level windows, and carries the HUD's operations. It has
+// no frame step of its own: the camera rig's refreshes the health bar, the goal panels and
+// the moves counter every frame, and the tower, the level flow and the buttons call the
+// rest. The level scene (hud_canvas.cpp) builds the elements and sets every link.
+//
+// Operations by file: start-up and the pause request here (game_huds.cpp); the moves
+// counter and the points particles aim at (game_huds_moves.cpp); the drain flashes
+// (game_huds_flashes.cpp); the end of a level (game_huds_results.cpp).
 class GameHuds : public engine::Component {
 public:
-    StarSliderBar starSliderBar;
+    static constexpr int INITIAL_EXTRA_MOVES_COST = 20;
+    static constexpr int INCREMENT_EXTRA_MOVES_COST = 20;
+
+    // --- Moves counter --------------------------------------------------------------------
+    engine::Handle<engine::Text> timeText;  // the moves left; hidden without a move limit
+    engine::Handle<engine::Image> infinite;  // shown in its place in a level without a limit
+    engine::Handle<engine::Text> movesText;  // its caption
+    bool hitCoolDown = true;  // no punch of the counter runs
+    int baseMoves = 0;        // the level's limit before pre-level extra moves
+
+    // --- Points, stars, health and stamina -------------------------------------------------
+    engine::Handle<engine::Text> actualPoints;
+    engine::Handle<engine::Slider> starSliderBar;  // 0 to the three-star score
     engine::Handle<engine::GameObject> starSlider1;
     engine::Handle<engine::GameObject> starSlider2;
-    engine::Handle<characters::TigerControl> tigerControl;
-    engine::Handle<tutorial::GameTutorial> gameTutorial;
-    // The two goal panels: the one in play and the one in the pause window.
+    engine::Handle<engine::GameObject> starSlider3;
+    engine::Handle<engine::Slider> healthSlider;  // 0 to the tower's health
+    engine::Handle<engine::Image> healthDrain;
+    bool healthDrainSpark = false;
+    engine::Handle<engine::Image> staminaDrain;
+    bool staminaDrainSpark = false;
+    engine::Handle<engine::Image> staminaDepleated;
+    bool staminaDepleatedSpark = false;
+    engine::Handle<engine::Image> shield;  // the pre-level shield booster is armed
+
+    // --- Goals --------------------------------------------------------------------------------
+    engine::Handle<engine::GameObject> winConditionsZone;
+    // The two goal panels: the one in play and the one of the goals intro window.
     engine::Handle<HintsManager> mainContionManager;
     engine::Handle<HintsManager> pauseContionManager;
+    engine::Handle<engine::GameObject> initialWindowConditions;  // the goals intro window
+    engine::Handle<engine::Text> objectivesLabel;
+    engine::Handle<engine::Text> objectivesTempLabel;
+    engine::Handle<engine::GameObject> rewardHintHud;  // endless mode's reward hint
+    engine::Handle<engine::Text> rewardHintHudTitle;
+    engine::Handle<engine::Text> rewardHintHudLabel;
+    engine::Handle<engine::Image> rewardHintHudImage;
+    engine::Handle<engine::GameObject> rewardHintWindow;
+    engine::Handle<engine::GameObject> EndlessRewardImg;
+    float introConditionTime = 0.75f;
+
+    // --- Menu ---------------------------------------------------------------------------------
+    engine::Handle<engine::Button> pauseButton;
+    engine::Handle<engine::GameObject> floatMenu;  // the small sound menu beside it
+    engine::Handle<engine::Toggle> soundButton;
+    engine::Handle<engine::GameObject> xSound;
+    engine::Handle<engine::GameObject> xMusic;
+    engine::Handle<engine::GameObject> alphaBackground;  // dims the level behind windows
+
+    // --- Booster panels (the buttons come alive with the booster buttons) ---------------------
+    engine::Handle<engine::GameObject> PUWindowH;  // landscape
+    engine::Handle<engine::GameObject> PUWindowV;  // portrait
+    // The five button places of each panel and the five buttons (block, row, column, area
+    // and colour booster).
+    engine::Handle<engine::GameObject> blockPUPositionH, rowPUPositionH, colPUPositionH, areaPUPositionH,
+        colorPUPositionH;
+    engine::Handle<engine::GameObject> blockPUPositionV, rowPUPositionV, colPUPositionV, areaPUPositionV,
+        colorPUPositionV;
+    engine::Handle<engine::Button> blockPUButton, rowPUButton, colPUButton, areaPUButton, colorPUButton;
+
+    // --- The pause window (also the result window) ------------------------------------------
+    engine::Handle<engine::GameObject> pauseWindow;
+    engine::Handle<engine::Text> titleText;
+    engine::Handle<engine::Text> statusText;  // the level line
+    engine::Handle<engine::Text> wavesText;
+    engine::Handle<engine::Image> iconWaves;
+    engine::Handle<engine::Image> mainCharImageText;     // lettered artwork, Spanish
+    engine::Handle<engine::Image> mainCharImageTextENG;  // the same, every other language
+    engine::Handle<engine::GameObject> spriteSwitchStars;  // the result window's hero
+    engine::Handle<engine::Text> messageText;
+    engine::Handle<engine::Text> map, replay, next, next2, shareFB;  // button captions
+    engine::Handle<engine::Text> claim, claim2, doubleReward;        // endless reward options
+
+    // --- The continue offer and the booster offer -------------------------------------------
+    engine::Handle<engine::GameObject> moreMovesWindow;
+    engine::Handle<engine::Text> noMoreMovesLabel;
+    engine::Handle<engine::Text> addFiveMovesLabel;
+    engine::Handle<engine::Text> keepPlayingLavel;
+    engine::Handle<engine::Text> keepPlayingLavelVideo;
+    engine::Handle<engine::Text> videoLabel;
+    engine::Handle<engine::Text> newMovesCost;
+    engine::Handle<engine::Text> firstMovesCost;
+    engine::Handle<engine::GameObject> addMovesByVideoPanel;
+    int actualMovesCost = INITIAL_EXTRA_MOVES_COST;
+    bool freeExtraMoves = false;
+    engine::Handle<engine::GameObject> morePUPWindow;
+    engine::Handle<engine::Text> buyLabel;
+    engine::Handle<engine::Text> buyLabelOne;
+
+    // --- Other components -------------------------------------------------------------------
+    engine::Handle<characters::TigerControl> tigerControl;
+    engine::Handle<tutorial::GameTutorial> gameTutorial;
     bool paused = false;
-    float delayForUpdate = 0.25f;
-    // Where goal particles fly: the goal zone's place in the world, a fixed point over the
-    // tower until the HUD is drawn.
-    engine::Vec3 winConditionsPosition() const { return {0.0f, 3.0f, 0.0f}; }
 
-    // Where markers flying to the moves read-out go, in the world: until the HUD draws
-    // it, a point 1.5 in front of the level camera's near plane, at the top middle of
-    // the screen.
+    // --- Start-up and the values others read ----------------------------------------------
+    // The HUD's start-up (the engine calls it once, with the level scene).
+    void start() override;
+    // The continue offer's video option: offered when videos are allowed, the player has
+    // 4 lives or fewer and the network is there.
+    void StartAdds();
+    // Base flight time of the goal particles, in seconds.
+    float delayForUpdate() const { return delayForUpdate_; }
+    void setDelayForUpdate(float seconds) { delayForUpdate_ = seconds; }
+
+    // --- Moves counter and aim points (game_huds_moves.cpp) --------------------------------
+    // Punches the counter after a move; a move during the punch gets none of its own.
+    void hitMoves();
+    void endHitMoves() { hitCoolDown = true; }
+    // A level without a move limit: the infinity sign in place of the counter (and, in
+    // endless mode, the reward hints and their captions).
+    void disableMovesLabel();
+    // Where goal particles of characters fly: the goal zone.
+    engine::Vec3 winConditionsPosition() const;
+    // Where the sand clock's particle flies: the world point the main camera shows at the
+    // counter's caption, 1.5 in front of its near plane.
     engine::Vec3 movesPosition() const;
+    // Parks the goals intro window off screen once it has left.
+    void backPosition();
+    void disableBackWindow();
 
+    // --- Drain flashes (game_huds_flashes.cpp) ------------------------------------------------
+    void healthDrainSparks();
+    void energyDrainSpark();
+    void energyDepleatedSpark();
+
+    // --- Stand-ins of the continue offer until it is built ----------------------------------
+    void showVideoOption() { videoOptionShown = true; }
+    void hideVideoOption() { videoOptionShown = false; }
+    bool videoOptionShown = false;
+
+    // --- Pause, stars and share badge, kept until their windows are built -------------------
     // Opens the pause window once the game has started.
     void onPause();
     void fillStars() { ++fillStarsCalls; }
     void enableSharePlus() { sharePlusShown = true; }
-
     int fillStarsCalls = 0;
     bool sharePlusShown = false;
     int pauseRequests = 0;
 
-    // --- End of level: the skip button, the results and the continue offer -----------
-    static constexpr int INITIAL_EXTRA_MOVES_COST = 20;
-    static constexpr int INCREMENT_EXTRA_MOVES_COST = 20;
+    // --- End of level: the skip button, the results and the continue offer -----------------
     struct ButtonState {
         bool shown = false;
         bool interactable = true;
         std::string text;
     };
     ButtonState skipButton;
-    ButtonState pauseButton{true, true, {}};
-    bool puPanelsShown = true;
-    std::string actualPoints;  // the points read-out
-    bool shieldShown = false;  // the shield mark of the pre-level box booster
-    std::string messageText;   // the result window's message
-    std::string titleText;
     std::string resultPicture;  // the cause the result window's hero shows
     bool extraMovesOfferOpen = false;
-    int extraMovesCost = INITIAL_EXTRA_MOVES_COST;
     int drimselBursts = 0;
-    int movesPunches = 0;
     int winResults = 0;
     int lossResults = 0;
     int storeRequests = 0;
     bool endlessSetUp = false;
 
-    void disablePUPanels() { puPanelsShown = false; }
+    // Hides both booster panels and the five booster buttons.
+    void disablePUPanels();
 
     // --- The five in-level boosters (block, row, column, area, colour) ---------------
     // Each button's outline (on while armed) and armed marker (blockPUSeection …), kept
@@ -89,12 +197,7 @@ public:
     bool powerUpDescriptionShown = false;
     int powerUpDescriptionHides = 0;
     void hidePowerUpDescriptionWindow();
-    // The level's moves at its start, and the move counter hidden for levels without a limit.
-    int baseMoves = 0;
-    bool movesLabelShown = true;
-    void disableMovesLabel() { movesLabelShown = false; }
     void doDrimsel() { ++drimselBursts; }
-    void hitMoves() { ++movesPunches; }
     void showTapToSkipEnding();
     // The skip button's action; the tower also calls it at the end of an unskipped show.
     void skipEnding();
@@ -124,6 +227,11 @@ public:
 private:
     engine::Routine waitForWindowRoutine(float t);
     engine::Routine endlessExitRoutine();
+    engine::Routine healthDrainRoutine();
+    engine::Routine energyDrainRoutine();
+    engine::Routine energyDepleatedRoutine();
+
+    float delayForUpdate_ = 0.25f;
 };
 
 }  // namespace hud

@@ -8,6 +8,7 @@
 #include "game/in_game_text.h"
 #include "game/running_level.h"
 #include "hud/game_huds.h"
+#include "hud/hud_texts.h"
 #include "save/pref_keys.h"
 
 namespace hud {
@@ -31,7 +32,7 @@ void GameHuds::onWin() {
     ++winResults;
     game::GameControll* gc = game::runningController();
     if (gc != nullptr) gc->calcStarsBonus();
-    titleText = game::inGameText("victory");
+    setText(titleText, inGameText("victory"));
     const board::TowerControll* t = game::runningTower();
     const bool cutShort = t != nullptr && t->skipEndingCelebrationFlag;
     waitForWindow(cutShort ? 0.25f : 4.5f);
@@ -40,7 +41,7 @@ void GameHuds::onWin() {
 void GameHuds::onLoose() {
     ++lossResults;
     if (game::GameControll* gc = game::runningController()) gc->calcStarsBonus();
-    titleText = game::inGameText("defeat");
+    setText(titleText, inGameText("defeat"));
     waitForWindow(0.5f);
 }
 
@@ -53,17 +54,17 @@ engine::Routine GameHuds::waitForWindowRoutine(float t) {
 }
 
 void GameHuds::requestExtraMoves() {
-    extraMovesCost += INCREMENT_EXTRA_MOVES_COST;
+    actualMovesCost += INCREMENT_EXTRA_MOVES_COST;
     extraMovesOfferOpen = true;
 }
 
 void GameHuds::addExtraMoves() {
     const int coins = save::keys::coins.get();
-    if (coins < extraMovesCost) {
+    if (coins < actualMovesCost) {
         ++storeRequests;
         return;
     }
-    save::keys::coins.set(coins - extraMovesCost);
+    save::keys::coins.set(coins - actualMovesCost);
     extraMovesOfferOpen = false;
     if (board::TowerControll* t = game::runningTower()) {
         t->addExtraMoves();
@@ -107,7 +108,7 @@ void GameHuds::onRepeatLevel() {
 
 void GameHuds::endlessWindowSetUp() {
     endlessSetUp = true;
-    messageText = game::inGameText("keepEndless");
+    setText(messageText, inGameText("keepEndless"));
 }
 
 }  // namespace hud

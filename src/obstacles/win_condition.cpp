@@ -204,7 +204,7 @@ void WinCondition::movesMarker() {
     if (v == nullptr) return;
     GameObject* marker = v->spawn("updateConditionPrefab", effectPoint(), engine::Quat(1, 0, 0, 0));
     if (marker == nullptr || h == nullptr) return;
-    const float delay = std::isfinite(h->delayForUpdate) ? std::max(0.0f, h->delayForUpdate) : 0.0f;
+    const float delay = std::isfinite(h->delayForUpdate()) ? std::max(0.0f, h->delayForUpdate()) : 0.0f;
     engine::Tween::move(marker->transform(), h->movesPosition(), delay * 0.5f).setEase(engine::Ease::InSine);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 
 namespace shell {
@@ -40,6 +41,19 @@ void SoundControl::playClipDelayed(const std::string& clipDelayed, float timeDel
 engine::Routine SoundControl::clipDelayedRoutine(std::string clip, float timeDelay, float volume) {
     co_await engine::waitSeconds(timeDelay);
     playClip(clip, volume);
+}
+
+void SoundControl::playClipAt(const std::string& clip, const engine::Vec3& point, float volume) {
+    if (clip.empty()) return;
+    playedClips.push_back(clip);
+    engine::AudioSystem::current().playAtPoint(clip, point, volume);
+}
+
+void SoundControl::playHealtDrain() {
+    const double now = engine::Time::time();
+    if (now < drainGuardUntil_) return;
+    drainGuardUntil_ = now + 1.0;
+    playClip(healtDrain, 1.0f);
 }
 
 void SoundControl::destroyConditionSound(const std::string& conditionSound) {

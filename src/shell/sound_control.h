@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace shell {
 
@@ -23,6 +24,11 @@ public:
     }
     // One-shot clips asked of the player, by clip name, at the player's position.
     void playClip(const std::string& clip, float volume = 1.0f);
+    // The same at a point of the world.
+    void playClipAt(const std::string& clip, const engine::Vec3& point, float volume = 1.0f);
+    // The health bar's drop: `healtDrain` at full volume, at most once a second (a second
+    // drop within that second plays nothing).
+    void playHealtDrain();
 
     // Gated channels: each lets one sound through until the gates reopen (every 0.1 s).
     // The goal-object channel plays `conditionSound` at volume 1.
@@ -74,6 +80,9 @@ public:
     std::string vuvuzaDpawn = "vuvuzaDpawn";            // an invader comes onto the tower
     std::string baseMusic = "baseMusic";                // the level music the crown box picks
     std::string alternativeMusic = "alternativeMusic";
+    std::string healtDrain = "healtDrain";
+    std::string swordSound = "swordSound";
+    std::string swapSound = "swapSound";
 
     // Clips of the obstacles and goal objects.
     std::string bubblePop = "bubblePop";
@@ -108,6 +117,7 @@ public:
 private:
     engine::Routine gateRoutine();
     engine::Routine clipDelayedRoutine(std::string clip, float timeDelay, float volume);
+    double drainGuardUntil_ = -1.0;  // game time until which the drain sound stays quiet
 };
 
 }  // namespace shell

@@ -30,6 +30,9 @@ public:
     void tutorialCleanDragTower() { ++cleanDragRequests; }
     void disableTutorialDragDefend() { ++dragDefendDisables; }
     void tutorialMarkPowerUp() { ++powerUpMarks; }
+    // The health bar dropped: the first level's tutorial marks it at its step 4.
+    void tutorialMarkHealth() { ++healthMarks; }
+    int healthMarks = 0;
     int cleanDragRequests = 0;
     int dragDefendDisables = 0;
     int powerUpMarks = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "hud/hud_texts.h"
 #include "moves_fixture.h"
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
@@ -35,28 +36,27 @@ TEST_F(FireTest, TheComboLabelShowsOverTheLastPillowThenRisesAndFades) {
     EXPECT_NEAR(glm::length(start - lastFace), hud::VanishingLabel::TowardCamera, 0.02f) << "just in front of it";
     const engine::Vec3 camera = engine::Camera::main()->transform().position();
     EXPECT_LT(glm::length(camera - start), glm::length(camera - lastFace)) << "on the camera's side";
-    runFor(hud::VanishingLabel::VanishSeconds + 0.1);
+    const float textStart = label->textContainer->transform().position().y;
+    runFor(hud::VanishingLabel::VanishSeconds + 0.15);
     EXPECT_EQ(label->shownText(), "") << "faded out";
-    // It has drifted up by its rise (less the bit of it the tap's own frame already made).
-    EXPECT_GT(label->transform().position().y, start.y + 0.8f * hud::VanishingLabel::RiseDistance);
-    EXPECT_LT(label->transform().position().y, start.y + hud::VanishingLabel::RiseDistance + 1e-3f);
-    EXPECT_EQ(label->text, "X 3") << "the last combo is kept";
+    // The text has risen to the label's end place and grown by half.
+    EXPECT_NEAR(label->textContainer->transform().position().y, label->finalPos->transform().position().y, 1e-3f);
+    EXPECT_GT(label->textContainer->transform().position().y, textStart + 0.2f);
+    EXPECT_NEAR(label->textContainer->transform().localScale().x, 1.5f, 1e-4f);
+    EXPECT_EQ(label->labelText(), "X 3") << "the last combo is kept";
 }
 
 TEST_F(FireTest, TapOnAGroupOfThreeScoresSpendsOneMoveAndClosesTheGateForItsFall) {
     play(7, 10);
     paintCells({{3, 21}, {3, 22}, {3, 23}}, kA);
     const int goal0 = db().winConditions.at("color1");
-    const engine::Vec3 lastFace = at(3, 23)->jumpPoint->transform().position();  // filled last
     tapPillow(3, 22);
     EXPECT_EQ(points(), 72);
-    EXPECT_LT(glm::length(label->position - lastFace), 1e-4f) << "the label floats over the last pillow";
     EXPECT_EQ(limit("moves"), 19);
     EXPECT_EQ(db().winConditions.at("color1"), goal0 - 3);
-    EXPECT_EQ(label->text, "X 3");
-    EXPECT_EQ(label->shown, 1);
-    EXPECT_EQ(huds().movesPunches, 1);
-    EXPECT_EQ(huds().actualPoints, "72");
+    EXPECT_EQ(label->shownText(), "X 3");
+    EXPECT_FALSE(huds().hitCoolDown) << "the moves counter's punch runs";
+    EXPECT_EQ(hud::textOf(huds().actualPoints), "72");
     EXPECT_EQ(controller().numCombo, 1);
     EXPECT_EQ(controller().maxCombo, 3);
     EXPECT_TRUE(tower().selectedBlocks.empty());
@@ -111,7 +111,7 @@ TEST_F(FireTest, GroupBelowTheMinimumIsMarkedButDoesNothingOnRelease) {
     EXPECT_TRUE(tower().touchCoolDown);
     EXPECT_EQ(at(4, 21)->selectionMarker.get(), nullptr);
     EXPECT_FALSE(at(4, 21)->open);
-    EXPECT_EQ(label->shown, 0);
+    EXPECT_EQ(label->shownText(), "");
 }
 
 TEST_F(FireTest, MinimumBelowOneCountsAsOne) {
@@ -129,7 +129,7 @@ TEST_F(FireTest, MinimumBelowOneCountsAsOne) {
     tapPillow(4, 22);  // a lone pillow is a group now
     EXPECT_EQ(limit("moves"), 19);
     EXPECT_EQ(points(), 8);
-    EXPECT_EQ(label->text, "X 1");
+    EXPECT_EQ(label->labelText(), "X 1");
 }
 
 TEST_F(FireTest, TowerTurnedOffAndOnAgainTakesEachTouchOnce) {

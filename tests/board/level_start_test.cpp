@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
+#include "hud/hud_texts.h"
 #include "moves_fixture.h"
 #include "powerups/power_up_codes.h"
 
@@ -30,7 +31,8 @@ TEST_F(LevelStartTest, FirstLevelOfTheMainMapHasNoMoveLimit) {
     s.maxLevel = 1;
     start(s);
     EXPECT_EQ(limit("moves"), 2147483547);
-    EXPECT_FALSE(huds().movesLabelShown);
+    EXPECT_FALSE(hud::isShown(huds().timeText));
+    EXPECT_TRUE(hud::isShown(huds().infinite));
 }
 
 TEST_F(LevelStartTest, ParametersCountersAndTheTowerComeFromTheFile) {
@@ -86,7 +88,7 @@ TEST_F(LevelStartTest, SlowMotionPreferenceSetsTheTimeScale) {
 TEST_F(LevelStartTest, BoxBoosterShowsTheShield) {
     engine::prefs().setInt("BoxPowerActive", 1);
     game::GameControll& gc = start();
-    EXPECT_TRUE(huds().shieldShown);
+    EXPECT_TRUE(hud::isShown(huds().shield));
     EXPECT_TRUE(gc.initialBooster3);
     // The level has no "pup3" objects: the shield brings one, placed at random as the tower is built.
     EXPECT_EQ(tower().pup3Counter, 0);

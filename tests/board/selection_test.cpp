@@ -364,7 +364,7 @@ TEST_P(GemRule, HighestPillowOfEachColumnKeepsItsValue) {
     std::vector<Block*> pillows;
     for (auto [r, col] : c.path) pillows.push_back(at(r, col));
     swipeCells(c.path);
-    EXPECT_EQ(label->text, "X " + std::to_string(c.label));
+    EXPECT_EQ(label->labelText(), "X " + std::to_string(c.label));
     runFor(0.3);  // the gems come out once the pillows have opened
     for (std::size_t i = 0; i < pillows.size(); ++i) {
         engine::GameObject* gem = pillows[i]->gemInstance.get();

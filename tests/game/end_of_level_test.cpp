@@ -14,6 +14,7 @@
 #include "obstacles/win_box.h"
 #include "engine/core/time.h"
 #include "game/in_game_text.h"
+#include "hud/hud_texts.h"
 #include "level_fixture.h"
 #include "obstacles/win_condition.h"
 #include "powerups/block_power_up.h"
@@ -84,8 +85,10 @@ TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints)
     ASSERT_TRUE(runUntil([&] { return tower().endSecuence; }, 2.0));
     EXPECT_FALSE(gc.winSecuenceFire);
     EXPECT_EQ(huds().drimselBursts, 1);
-    EXPECT_FALSE(huds().puPanelsShown);
-    EXPECT_FALSE(huds().pauseButton.interactable);
+    EXPECT_FALSE(hud::isShown(huds().PUWindowH));
+    EXPECT_FALSE(hud::isShown(huds().PUWindowV));
+    EXPECT_FALSE(hud::isShown(huds().blockPUButton));
+    EXPECT_FALSE(huds().pauseButton->interactable());
     EXPECT_EQ(huds().tigerControl->winReactions, 1);
 
     ASSERT_TRUE(runUntil([&] {
@@ -96,7 +99,6 @@ TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints)
     EXPECT_TRUE(gc.winSecuenceFire);
     EXPECT_EQ(huds().skipButton.text, game::inGameText("tapSkip"));
     EXPECT_EQ(limit("moves"), 0);
-    EXPECT_EQ(huds().movesPunches, 14);
     ASSERT_EQ(placed(), 14);
     ASSERT_EQ(arrivals.size(), 7u);
     for (const auto& [row, kinds] : arrivals) {
@@ -113,6 +115,8 @@ TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints)
     EXPECT_GE(firedByTheShow, 1);
     EXPECT_LE(firedByTheShow, 14);
     EXPECT_EQ(gc.actualPoints, 14 * 200 + firedByTheShow * 500);
+    EXPECT_EQ(hud::textOf(huds().timeText), "0") << "the counter followed the moves spent";
+    EXPECT_EQ(hud::textOf(huds().actualPoints), std::to_string(gc.actualPoints));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), tower().baseTimeValue);
     EXPECT_FALSE(huds().skipButton.interactable);  // disabled by the show's own end
     EXPECT_EQ(huds().skipButton.text, game::inGameText("CompletedLevelSub"));
@@ -254,13 +258,13 @@ TEST_F(EndOfLevel, RowsFullOfPowerUpsAreLeftForRowsStillFree) {
 
 TEST_F(EndOfLevel, TheShieldContinuesAtOnceAndTheNextLossOpensTheOffer) {
     game::GameControll& gc = runningLevel();
-    huds().shieldShown = true;
+    hud::show(huds().shield, true);
     gc.initialPU3 = 1;
     lose();
     step(1);
     EXPECT_FALSE(gc.stop);
     EXPECT_EQ(limit("moves"), 5);
-    EXPECT_FALSE(huds().shieldShown);
+    EXPECT_FALSE(hud::isShown(huds().shield));
     EXPECT_EQ(gc.initialPU3, 0);
     EXPECT_FALSE(tower().endSecuence);
     ASSERT_NE(rig().mainCam->gameObject().getComponent<effects::ShieldBehaviour>(), nullptr);
@@ -355,7 +359,7 @@ TEST_F(EndOfLevel, DecliningGivesTheLossResultAndCostsALifeUnlessUnlimited) {
         runFor(0.6);
         EXPECT_TRUE(rig().execReferencesOnce);
         EXPECT_EQ(lifes(), unlimited == 1 ? 5 : 4);
-        EXPECT_EQ(huds().messageText, game::inGameText("NoMoves"));
+        EXPECT_EQ(hud::textOf(huds().messageText), game::inGameText("NoMoves"));
         runFor(1.0);
         EXPECT_EQ(huds().lossResults, 1);  // the lose sequence ran once
         freshRun();
@@ -433,7 +437,7 @@ TEST_F(EndOfLevel, AContinueWithoutTheCoinsOpensTheStoreAndKeepsTheOffer) {
     lose();
     runFor(1.1);
     ASSERT_TRUE(huds().extraMovesOfferOpen);
-    EXPECT_EQ(huds().extraMovesCost, 40);
+    EXPECT_EQ(huds().actualMovesCost, 40);
     huds().addExtraMoves();
     EXPECT_EQ(huds().storeRequests, 1);
     EXPECT_TRUE(huds().extraMovesOfferOpen);

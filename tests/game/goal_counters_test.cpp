@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -201,7 +202,8 @@ TEST_F(GoalCounters, StarBandsPlayTheirReactionOncePerBand) {
         controller().calcStars();
         EXPECT_EQ(controller().stars, c.stars) << c.points;
         EXPECT_EQ(tiger.starReactions, c.reactions) << c.points;
-        EXPECT_EQ(huds().starSliderBar.value, static_cast<float>(c.points));
+        // The bar shows the points, up to its end (the star file's three-star score).
+        EXPECT_EQ(huds().starSliderBar->value(), std::min(static_cast<float>(c.points), huds().starSliderBar->maxValue()));
     }
     // From three stars on, every call fills the star images again.
     const int fills = huds().fillStarsCalls;

@@ -200,7 +200,7 @@ TEST_F(LevelFileReading, StarMarksFollowTheThresholds) {
     controller().typeGameplay = game::GameControll::gamplayType::Defend;
     load("Conquer1");
     hud::GameHuds& huds = *controller().cameraControll->gameHuds;
-    EXPECT_EQ(huds.starSliderBar.maxValue, 4000.0f);
+    EXPECT_EQ(huds.starSliderBar->maxValue(), 4000.0f);
     EXPECT_EQ(huds.starSlider1->transform().localPosition().x, 16.0f - 31.0f);
     EXPECT_EQ(huds.starSlider2->transform().localPosition().x, 32.0f - 31.0f);
 }

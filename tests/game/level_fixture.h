@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +49,10 @@ protected:
         // and the object kinds' meta values (frequency x 100 + start count).
         std::map<std::string, int> data;
         std::map<std::string, int> meta;
+        int arcade = 0;            // the file's arcade mode (1: endless, no move limit)
+        bool gameStarted = true;   // the controller's start-up is done before the level
+        // Runs once the controller is up, before the level scene loads (map flags, sound).
+        std::function<void(game::GameControll&)> beforeLoad;
     };
 
     LevelTest() {
@@ -74,6 +80,7 @@ protected:
     void prepareLevel(const LevelSetUp& s) {
         std::vector<Cell> cells{{0, 0, 3}, {0, 1, 4}, {0, 3, s.rows}, {0, 6, s.towerHealt}, {0, 7, s.moves}};
         if (s.goal > 0) cells.push_back({0, 8, s.goal});
+        if (s.arcade != 0) cells.push_back({1, 3, s.arcade});
         if (s.rules == Rules::Conquer && s.numChars == 0) {  // every climbing level has its climbers: one wave of one
             cells.push_back({0, 4, 1});
             cells.push_back({0, 5, 1});
@@ -99,20 +106,21 @@ protected:
             // The file lists the tower from the spare row (line 5) down.
             cells.push_back({board::LevelHeader::ReservedRows + s.rows - c.row, c.column, c.value});
         }
-        writeLevel("td1 - " + std::to_string(s.level), cells);
-        writeLevel("tc1 - " + std::to_string(s.level), cells);
+        for (const char* prefix : {"td1 - ", "tc1 - ", "tdse1 - "}) writeLevel(prefix + std::to_string(s.level), cells);
         std::string stars;
-        for (int l = 1; l <= s.level; ++l) stars += "1000,2000,3000\r\n";
+        for (int l = 1; l <= std::min(s.level, 100); ++l) stars += "1000,2000,3000\r\n";
         writeAsset("TowerTemplates/stars", stars);
+        writeAsset("TowerTemplates/starsse", stars);
         for (int l = 1; l < s.maxLevel; ++l) save::SqlQuery::insertLevel(l, 1, 1, 1, 1000);
     }
 
     game::GameControll& startLevel(const LevelSetUp& s) {
         prepareLevel(s);
         game::GameControll& gc = boot();
-        runFor(2.1);  // the controller's start-up: the game has started
+        if (s.gameStarted) runFor(2.1);  // the controller's start-up: the game has started
         gc.level = s.level;
         gc.typeGameplay = s.rules;
+        if (s.beforeLoad) s.beforeLoad(gc);
         load("Conquer1");  // the tower's start reads the level file and builds the tower
         gc.towerHealt = s.towerHealt;
         gc.winChars = 0;

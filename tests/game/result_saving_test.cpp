@@ -5,6 +5,7 @@
 
 #include "engine/core/paths.h"
 #include "game/in_game_text.h"
+#include "hud/hud_texts.h"
 #include "level_fixture.h"
 #include "save/pending_writes.h"
 #include "save/sqlite_queries_class.h"
@@ -63,7 +64,7 @@ TEST_F(ResultSaving, FirstWinOfAMainLevelIsWrittenOnce) {
     EXPECT_EQ(engine::prefs().getInt("backWinLvl", 0), 1);
     EXPECT_TRUE(levelWindowDue());
     EXPECT_EQ(sent(), (Sent{{"lvl_0007", 4200}, {"levels", 7}}));
-    EXPECT_EQ(huds().messageText, game::inGameText("congratulationDef"));
+    EXPECT_EQ(hud::textOf(huds().messageText), game::inGameText("congratulationDef"));
     EXPECT_EQ(lifes(), 5);
 
     // Later callers of the level's end find it written.
@@ -188,7 +189,7 @@ TEST_F(ResultSaving, TheCauseOfALossIsNamedInItsOrder) {
         for (const auto& [key, value] : c.limits) db().setLooseCondition(key, value);
         rig().saveData();
         EXPECT_EQ(huds().resultPicture, c.picture);
-        EXPECT_EQ(huds().messageText, game::inGameText(c.key));
+        EXPECT_EQ(hud::textOf(huds().messageText), game::inGameText(c.key));
         freshRun();
     }
 }
@@ -283,7 +284,7 @@ TEST_F(ConquerResult, AWonConquerLevelFillsTheLegacyRowsStarsAndCoins) {
     EXPECT_EQ(engine::prefs().getInt("stars2", 0), 2);
     EXPECT_EQ(engine::prefs().getInt("coins", 0), 135);
     EXPECT_EQ(engine::prefs().getInt("tutorial4", 0), 0);
-    EXPECT_EQ(huds().messageText, game::inGameText("congratulationCon"));
+    EXPECT_EQ(hud::textOf(huds().messageText), game::inGameText("congratulationCon"));
     EXPECT_EQ(lifes(), 5);
 }
 
@@ -301,7 +302,7 @@ TEST_F(ConquerResult, ALostConquerLevelWritesNothingAndNamesItsCause) {
         gc.winSecuenceFire = false;
         gc.runTime = c.runTime;
         rig().saveData();
-        EXPECT_EQ(huds().messageText, game::inGameText(c.key));
+        EXPECT_EQ(hud::textOf(huds().messageText), game::inGameText(c.key));
         EXPECT_EQ(lifes(), 5);
         freshRun();
     }
@@ -334,7 +335,7 @@ TEST_F(ResultSaving, HomeDuringAnEndlessRunEndsItAsALoss) {
     EXPECT_TRUE(huds().endlessSetUp);
     EXPECT_TRUE(rig().execReferencesOnce);
     EXPECT_EQ(lifes(), 4);
-    EXPECT_EQ(huds().messageText, game::inGameText("keepEndless"));
+    EXPECT_EQ(hud::textOf(huds().messageText), game::inGameText("keepEndless"));
 }
 
 }  // namespace

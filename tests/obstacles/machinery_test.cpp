@@ -444,7 +444,7 @@ TEST_F(MachineryTest, SandClockMarkerFliesToTheMovesReadOut) {
     ASSERT_NE(marker, nullptr);
     const engine::Vec3 from = at(4, 22)->jumpPoint->transform().position();
     EXPECT_LT(glm::length(marker->transform().position() - from), 1e-4f);
-    runFor(huds().delayForUpdate * 0.5 + 2.0 / 60.0);
+    runFor(huds().delayForUpdate() * 0.5 + 2.0 / 60.0);
     EXPECT_LT(glm::length(marker->transform().position() - huds().movesPosition()), 1e-3f);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_system.h"
 #include "game/game_controll.h"
 #include "game/running_level.h"
 
@@ -61,6 +62,10 @@ int playableRows(const board::TowerControll& tower) {
 }
 
 bool isFreeCell(const board::TowerControll& tower, const board::Block* b) { return b == tower.placeholder(); }
+
+// Whether a press at the point would go to the interface (a button over the tower), so a
+// finger there never reaches the pillow.
+bool underInterface(const engine::Vec2& point) { return engine::UiSystem::current().takesPress(point); }
 
 }  // namespace
 
@@ -123,6 +128,12 @@ bool TowerView::cellScreenPoint(int row, int column, engine::Vec2& r_point, std:
         r_error = "the pillow of " + cellName(row, column) + " is hidden from the camera (turn the tower)";
         return false;
     }
+    if (underInterface(point)) {
+        const engine::GameObject* widget = engine::UiSystem::current().pressTargetAt(point);
+        r_error = "the pillow of " + cellName(row, column) + " is under the interface" +
+                  (widget != nullptr ? " (\"" + widget->name() + "\")" : std::string());
+        return false;
+    }
     r_point = point;
     return true;
 }
@@ -140,7 +151,7 @@ std::vector<TowerView::Cell> TowerView::pickableCells() const {
             const engine::Vec3 screen = camera->worldToScreenPoint(aim);
             if (!onScreen(screen)) continue;
             const engine::Vec2 point{screen.x, screen.y};
-            if (pickedPillow(*camera, point) == pillow) cells.push_back({r, c, point});
+            if (pickedPillow(*camera, point) == pillow && !underInterface(point)) cells.push_back({r, c, point});
         }
     }
     return cells;
@@ -272,13 +283,14 @@ bool TowerView::freeStartPoint(float stroke, engine::Vec2& r_point) const {
         }
         return true;
     };
-    // Start near the side the stroke leaves from, so the whole stroke stays on screen.
+    // Start near the side the stroke leaves from, so the whole stroke stays on screen, and
+    // on no button (the interface would take the press).
     const float xs[] = {0.05f, 0.1f, 0.2f};
     const float ys[] = {0.5f, 0.9f, 0.1f, 0.95f, 0.05f, 0.7f, 0.3f, 0.98f, 0.02f};
     for (float yShare : ys) {
         for (float xShare : xs) {
             const engine::Vec2 p{stroke >= 0.0f ? xShare * w : (1.0f - xShare) * w, yShare * h};
-            if (pathIsFree(p)) {
+            if (pathIsFree(p) && !underInterface(p)) {
                 r_point = p;
                 return true;
             }

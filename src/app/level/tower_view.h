@@ -21,7 +21,8 @@ class ScriptHost;
 //
 // - `cellScreenPoint` gives the screen point of the pillow in a cell, accepted only when
 //   a ray from the main camera through that point hits that pillow's collider (the same
-//   ray cast the input layer's gesture pick makes); otherwise it says why not;
+//   ray cast the input layer's gesture pick makes) and no interface widget would take a
+//   press there (a button over the tower); otherwise it says why not;
 // - `pickableCells` lists every cell whose pillow can be picked that way right now;
 // - `settled` is true when a tap would be taken and judged on a still tower: the level
 //   runs (not won, lost or ending), the intro is over, the tower's touch gate is open and

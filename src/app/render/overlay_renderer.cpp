@@ -92,6 +92,11 @@ float OverlayRenderer::text(const std::string& line, float x, float y, int pixel
     return w;
 }
 
+float OverlayRenderer::measure(const std::string& line, int pixelSize, bool bold) {
+    const TextTextures::Entry* entry = texts_.get(line, pixelSize, bold);
+    return entry != nullptr ? static_cast<float>(entry->width) : 0.0f;
+}
+
 void OverlayRenderer::flush() {
     if (vertices_.empty() || !program_.valid()) {
         vertices_.clear();

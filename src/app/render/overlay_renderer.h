@@ -33,6 +33,8 @@ public:
     // y; returns its width in pixels (0 when it cannot be drawn).
     float text(const std::string& line, float x, float y, int pixelSize, const engine::Color& color,
                Align align = Align::Left, bool bold = false);
+    // The width in pixels a line of text would take (0 when it cannot be drawn).
+    float measure(const std::string& line, int pixelSize, bool bold = false);
     void end();
     // Clips what follows to a screen rectangle (scroll view viewports); nullptr: no clip.
     void setClip(const Rect* clip);

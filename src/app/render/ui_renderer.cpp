@@ -103,6 +103,15 @@ void UiRenderer::drawText(const engine::Text& text) {
     std::stringstream in(plain);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     if (lines.empty()) return;
+    // Best fit: a text wider than its rectangle is drawn smaller until it fits.
+    if (text.bestFit()) {
+        float widest = 0.0f;
+        for (const std::string& line : lines) widest = std::max(widest, overlay_.measure(line, size, bold));
+        const float room = r.x1 - r.x0;
+        if (widest > room && room > 0.0f) {
+            size = std::max(1, static_cast<int>(static_cast<float>(size) * room / widest));
+        }
+    }
 
     const float lineHeight = static_cast<float>(size) * 1.15f;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());

@@ -22,7 +22,8 @@ constexpr CommandSpec Commands[] = {
     {"state", Kind::State},       {"back", Kind::Back},         {"focus", Kind::FocusLost},
     {"quit-app", Kind::QuitApp},  {"clock", Kind::ClockAdvance}, {"pref", Kind::Pref},
     {"set-pref", Kind::SetPref},  {"scene", Kind::Scene},       {"find", Kind::Find},
-    {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},     {"wins", Kind::Wins},
+    {"text", Kind::Text},         {"rect", Kind::Rect},         {"screenshot", Kind::Screenshot},
+    {"quit", Kind::Quit},         {"wins", Kind::Wins},
 };
 
 // Largest wait or clock step a script may ask for: a year of seconds.
@@ -140,6 +141,8 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
         }
         case Kind::TapObject:
         case Kind::Find:
+        case Kind::Text:
+        case Kind::Rect:
         case Kind::Screenshot: {
             const std::string_view rest = restAfterTokens(line, 1);
             if (rest.empty()) return cmd.kind == Kind::Screenshot ? "takes a file name" : "takes an object name";

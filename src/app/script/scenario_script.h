@@ -31,6 +31,8 @@ struct ScriptCommand {
         SetPref,      // set-pref KEY int|float|text VALUE
         Scene,        // scene
         Find,         // find NAME
+        Text,         // text NAME
+        Rect,         // rect NAME
         Screenshot,   // screenshot FILE
         Quit,         // quit
         Wins,         // wins main|se|dlc N [STARS]

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 
 #include "app/autoplay/won_levels_seed.h"
@@ -11,8 +12,10 @@
 #include "engine/core/scene.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace app {
 namespace {
@@ -57,7 +60,66 @@ bool screenPointOf(engine::GameObject& object, const ScriptHost& host, engine::V
     return host.worldToScreen(object.transform().position(), r_point);
 }
 
+// The text an object shows: its label's or its 3D text's, else that of its first child
+// with one; nullptr when there is none.
+const std::string* shownTextOf(const engine::GameObject& object) {
+    if (const auto* label = object.getComponent<engine::Text>()) return &label->text();
+    if (const auto* mesh = object.getComponent<engine::TextMesh>()) return &mesh->text();
+    return nullptr;
+}
+
+const std::string* textOfObjectOrChild(const engine::GameObject& object) {
+    if (const std::string* own = shownTextOf(object)) return own;
+    for (const engine::Transform* child : object.transform().children()) {
+        if (const std::string* text = shownTextOf(child->gameObject())) return text;
+    }
+    return nullptr;
+}
+
+// A text on one line between quotes: quotes, backslashes and line breaks escaped.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string pixels(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(v));
+    return buffer;
+}
+
 }  // namespace
+
+std::string describeText(const std::string& name) {
+    bool active = false;
+    const engine::GameObject* object = findAny(name, active);
+    const std::string* text = object != nullptr ? textOfObjectOrChild(*object) : nullptr;
+    if (text == nullptr) return "text " + name + " absent";
+    return "text " + name + " = " + quoted(*text);
+}
+
+std::string describeRect(const std::string& name) {
+    bool active = false;
+    engine::GameObject* object = findAny(name, active);
+    const engine::Canvas* canvas = object != nullptr ? object->getComponentInParent<engine::Canvas>() : nullptr;
+    if (object == nullptr || object->getComponent<engine::RectTransform>() == nullptr || canvas == nullptr ||
+        canvas->renderMode() == engine::CanvasRenderMode::WorldSpace) {
+        return "rect " + name + " absent";
+    }
+    const engine::Rect r = engine::rectTransformOf(*object).screenRect();
+    return "rect " + name + " = " + pixels(r.x) + " " + pixels(r.y) + " " + pixels(r.width) + " " + pixels(r.height) +
+           (active ? " shown" : " hidden");
+}
 
 std::string describePref(const std::string& key) {
     engine::Prefs& store = engine::prefs();
@@ -243,6 +305,12 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
                  << "\n";
             return true;
         }
+        case Kind::Text:
+            out_ << describeText(cmd.name) << "\n";
+            return true;
+        case Kind::Rect:
+            out_ << describeRect(cmd.name) << "\n";
+            return true;
         case Kind::Screenshot: {
             if (!host_.canCapture()) return fail(cmd, "screenshot needs a window; refused in a headless run", r_exit);
             std::string error;

@@ -40,5 +40,11 @@ private:
 
 // "pref KEY = VALUE" or "pref KEY absent", as the script prints it.
 std::string describePref(const std::string& key);
+// `text NAME = "…"` (the named object's label or 3D text, else its first child's), or
+// `text NAME absent`.
+std::string describeText(const std::string& name);
+// `rect NAME = X Y W H shown|hidden` (the widget's rectangle on screen in pixels, origin at
+// the bottom left), or `rect NAME absent` for no widget of a screen canvas by that name.
+std::string describeRect(const std::string& name);
 
 }  // namespace app

@@ -19,9 +19,26 @@ float Slider::clampValue(float v) const {
 
 void Slider::set(float v, bool notify) {
     const float clamped = clampValue(v);
-    if (clamped == value_) return;
+    if (clamped == value_) {
+        updateFill();  // the range may have moved under an unchanged value
+        return;
+    }
     value_ = clamped;
+    updateFill();
     if (notify) onValueChanged_.raise(value_);
+}
+
+void Slider::setFillRect(RectTransform* rect) {
+    fill_ = Handle<RectTransform>(rect);
+    updateFill();
+}
+
+void Slider::updateFill() {
+    RectTransform* fill = fill_.get();
+    if (fill == nullptr) return;
+    const float share = std::clamp(normalizedValue(), 0.0f, 1.0f);
+    if (fill->anchorMin() == Vec2(0.0f, 0.0f) && fill->anchorMax() == Vec2(share, 1.0f)) return;
+    fill->setAnchors({0.0f, 0.0f}, {share, 1.0f});
 }
 
 void Slider::setMinValue(float v) {

@@ -164,37 +164,47 @@ PointerTarget* UiSystem::findTarget(Graphic& hit, bool forDrag) {
 
 bool UiSystem::isOver(const Vec2& pixels) const { return raycast(pixels) != nullptr; }
 
+UiSystem::PressResolution UiSystem::resolvePress(const Vec2& pixels) const {
+    PressResolution r;
+    Graphic* hit = raycast(pixels);
+    if (hit == nullptr) return r;
+    r.press = findTarget(*hit, false);
+    r.drag = findTarget(*hit, true);
+    if (r.press != nullptr && !r.press->acceptsPointer()) r.press = nullptr;
+    if (r.drag != nullptr && !r.drag->acceptsPointer()) r.drag = nullptr;
+    if (r.press != nullptr || r.drag != nullptr) {
+        r.taken = true;
+        return r;
+    }
+    // Nothing here takes pointers: the scene's, unless the canvas says it blocks them.
+    for (const Transform* t = &hit->transform(); t != nullptr; t = t->parent()) {
+        const Canvas* c = t->gameObject().getComponent<Canvas>();
+        if (c != nullptr && sortsOnItsOwn(*c)) {
+            r.taken = c->blocksScenePointers();
+            break;
+        }
+    }
+    return r;
+}
+
+GameObject* UiSystem::pressTargetAt(const Vec2& pixels) const {
+    const PressResolution r = resolvePress(pixels);
+    PointerTarget* target = r.press != nullptr ? r.press : r.drag;
+    return target != nullptr ? &target->gameObject() : nullptr;
+}
+
 bool UiSystem::pointerDown(const Vec2& pixels) {
     press_.reset();
     drag_.reset();
     dragStarted_ = false;
-    Graphic* hit = raycast(pixels);
-    if (hit == nullptr) return false;
-    PointerTarget* press = findTarget(*hit, false);
-    PointerTarget* drag = findTarget(*hit, true);
-    if (press != nullptr && !press->acceptsPointer()) press = nullptr;
-    if (drag != nullptr && !drag->acceptsPointer()) drag = nullptr;
-    if (press == nullptr && drag == nullptr) {
-        // Nothing here takes pointers: the scene's, unless the canvas says it blocks them.
-        for (const Transform* t = &hit->transform(); t != nullptr; t = t->parent()) {
-            const Canvas* c = t->gameObject().getComponent<Canvas>();
-            if (c != nullptr && sortsOnItsOwn(*c)) {
-                if (!c->blocksScenePointers()) return false;
-                data_ = PointerEventData{};
-                data_.position = pixels;
-                data_.pressPosition = pixels;
-                return true;
-            }
-        }
-        return false;
-    }
-
+    const PressResolution r = resolvePress(pixels);
+    if (!r.taken) return false;
     data_ = PointerEventData{};
     data_.position = pixels;
     data_.pressPosition = pixels;
-    press_ = Handle<PointerTarget>(press);
-    drag_ = Handle<PointerTarget>(drag);
-    if (press != nullptr) {
+    press_ = Handle<PointerTarget>(r.press);
+    drag_ = Handle<PointerTarget>(r.drag);
+    if (PointerTarget* press = r.press) {
         data_.pointerPress = Handle<GameObject>(&press->gameObject());
         Engine::guard("onPointerDown", press, [&] { press->onPointerDown(data_); });
     }

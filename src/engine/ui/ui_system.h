@@ -39,6 +39,13 @@ public:
     // Every such graphic at `pixels`, topmost first.
     std::vector<Graphic*> raycastAll(const Vec2& pixels) const;
 
+    // Whether a press at `pixels` would be the UI's (a widget there takes pointers now, or
+    // its canvas blocks the scene's), decided as a press decides it, without pressing.
+    bool takesPress(const Vec2& pixels) const { return resolvePress(pixels).taken; }
+    // The object of the widget that would take that press; nullptr when none would (or
+    // only a blocking canvas would).
+    GameObject* pressTargetAt(const Vec2& pixels) const;
+
     // PointerLayer.
     bool pointerDown(const Vec2& pixels) override;
     void pointerMove(const Vec2& pixels) override;
@@ -54,6 +61,12 @@ public:
     void endFrame() override;
 
 private:
+    struct PressResolution {
+        bool taken = false;
+        PointerTarget* press = nullptr;
+        PointerTarget* drag = nullptr;
+    };
+    PressResolution resolvePress(const Vec2& pixels) const;
     void collect(const Canvas& canvas, std::vector<Graphic*>& r_drawOrder) const;
     static PointerTarget* findTarget(Graphic& hit, bool forDrag);
 

@@ -1,0 +1,87 @@
+// The camera rig's refresh of the HUD in its frame step: the health bar, the booster
+// read-outs, the moves counter, and the clock text of timed read-outs.
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "game/camera_controll.h"
+#include "game/data_base.h"
+#include "game/game_controll.h"
+#include "game/saturating.h"
+#include "hud/hud_texts.h"
+#include "shell/sound_control.h"
+#include "tutorial/game_tutorial.h"
+
+namespace game {
+namespace {
+
+// Two digits, a "0" in front of a value of 9 or less.
+void twoDigits(std::string& r_out, long long value) {
+    if (value <= 9) r_out += '0';
+    r_out += std::to_string(value);
+}
+
+}  // namespace
+
+std::string CameraControll::castToClock(int secs) {
+    if (secs < 0) secs = 0;  // a timed item that ran out during the level
+    const long long hours = secs / 3600;
+    const long long minutes = (secs / 60) % 60;
+    const long long seconds = secs % 60;
+    std::string text;
+    if (hours < 1) {
+        twoDigits(text, minutes);
+        text += ':';
+        twoDigits(text, seconds);
+    } else {
+        // Total hours: a day and an hour left read 25:00, not 01:00.
+        twoDigits(text, hours);
+        text += ':';
+        twoDigits(text, minutes);
+    }
+    return text;
+}
+
+void CameraControll::healthBarStep() {
+    GameControll* gc = GameControll::instance();
+    hud::GameHuds* huds = gameHuds.get();
+    engine::Slider* bar = huds != nullptr ? huds->healthSlider.get() : nullptr;
+    if (gc == nullptr || bar == nullptr) return;
+    // A continue that raised the tower's health widens the bar to it.
+    if (static_cast<float>(gc->towerHealt) > bar->maxValue()) bar->setMaxValue(static_cast<float>(gc->towerHealt));
+    bar->setValue(static_cast<float>(saturatingSub(gc->towerHealt, gc->winChars)));
+    const float now = bar->value();
+    if (lastHealth != 0.0f && lastHealth != now) {
+        if (shell::SoundControl* sound = gc->soundControll.get()) sound->playHealtDrain();
+        huds->healthDrainSparks();
+        if (tutorial::GameTutorial* tut = huds->gameTutorial.get()) tut->tutorialMarkHealth();
+    }
+    lastHealth = now;
+}
+
+void CameraControll::boosterReadouts() {
+    // The five booster counters come here, in booster order, with the booster buttons.
+}
+
+void CameraControll::mapLooseConditions() {
+    GameControll* gc = GameControll::instance();
+    const DataBase* db = gc != nullptr ? gc->dataBase.get() : nullptr;
+    hud::GameHuds* huds = gameHuds.get();
+    engine::Text* counter = huds != nullptr ? huds->timeText.get() : nullptr;
+    if (db == nullptr || counter == nullptr) return;
+    const auto it = db->looseConditions.find("moves");
+    if (it == db->looseConditions.end() || it->second < 0) return;
+    const int m = it->second;
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, m);
+    if (ec == std::errc{}) {
+        const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+        if (counter->text() != text) counter->setText(std::string(text));
+    }
+    const engine::Color colour = m > huds->baseMoves                  ? MovesAboveLimit
+                                 : (m > 5 || gc->winSecuenceFire) ? MovesPlenty
+                                                                  : MovesFew;
+    if (counter->color() != colour) counter->setColor(colour);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "hud/hud_canvas.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "hud/game_huds.h"
+#include "hud/hud_blocks.h"
+
+namespace hud {
+
+GameHuds& buildHud() {
+    engine::GameObject& object = engine::GameObject::create("GameHuds");
+    auto& canvas = object.addComponent<engine::Canvas>();
+    canvas.setRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
+    canvas.setReferenceResolution({kReferenceWidth, kReferenceHeight}, 0.5f);
+    canvas.fitToScreen();
+    auto& huds = object.addComponent<GameHuds>();
+    huds.tigerControl = &engine::GameObject::create("TigerControl", &object).addComponent<characters::TigerControl>();
+    // Back to front: the blocks, then the dimming layer and the windows over them, then
+    // the title.
+    buildMovesBlock(huds, object);
+    buildStarBar(huds, object);
+    buildHealthBar(huds, object);
+    buildMenuBlock(huds, object);
+    buildGoalsBlock(huds, object);
+    buildBoosterPanels(huds, object, engine::Screen::height() > engine::Screen::width());
+    buildWindows(huds, object);
+    buildTitlePanel(object);
+    return huds;
+}
+
+}  // namespace hud

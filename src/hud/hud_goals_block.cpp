@@ -1,0 +1,67 @@
+#include <string>
+
+#include "hud/game_huds.h"
+#include "hud/hint.h"
+#include "hud/hints_manager.h"
+#include "hud/hud_blocks.h"
+#include "hud/hud_widgets.h"
+
+namespace hud {
+
+using namespace widgets;
+
+namespace {
+
+constexpr int kSlots = 4;
+
+// A goal panel: a row of four goal slots.
+HintsManager& goalPanel(const std::string& name, engine::GameObject& parent, const Place& place) {
+    engine::GameObject& panel = element(name, parent, place);
+    auto& manager = panel.addComponent<HintsManager>();
+    for (int i = 0; i < kSlots; ++i) {
+        engine::GameObject& slot =
+            element(name + "Slot" + std::to_string(i), panel, {{0, 0.5f}, {0, 0.5f}, {4.0f + 74.0f * i, 0}, {70, 70}});
+        image("SlotBack", slot, fill(), sprite("slot"), engine::Color{1, 1, 1, 0.35f});
+        manager.m_hintsArray.emplace_back(&slot.addComponent<Hint>());
+    }
+    return manager;
+}
+
+}  // namespace
+
+void buildGoalsBlock(GameHuds& huds, engine::GameObject& canvas) {
+    engine::GameObject& block = element("GoalsBlock", canvas, {{1, 1}, {1, 1}, {-16, -106}, {320, 124}});
+    image("GoalsPanel", block, fill(), "", kPanel);
+    huds.objectivesLabel = &label("objectivesLabel", block, {{0.5f, 1}, {0.5f, 1}, {0, -4}, {300, 26}}, 20,
+                                  engine::TextAnchor::MiddleCenter, false, kCaption);
+    HintsManager& main = goalPanel("MainConditions", block, {{0.5f, 0}, {0.5f, 0}, {0, 8}, {300, 76}});
+    huds.mainContionManager = &main;
+    huds.winConditionsZone = &element("winConditionsZone", main.gameObject(), fill());
+
+    // Endless mode's reward hint, in place of the goals (an endless level has none).
+    engine::GameObject& hint = element("rewardHintHud", block, {{0.5f, 0}, {0.5f, 0}, {0, 8}, {300, 76}});
+    huds.rewardHintHudImage = &image("rewardHintHudImage", hint, {{0, 0.5f}, {0, 0.5f}, {8, 0}, {60, 60}}, sprite("coin"));
+    huds.rewardHintHudTitle = &label("rewardHintHudTitle", hint, {{0, 1}, {0, 1}, {80, 0}, {210, 30}}, 20,
+                                     engine::TextAnchor::MiddleLeft, false, kCaption);
+    engine::Text& count = label("rewardHintHudLabel", hint, {{0, 0}, {0, 0}, {80, 4}, {210, 42}}, 32,
+                                engine::TextAnchor::MiddleLeft, true);
+    count.setText("0");
+    huds.rewardHintHudLabel = &count;
+    hint.setActive(false);
+    huds.rewardHintHud = &hint;
+
+    // The goals intro window, parked off screen until the level's intro brings it in.
+    engine::GameObject& window =
+        element("initialWindowConditions", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {-1901, 0}, {420, 220}});
+    image("IntroPanel", window, fill(), "", kPanel);
+    huds.objectivesTempLabel = &label("objectivesTempLabel", window, {{0.5f, 1}, {0.5f, 1}, {0, -12}, {400, 36}}, 28,
+                                      engine::TextAnchor::MiddleCenter, true);
+    huds.pauseContionManager = &goalPanel("PauseConditions", window, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {300, 76}});
+    engine::GameObject& windowHint = element("rewardHintWindow", window, {{0.5f, 0}, {0.5f, 0}, {0, 12}, {300, 40}});
+    image("rewardHintWindowImage", windowHint, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {36, 36}}, sprite("coin"));
+    windowHint.setActive(false);
+    huds.rewardHintWindow = &windowHint;
+    huds.initialWindowConditions = &window;
+}
+
+}  // namespace hud

@@ -1,0 +1,60 @@
+#include "engine/core/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "hud/game_huds.h"
+#include "hud/hud_blocks.h"
+#include "hud/hud_widgets.h"
+
+namespace hud {
+
+using namespace widgets;
+
+namespace {
+
+// The star bar's own frame is 64 units wide, from x = -31 to 33, so the level loader's
+// marks (x = threshold * 64 / three-star score - 31) fall on it; it is drawn 280 wide.
+constexpr float kBarLeft = -31.0f;
+constexpr float kBarWidth = 64.0f;
+constexpr float kBarHeight = 4.0f;
+constexpr float kBarDrawnWidth = 280.0f;
+const engine::Color kBarBack{0.1f, 0.11f, 0.2f, 0.9f};
+const engine::Color kBarFill{1.0f, 0.78f, 0.22f, 1.0f};
+
+// A star mark at local x of the bar's frame.
+engine::GameObject& starMark(const std::string& name, engine::GameObject& bar, float x) {
+    // Marks are anchored at the middle of the frame, which is at x = 1.
+    const float middle = kBarLeft + 0.5f * kBarWidth;
+    return image(name, bar, {{0.5f, 0.5f}, {0.5f, 0.5f}, {x - middle, 0}, {9, 9}}, sprite("star_mark")).gameObject();
+}
+
+}  // namespace
+
+void buildStarBar(GameHuds& huds, engine::GameObject& canvas) {
+    engine::GameObject& block = element("StarBarBlock", canvas, {{0, 1}, {0, 1}, {16, -144}, {300, 74}});
+    image("StarBarPanel", block, fill(), "", kPanel);
+    engine::Text& points = label("actualPoints", block, {{0.5f, 1}, {0.5f, 1}, {0, -4}, {280, 32}}, 26,
+                                 engine::TextAnchor::MiddleCenter, true);
+    points.setText("0");
+    huds.actualPoints = &points;
+
+    const float pivotX = -kBarLeft / kBarWidth;
+    const float scale = kBarDrawnWidth / kBarWidth;
+    engine::GameObject& bar = element("starSliderBar", block,
+                                      {{0.5f, 0}, {pivotX, 0.5f}, {(kBarLeft + 0.5f * kBarWidth) * -scale, 20},
+                                       {kBarWidth, kBarHeight}});
+    bar.transform().setLocalScale(engine::Vec3(scale, scale, 1.0f));
+    image("Background", bar, fill(-0.6f), sprite("bar"), kBarBack);
+    engine::GameObject& area = element("Fill Area", bar, fill());
+    engine::Image& fillImage = image("Fill", area, fill(), sprite("bar"), kBarFill);
+    auto& slider = bar.addComponent<engine::Slider>();
+    slider.setInteractable(false);  // a read-out: presses go on to the tower
+    slider.setMinValue(0.0f);
+    slider.setMaxValue(1.0f);
+    slider.setFillRect(&engine::rectTransformOf(fillImage.gameObject()));
+    huds.starSliderBar = &slider;
+    huds.starSlider1 = &starMark("starSlider1", bar, kBarLeft + kBarWidth / 3.0f);
+    huds.starSlider2 = &starMark("starSlider2", bar, kBarLeft + 2.0f * kBarWidth / 3.0f);
+    huds.starSlider3 = &starMark("starSlider3", bar, kBarLeft + kBarWidth);
+}
+
+}  // namespace hud
