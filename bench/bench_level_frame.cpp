@@ -14,10 +14,16 @@
 //                            0.7 us         22 us
 // (`plumwick --headless --level 1 --seconds 60 --stats`: median 0.86 ms, 99th percentile
 // 1.08 ms before; under 0.01 ms for both after.)
+//   with the HUD (its canvas laid out, the health bar, goal panels and moves counter
+//   refreshed every frame): see the closing figures in docs/architecture.md; the idle frame
+//   reports its heap allocations per frame (allocs_per_frame), which should be 0.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "bench_engine.h"
@@ -32,6 +38,20 @@
 #include "game/game_controll.h"
 #include "game/level_entry.h"
 #include "game/running_level.h"
+
+// Every heap allocation of the program is counted, so a benchmark can report how many a
+// frame makes.
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -161,7 +181,16 @@ struct RunningLevel {
 void BM_LevelIdleFrame(benchmark::State& state) {
     RunningLevel level;
     if (!level.settled()) state.SkipWithError("the level did not settle");
-    for (auto _ : state) level.bench.engine->stepFixed();
+    // A few frames first, so what the first frames after settling set up is not counted.
+    for (int i = 0; i < 60; ++i) level.bench.engine->stepFixed();
+    const long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        level.bench.engine->stepFixed();
+        ++frames;
+    }
+    const long long allocations = g_allocations.load() - before;
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_LevelIdleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -261,10 +262,11 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::s
 constexpr int kRows = 6;
 constexpr int kColumns = 30;
 
-// "cell R C" for every cell of level 1, so a test can read the whole tower's colours.
-std::string everyCell() {
+// "cell R C" for every cell of a tower (level 1's unless told), so a test can read the
+// whole tower's colours.
+std::string everyCell(int rows = kRows) {
     std::string text;
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kColumns; ++c) text += "cell " + std::to_string(r) + " " + std::to_string(c) + "\n";
     }
     return text;
@@ -272,7 +274,7 @@ std::string everyCell() {
 
 // Size of the one-colour group around (row, column) on the printed tower, as a tap
 // gathers it: left and right wrap around the tower, up and down stop at its ends.
-int groupSize(const std::vector<std::string>& cellLines, int row, int column) {
+int groupSize(const std::vector<std::string>& cellLines, int row, int column, int kRows = 6) {
     std::vector<int> colour(kRows * kColumns, -1000);
     for (const std::string& line : cellLines) {
         int r = 0, c = 0, k = 0;
@@ -302,8 +304,9 @@ int groupSize(const std::vector<std::string>& cellLines, int row, int column) {
 class LevelProgram : public GameProgram, public ::testing::WithParamInterface<bool> {
 protected:
     bool window() const { return GetParam(); }
-    ProgramRun runScript(const std::string& text) {
-        return run(std::string(window() ? "" : "--headless ") + "--seed 7 --script '" + script(text) + "'", window());
+    ProgramRun runScript(const std::string& text) { return runScriptWith("--seed 7 ", text); }
+    ProgramRun runScriptWith(const std::string& options, const std::string& text) {
+        return run(std::string(window() ? "" : "--headless ") + options + "--script '" + script(text) + "'", window());
     }
 };
 
@@ -499,6 +502,123 @@ TEST_F(InvaderProgram, AWindowScreenshotShowsTheWaveClimbingAndItsHelmets) {
         if (red > 150 && green > 0.6 * red && green < 0.9 * red && blue < 0.35 * red) ++gold;
     }
     EXPECT_GT(gold, 60u);
+}
+
+// --- The HUD over the level -----------------------------------------------------------
+
+// Level 25: ten playable rows, groups of three or more, 20 moves; entered on a save that
+// has won the 24 levels before it.
+constexpr int kRows25 = 10;
+constexpr const char* kLevel25 = "--level 25 --max-level 25 --seed 7 ";
+constexpr const char* kIntro = "wait 5\nturn-to 5\n";
+
+struct ScreenRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool shown = false;
+};
+
+// "rect NAME = X Y W H shown" from a script's output.
+bool readRect(const std::string& out, const std::string& name, ScreenRect& r_rect) {
+    for (const std::string& line : linesStartingWith(out, "rect " + name + " = ")) {
+        char state[16] = {0};
+        if (std::sscanf(line.c_str() + name.size() + 8, "%f %f %f %f %15s", &r_rect.x, &r_rect.y, &r_rect.w, &r_rect.h,
+                        state) == 5) {
+            r_rect.shown = std::string(state) == "shown";
+            return true;
+        }
+    }
+    return false;
+}
+
+// A cell of the front column (5, after the intro's turn) whose group a tap plays.
+bool pickPlayableCell(const std::string& cellsOut, int& r_row) {
+    const auto cells = linesStartingWith(cellsOut, "cell ");
+    for (int r = 0; r < kRows25; ++r) {
+        const std::string prefix = "cell " + std::to_string(r) + " 5:";
+        const bool inReach = std::any_of(cells.begin(), cells.end(), [&](const std::string& line) {
+            return line.rfind(prefix, 0) == 0 && line.find(", at ") != std::string::npos;
+        });
+        if (inReach && groupSize(cells, r, 5, kRows25) >= 3) {
+            r_row = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Headless: the window's own test below looks at the HUD on screen.
+class HudProgram : public GameProgram {
+protected:
+    ProgramRun runScriptWith(const std::string& options, const std::string& text) {
+        return run("--headless " + options + "--script '" + script(text) + "'", false);
+    }
+};
+
+TEST_F(HudProgram, TheCounterCountsAMoveAndThePointsShowTheGroupsScore) {
+    const ProgramRun look = runScriptWith(kLevel25, std::string(kIntro) + everyCell(kRows25));
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    int row = -1;
+    ASSERT_TRUE(pickPlayableCell(look.out, row)) << "no group of three in the front column under seed 7";
+    const int group = groupSize(linesStartingWith(look.out, "cell "), row, 5, kRows25);
+
+    const ProgramRun r = runScriptWith(
+        kLevel25, std::string(kIntro) + "text timeText\nfind infinite\nfind timeText\ntap-cell " + std::to_string(row) +
+                      " 5\nwait 3\ntext timeText\ntext actualPoints\nstate\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto texts = linesStartingWith(r.out, "text ");
+    ASSERT_EQ(texts.size(), 3u) << r.out;
+    EXPECT_EQ(texts[0], "text timeText = \"20\"");
+    EXPECT_EQ(texts[1], "text timeText = \"19\"");
+    EXPECT_NE(r.out.find("find infinite: inactive\nfind timeText: active\n"), std::string::npos) << r.out;
+    const auto states = linesStartingWith(r.out, "{");
+    ASSERT_EQ(states.size(), 1u) << r.out;
+    const long long points = jsonNumber(states[0], "points");
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(texts[2], "text actualPoints = \"" + std::to_string(points) + "\"") << group << " pillows";
+}
+
+// Share of the pixels inside a rectangle (origin at the bottom left) that are near white.
+double whiteShare(const app::RgbaImage& image, const ScreenRect& r) {
+    int white = 0, all = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            const std::size_t at = (static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4;
+            ++all;
+            if (image.pixels[at] > 225 && image.pixels[at + 1] > 225 && image.pixels[at + 2] > 225) ++white;
+        }
+    }
+    return all > 0 ? static_cast<double>(white) / all : 0.0;
+}
+
+TEST_F(GameProgram, TheHudStaysInsideTheWindowAndTheCounterShowsItsWhiteNumber) {
+    for (const auto& [size, w, h] : {std::tuple{"1280x720", 1280, 720}, std::tuple{"720x1280", 720, 1280}}) {
+        const auto file = dir_.path() / (std::string("hud-") + size + ".png");
+        const ProgramRun r = run(std::string(kLevel25) + "--size " + size + " --script '" +
+                                     script(std::string(kIntro) + "rect timeText\nrect actualPoints\nrect starSliderBar\n"
+                                            "rect pauseButton\nscreenshot " + file.string() + "\n") +
+                                     "'",
+                                 true);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        for (const char* name : {"timeText", "actualPoints", "starSliderBar", "pauseButton"}) {
+            ScreenRect rect;
+            ASSERT_TRUE(readRect(r.out, name, rect)) << name << " in " << r.out;
+            EXPECT_TRUE(rect.shown) << name;
+            EXPECT_GE(rect.x, 0.0f) << name << " at " << size;
+            EXPECT_GE(rect.y, 0.0f) << name << " at " << size;
+            EXPECT_LE(rect.x + rect.w, static_cast<float>(w)) << name << " at " << size;
+            EXPECT_LE(rect.y + rect.h, static_cast<float>(h)) << name << " at " << size;
+            EXPECT_GT(rect.w * rect.h, 100.0f) << name;
+        }
+        app::RgbaImage image;
+        std::string error;
+        ASSERT_TRUE(app::readPng(file, image, error)) << error;
+        ScreenRect counter;
+        ASSERT_TRUE(readRect(r.out, "timeText", counter));
+        // "20" in white glyphs on the block's dark panel.
+        EXPECT_GT(whiteShare(image, counter), 0.05) << size;
+        EXPECT_LT(whiteShare(image, counter), 0.6) << size;
+    }
 }
 
 }  // namespace

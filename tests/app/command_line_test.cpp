@@ -44,6 +44,14 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(shot.screenshot, "s.png");
     EXPECT_DOUBLE_EQ(shot.after, 1.5);
     EXPECT_TRUE(parse({"--demo"}).demo);
+    // A save of its own with wins below M, for the level, a script or a screenshot.
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--level", "25", "--max-level", "25"},
+                                                                  {"--script", "a.txt", "--max-level", "9"},
+                                                                  {"--screenshot", "s.png", "--max-level", "4"}}) {
+        const auto withSave = parse(args);
+        EXPECT_TRUE(withSave.error.empty()) << args[0] << ": " << withSave.error;
+        EXPECT_TRUE(withSave.maxLevel.has_value()) << args[0];
+    }
 }
 
 TEST(CommandLine, RefusesWhatItCannotDo) {
@@ -65,6 +73,8 @@ TEST(CommandLine, RefusesWhatItCannotDo) {
         {{"--screenshot", "a.png", "--headless"}, "needs a window"},
         {{"--screenshot", "a.png", "--script", "s"}, "cannot be combined"},
         {{"--demo", "--level", "2"}, "cannot be combined"},
+        {{"--max-level", "3"}, "--max-level goes with --autoplay, --level, --screenshot or --script"},
+        {{"--demo", "--script", "s", "--max-level", "3"}, "--max-level cannot be combined with --demo"},
     };
     for (const auto& [args, fragment] : cases) {
         const auto cl = parse(args);

@@ -11,6 +11,11 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/screen.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -101,6 +106,41 @@ TEST_F(ScriptRunnerTest, PrefsOfEveryKindAndAbsentOnes) {
 TEST_F(ScriptRunnerTest, FindTellsActiveInactiveAndAbsent) {
     EXPECT_EQ(run("wait 0.1\nfind Probe\nfind Sleeper\nfind Nobody\n"), 0);
     EXPECT_EQ(out_.str(), "find Probe: active\nfind Sleeper: inactive\nfind Nobody: absent\n");
+}
+
+TEST_F(ScriptRunnerTest, TextAndRectReadLabelsAndWidgetsOnScreen) {
+    engine::Screen::setSize(1280, 720);
+    ASSERT_EQ(run("wait 0.1\n"), 0);
+    engine::GameObject& canvas = engine::GameObject::create("Hud");
+    canvas.addComponent<engine::Canvas>();
+    auto widget = [&canvas](const std::string& name, const engine::Vec2& at, const engine::Vec2& size) -> engine::GameObject& {
+        engine::GameObject& o = engine::GameObject::create(name, &canvas);
+        engine::RectTransform& rt = engine::rectTransformOf(o);
+        rt.setAnchors({0, 0}, {0, 0});
+        rt.setSizeDelta(size);
+        rt.setAnchoredPosition(at);
+        return o;
+    };
+    widget("Counter", {100, 50}, {80, 40}).addComponent<engine::Text>().setText("12");
+    engine::GameObject& caption = widget("Caption", {300, 600}, {200, 30});
+    engine::GameObject::create("Line", &caption).addComponent<engine::Text>().setText("Say \"hi\"\nnow");
+    widget("Hidden", {640, 360}, {20, 20}).setActive(false);
+    engine::GameObject::create("Label3D").addComponent<engine::TextMesh>().setText("X 3");
+    step(1);
+    ASSERT_EQ(run("text Counter\ntext Caption\ntext Label3D\ntext Probe\ntext Nobody\n"
+                  "rect Counter\nrect Hidden\nrect Probe\nrect Nobody\n"),
+              0)
+        << err_.str();
+    EXPECT_EQ(out_.str(),
+              "text Counter = \"12\"\n"
+              "text Caption = \"Say \\\"hi\\\"\\nnow\"\n"
+              "text Label3D = \"X 3\"\n"
+              "text Probe absent\n"
+              "text Nobody absent\n"
+              "rect Counter = 60.0 30.0 80.0 40.0 shown\n"
+              "rect Hidden = 630.0 350.0 20.0 20.0 hidden\n"
+              "rect Probe absent\n"
+              "rect Nobody absent\n");
 }
 
 TEST_F(ScriptRunnerTest, PointerCommandsEachTakeAFrameAndTapTakesTwo) {

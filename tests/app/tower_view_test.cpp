@@ -6,7 +6,11 @@
 #include <utility>
 
 #include "board/block.h"
+#include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "level_scene_fixture.h"
 
 namespace app_tests {
@@ -48,6 +52,34 @@ TEST_F(TowerViewTest, PickableCellsAreTheFrontOfTheTowerAndHitTheirOwnPillow) {
     std::string error;
     EXPECT_FALSE(view_.cellScreenPoint(0, back, p, error));
     EXPECT_NE(error.find("hidden"), std::string::npos) << error;
+}
+
+// A button over the tower takes the press there: a finger (the bot's, a script's) cannot
+// reach the pillow under it.
+TEST_F(TowerViewTest, ACellUnderAButtonIsRefusedAndNotListed) {
+    settle();
+    const int front = view_.frontColumn();
+    engine::Vec2 p;
+    std::string error;
+    ASSERT_TRUE(view_.cellScreenPoint(1, front, p, error)) << error;
+    engine::GameObject* hud = engine::GameObject::find("GameHuds");
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject& cover = engine::GameObject::create("Cover", hud);
+    engine::RectTransform& rt = engine::rectTransformOf(cover);
+    rt.setAnchors({0, 0}, {0, 0});
+    rt.setSizeDelta({30, 30});
+    rt.setAnchoredPosition(p);
+    cover.addComponent<engine::Image>();
+    cover.addComponent<engine::Button>();
+    step(1);
+    EXPECT_FALSE(view_.cellScreenPoint(1, front, p, error));
+    EXPECT_NE(error.find("under the interface (\"Cover\")"), std::string::npos) << error;
+    const auto cells = view_.pickableCells();
+    EXPECT_TRUE(std::none_of(cells.begin(), cells.end(), [&](const auto& c) { return c.row == 1 && c.column == front; }));
+    EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [&](const auto& c) { return c.row == 0 && c.column == front; }));
+    // A picture alone takes no press: the pillow is back in reach.
+    cover.getComponent<engine::Button>()->setEnabled(false);
+    EXPECT_TRUE(view_.cellScreenPoint(1, front, p, error)) << error;
 }
 
 TEST_F(TowerViewTest, CellsOutsideTheTowerAreRefusedWithTheReason) {

@@ -278,6 +278,56 @@ TEST_F(UiTest, TogglesAndSlidersNotifyOnChangesOnly) {
     EXPECT_NEAR(slider.value(), 25.0f, 1e-3f);
 }
 
+TEST_F(UiTest, ASlidersFillSpansItsShareOfTheRange) {
+    GameObject& s = widget("Bar", *canvasObject_, {400, 300}, {200, 20});
+    auto& slider = s.addComponent<engine::Slider>();
+    GameObject& fill = GameObject::create("Fill", &s);
+    RectTransform& rt = engine::rectTransformOf(fill);
+    rt.setSizeDelta({0, 0});
+    slider.setFillRect(&rt);
+    slider.setMaxValue(8);
+    const struct {
+        float min, max, value, right;  // the fill's right edge on screen
+    } cases[] = {{0, 8, 2, 350}, {0, 8, 8, 500}, {0, 8, 0, 300}, {0, 4, 2, 400}, {0, 0, 0, 300}};
+    for (const auto& c : cases) {
+        slider.setMinValue(c.min);
+        slider.setMaxValue(c.max);
+        slider.setValue(c.value);
+        step(1);
+        const engine::Rect r = rt.screenRect();
+        EXPECT_NEAR(r.x, 300.0f, 1e-3f) << c.max << " " << c.value;
+        EXPECT_NEAR(r.x + r.width, c.right, 1e-3f) << c.max << " " << c.value;
+        EXPECT_NEAR(r.height, 20.0f, 1e-3f);
+    }
+}
+
+TEST_F(UiTest, APressQueryAnswersAsAPressWouldWithoutPressing) {
+    int clicks = 0, downs = 0;
+    GameObject& b = widget("Button", *canvasObject_, {200, 200}, {100, 50});
+    auto& button = b.addComponent<engine::Button>();
+    button.onClick().add([&clicks] { ++clicks; });
+    widget("Picture", *canvasObject_, {600, 200}, {100, 50}).getComponent<engine::Image>()->setRaycastTarget(false);
+    GameObject& label = GameObject::create("Label", canvasObject_);
+    engine::rectTransformOf(label).setSizeDelta({100, 50});
+    label.addComponent<engine::Text>().setText("read-out");  // texts take no pointer
+    TouchInput::onTouchStart().add([&downs](engine::Gesture&) { ++downs; });
+    step(1);
+    engine::UiSystem& ui = engine::UiSystem::current();
+    EXPECT_TRUE(ui.takesPress({200, 200}));
+    EXPECT_EQ(ui.pressTargetAt({200, 200}), &b);
+    EXPECT_FALSE(ui.takesPress({600, 200})) << "a plain picture takes no press";
+    EXPECT_EQ(ui.pressTargetAt({600, 200}), nullptr);
+    EXPECT_FALSE(ui.takesPress({400, 300})) << "nor a text";
+    EXPECT_FALSE(ui.takesPress({50, 550})) << "nor empty screen";
+    button.setInteractable(false);
+    EXPECT_FALSE(ui.takesPress({200, 200}));
+    button.setInteractable(true);
+    step(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(downs, 0);
+    EXPECT_FALSE(button.isPressed()) << "asking pressed nothing";
+}
+
 TEST_F(UiTest, AScrollViewSetByCodeFiresItsChangeEvent) {
     GameObject& view = widget("Scroll View", *canvasObject_, {400, 300}, {200, 200});
     view.addComponent<engine::RectMask>();

@@ -18,6 +18,13 @@ class HudTest : public moves_tests::MovesTest {
 protected:
     HudTest() { useLanguage(0); }
 
+    // The level runs on unless a test asks otherwise: a level without any goal is won at
+    // its first goal check.
+    game::GameControll& start(LevelSetUp s = {}) {
+        if (s.goal == 0) s.goal = 50;
+        return MovesTest::start(s);
+    }
+
     // The player's language choice: 0 English, 1 Spanish (read when the controller starts).
     void useLanguage(int selected) {
         engine::prefs().setInt("DefaultLanguage", 1);

@@ -62,9 +62,7 @@ TEST_F(MovesCounter, AContinueToFiveIsYellowOnALimitOfFourAndRedOnALimitOfTwenty
 }
 
 TEST_F(MovesCounter, TwoQuickMovesGiveOnePunch) {
-    LevelSetUp s;
-    s.goal = 50;  // the level goes on after the first move
-    start(s);
+    start();
     paintCells({{2, 21}, {2, 22}, {2, 23}}, kA);
     paintCells({{3, 17}, {3, 18}, {3, 19}}, kB);  // apart from the columns the first group empties
     const engine::GameObject& counter = huds().timeText->gameObject();

@@ -34,7 +34,7 @@ TEST(AutoplayCommandLine, RefusesWhatItCannotDo) {
         {{"--autoplay", "x"}, "--autoplay takes a level number"},
         {{"--autoplay", "3", "--level", "4"}, "cannot be combined"},
         {{"--autoplay", "3", "--script", "s.txt"}, "cannot be combined"},
-        {{"--max-level", "5"}, "--max-level goes with --autoplay"},
+        {{"--max-level", "5"}, "--max-level goes with --autoplay, --level, --screenshot or --script"},
         {{"--autoplay", "3", "--move-cap", "-1"}, "--move-cap takes"},
         {{"--autoplay", "3", "--time-cap", "never"}, "--time-cap takes"},
     };
