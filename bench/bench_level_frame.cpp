@@ -35,6 +35,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_system.h"
 #include "game/game_controll.h"
 #include "game/level_entry.h"
 #include "game/running_level.h"
@@ -184,6 +185,7 @@ void BM_LevelIdleFrame(benchmark::State& state) {
     // A few frames first, so what the first frames after settling set up is not counted.
     for (int i = 0; i < 60; ++i) level.bench.engine->stepFixed();
     const long long before = g_allocations.load();
+    const auto passes = engine::UiSystem::current().layoutPasses();
     long long frames = 0;
     for (auto _ : state) {
         level.bench.engine->stepFixed();
@@ -191,6 +193,8 @@ void BM_LevelIdleFrame(benchmark::State& state) {
     }
     const long long allocations = g_allocations.load() - before;
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    const auto laidOut = engine::UiSystem::current().layoutPasses() - passes;
+    state.counters["layouts_per_frame"] = frames > 0 ? static_cast<double>(laidOut) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_LevelIdleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
@@ -199,6 +203,7 @@ void BM_LevelMoveFrames(benchmark::State& state) {
     long long frames = 0;
     long long moves = 0;
     double movingSeconds = 0.0;
+    const auto passes = engine::UiSystem::current().layoutPasses();
     for (auto _ : state) {
         state.PauseTiming();
         engine::Vec2 point;
@@ -226,6 +231,8 @@ void BM_LevelMoveFrames(benchmark::State& state) {
     state.counters["frames_per_move"] = moves > 0 ? static_cast<double>(frames) / static_cast<double>(moves) : 0.0;
     state.counters["us_per_frame"] = frames > 0 ? 1e6 * movingSeconds / static_cast<double>(frames) : 0.0;
     state.counters["us_per_move"] = moves > 0 ? 1e6 * movingSeconds / static_cast<double>(moves) : 0.0;
+    const auto laidOut = engine::UiSystem::current().layoutPasses() - passes;
+    state.counters["layouts_per_move"] = moves > 0 ? static_cast<double>(laidOut) / static_cast<double>(moves) : 0.0;
 }
 BENCHMARK(BM_LevelMoveFrames)->Unit(benchmark::kMicrosecond)->Iterations(40)->UseManualTime();
 

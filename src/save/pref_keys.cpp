@@ -14,14 +14,14 @@ std::string compose(std::string_view prefix, std::string_view part, std::string_
 }
 }  // namespace
 
-int IntKey::get() const { return engine::prefs().getInt(text(name), defaultValue); }
-int IntKey::get(int readerDefault) const { return engine::prefs().getInt(text(name), readerDefault); }
+int IntKey::get() const { return engine::prefs().getInt(name, defaultValue); }
+int IntKey::get(int readerDefault) const { return engine::prefs().getInt(name, readerDefault); }
 void IntKey::set(int value) const { engine::prefs().setInt(text(name), value); }
-bool IntKey::exists() const { return engine::prefs().hasKey(text(name)); }
+bool IntKey::exists() const { return engine::prefs().hasKey(name); }
 void IntKey::remove() const { engine::prefs().deleteKey(text(name)); }
 
-float FloatKey::get() const { return engine::prefs().getFloat(text(name), defaultValue); }
-float FloatKey::get(float readerDefault) const { return engine::prefs().getFloat(text(name), readerDefault); }
+float FloatKey::get() const { return engine::prefs().getFloat(name, defaultValue); }
+float FloatKey::get(float readerDefault) const { return engine::prefs().getFloat(name, readerDefault); }
 void FloatKey::set(float value) const { engine::prefs().setFloat(text(name), value); }
 bool FloatKey::exists() const { return engine::prefs().hasKey(text(name)); }
 void FloatKey::remove() const { engine::prefs().deleteKey(text(name)); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,45 @@ TEST_F(UiTest, ASlidersFillSpansItsShareOfTheRange) {
         EXPECT_NEAR(r.x, 300.0f, 1e-3f) << c.max << " " << c.value;
         EXPECT_NEAR(r.x + r.width, c.right, 1e-3f) << c.max << " " << c.value;
         EXPECT_NEAR(r.height, 20.0f, 1e-3f);
+    }
+}
+
+TEST_F(UiTest, TheLayoutRunsOnlyAfterAChangeThatSizesARectangle) {
+    GameObject& panel = widget("Panel", *canvasObject_, {400, 300}, {200, 100});
+    GameObject& corner = GameObject::create("Corner", &panel);
+    RectTransform& cornerRect = engine::rectTransformOf(corner);
+    cornerRect.setAnchors({1, 1}, {1, 1});
+    cornerRect.setPivot({1, 1});
+    cornerRect.setSizeDelta({20, 20});
+    cornerRect.setAnchoredPosition({0, 0});
+    step(2);
+    engine::UiSystem& ui = engine::UiSystem::current();
+    auto passes = ui.layoutPasses();
+    step(3);
+    EXPECT_EQ(ui.layoutPasses(), passes) << "nothing changed: no pass";
+
+    engine::rectTransformOf(panel).setSizeDelta({300, 100});  // grows 50 each way
+    step(1);
+    EXPECT_GT(ui.layoutPasses(), passes);
+    EXPECT_NEAR(cornerRect.screenRect().x + cornerRect.screenRect().width, 550.0f, 1e-3f) << "the corner followed";
+
+    passes = ui.layoutPasses();
+    corner.transform().setLocalPosition(corner.transform().localPosition() + Vec3(-10, 0, 0));  // moved, not sized
+    step(2);
+    EXPECT_EQ(ui.layoutPasses(), passes);
+    EXPECT_NEAR(cornerRect.screenRect().x + cornerRect.screenRect().width, 540.0f, 1e-3f);
+    engine::rectTransformOf(panel).setSizeDelta({200, 100});
+    step(1);
+    EXPECT_NEAR(cornerRect.screenRect().x + cornerRect.screenRect().width, 490.0f, 1e-3f) << "the move is kept";
+
+    for (const auto& change : std::vector<std::function<void()>>{
+             [] { engine::Screen::setSize(1000, 600); },
+             [&corner] { corner.setActive(false); },
+             [&corner, &panel] { corner.transform().setParent(panel.transform().parent()); }}) {
+        passes = ui.layoutPasses();
+        change();
+        step(1);
+        EXPECT_GT(ui.layoutPasses(), passes);
     }
 }
 

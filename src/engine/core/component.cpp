@@ -26,6 +26,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (gameObject_ != nullptr) gameObject_->noteStructureChange();
     Lifecycle::refresh(*this);
 }
 

@@ -72,6 +72,7 @@ void GameObject::setName(std::string name) {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    noteStructureChange();
     Lifecycle::refreshTree(*this, !active);
 }
 
@@ -79,6 +80,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
+    noteStructureChange();
     if (ref.wantsUpdate()) scene_->addUpdating(ref);
     Engine* engine = Engine::instance();
     if (engine == nullptr) return;

@@ -42,6 +42,16 @@ public:
         return true;
     }
     void setActive(bool active);
+    // An object whose place a layout decides (the UI's rectangles mark theirs). Rises
+    // whenever such an object is shown or hidden, changes parent, gains a component or
+    // has one switched on or off: the layout may have changed. Other objects (the pillows
+    // coming and going) leave it alone.
+    bool laidOut() const { return laidOut_; }
+    void markLaidOut() { laidOut_ = true; }
+    static std::uint64_t structureChanges() { return structureChanges_; }
+    void noteStructureChange() const {
+        if (laidOut_) ++structureChanges_;
+    }
     bool isDestroying() const { return destroying_; }
 
     template <class T, class... Args>
@@ -140,10 +150,12 @@ private:
     bool destroying_ = false;
     bool finalized_ = false;  // last hooks ran; freed at this flush
     int layer_ = 0;
+    bool laidOut_ = false;
     // Rises with each object made and each move to another scene, so a scene's objects
     // are always in serial order.
     std::uint64_t serial_ = 0;
     inline static std::uint64_t nextSerial_ = 0;
+    inline static std::uint64_t structureChanges_ = 0;
     Scene* scene_;
     Transform transform_;
     std::string name_;

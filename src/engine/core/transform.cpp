@@ -95,6 +95,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
     const Vec3 worldScale = lossyScale();
     detachFromParent();
     touch();
+    owner_->noteStructureChange();
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     if (keepWorldPose) {

@@ -30,6 +30,7 @@ void InputSource::pressBackKey() {
 }
 
 std::vector<InputSource::Event> InputSource::takeDue() {
+    if (pending_.empty()) return {};  // most frames: nothing queued, nothing allocated
     std::vector<Event> due;
     std::deque<Event> later;
     for (Event& e : pending_) {

@@ -240,21 +240,21 @@ void Prefs::moveAside(const std::string& reason) {
                target.string() + ", starting with an empty store");
 }
 
-int Prefs::getInt(const std::string& key, int defaultValue) const {
+int Prefs::getInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const int* v = std::get_if<int>(&it->second);
     return v != nullptr ? *v : defaultValue;
 }
 
-float Prefs::getFloat(const std::string& key, float defaultValue) const {
+float Prefs::getFloat(std::string_view key, float defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const float* v = std::get_if<float>(&it->second);
     return v != nullptr ? *v : defaultValue;
 }
 
-std::string Prefs::getString(const std::string& key, const std::string& defaultValue) const {
+std::string Prefs::getString(std::string_view key, const std::string& defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const std::string* v = std::get_if<std::string>(&it->second);
@@ -276,7 +276,7 @@ void Prefs::setString(const std::string& key, const std::string& value) {
     dirty_.insert(key);
 }
 
-bool Prefs::hasKey(const std::string& key) const { return values_.find(key) != values_.end(); }
+bool Prefs::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void Prefs::deleteKey(const std::string& key) {
     if (values_.erase(key) > 0 || !clearAll_) dirty_.insert(key);

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/log_throttle.h"
@@ -33,13 +34,14 @@ public:
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
 
-    int getInt(const std::string& key, int defaultValue = 0) const;
-    float getFloat(const std::string& key, float defaultValue = 0.0f) const;
-    std::string getString(const std::string& key, const std::string& defaultValue = "") const;
+    // Reads look the key up as it is given (no copy of it is made).
+    int getInt(std::string_view key, int defaultValue = 0) const;
+    float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string getString(std::string_view key, const std::string& defaultValue = "") const;
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, const std::string& value);
-    bool hasKey(const std::string& key) const;
+    bool hasKey(std::string_view key) const;
     void deleteKey(const std::string& key);
     void deleteAll();
 
@@ -72,7 +74,7 @@ private:
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
-    std::map<std::string, Value> values_;
+    std::map<std::string, Value, std::less<>> values_;
     std::set<std::string> dirty_;
     bool clearAll_ = false;
     LogThrottle commitLog_{"preferences: commit"};

@@ -16,7 +16,18 @@ Canvas::~Canvas() {
     if (UiSystem* ui = existingSystem<UiSystem>()) ui->remove(*this);
 }
 
-void Canvas::setScaleFactor(float factor) { scaleFactor_ = (std::isfinite(factor) && factor > 0.0f) ? factor : 1.0f; }
+void Canvas::setScaleFactor(float factor) {
+    const float next = (std::isfinite(factor) && factor > 0.0f) ? factor : 1.0f;
+    if (next == scaleFactor_) return;
+    scaleFactor_ = next;
+    RectTransform::noteLayoutChange();
+}
+
+void Canvas::setRenderMode(CanvasRenderMode mode) {
+    if (mode == renderMode_) return;
+    renderMode_ = mode;
+    RectTransform::noteLayoutChange();
+}
 
 namespace {
 
@@ -83,6 +94,7 @@ void Canvas::setReferenceResolution(const Vec2& resolution, float matchWidthOrHe
     }
     referenceResolution_ = resolution;
     match_ = std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.5f;
+    RectTransform::noteLayoutChange();
 }
 
 void Canvas::fitToScreen() {

@@ -23,7 +23,7 @@ public:
     ~Canvas() override;
 
     CanvasRenderMode renderMode() const { return renderMode_; }
-    void setRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    void setRenderMode(CanvasRenderMode mode);
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
     bool overrideSorting() const { return overrideSorting_; }

@@ -21,33 +21,45 @@ const Canvas* screenCanvasOn(const GameObject& object) {
 
 }  // namespace
 
+void RectTransform::awake() { gameObject().markLaidOut(); }
+
+void RectTransform::onEnable() {
+    gameObject().markLaidOut();
+    noteLayoutChange();
+}
+
 RectTransform& rectTransformOf(GameObject& object) {
     if (RectTransform* rt = object.getComponent<RectTransform>()) return *rt;
     return object.addComponent<RectTransform>();
 }
 
 void RectTransform::setAnchorMin(const Vec2& a) {
+    noteLayoutChange();
     refreshLayout();
     anchorMin_ = finite2(a);
     refreshLayout();
 }
 void RectTransform::setAnchorMax(const Vec2& a) {
+    noteLayoutChange();
     refreshLayout();
     anchorMax_ = finite2(a);
     refreshLayout();
 }
 void RectTransform::setAnchors(const Vec2& min, const Vec2& max) {
+    noteLayoutChange();
     refreshLayout();
     anchorMin_ = finite2(min);
     anchorMax_ = finite2(max);
     refreshLayout();
 }
 void RectTransform::setPivot(const Vec2& p) {
+    noteLayoutChange();
     refreshLayout();
     pivot_ = finite2(p);
     refreshLayout();
 }
 void RectTransform::setSizeDelta(const Vec2& s) {
+    noteLayoutChange();
     refreshLayout();
     sizeDelta_ = finite2(s);
     refreshLayout();

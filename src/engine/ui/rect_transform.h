@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -63,6 +65,17 @@ public:
     // parent's size when the result is needed at once).
     void refreshLayout() const;
 
+    // Rises with every change of anchors, pivot or size of any rectangle and of any
+    // canvas's scale or mode: the UI lays out again only after such a change (or a moved
+    // transform, a shown or hidden object, a new screen size).
+    static std::uint64_t layoutRevision() { return layoutRevision_; }
+    static void noteLayoutChange() { ++layoutRevision_; }
+
+    // Shown, hidden, made or freed: the layout changes (the object is marked as laid out,
+    // so its later changes of parent and components count too).
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override { noteLayoutChange(); }
     bool wantsUpdate() const override { return false; }
 
 private:
@@ -76,6 +89,7 @@ private:
     mutable Vec2 lastReference_{0, 0};
     mutable Vec2 lastWritten_{0, 0};
     mutable bool synced_ = false;
+    inline static std::uint64_t layoutRevision_ = 0;
 };
 
 // The rectangle of an object: its RectTransform, added on first use.

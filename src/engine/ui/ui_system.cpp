@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/system_access.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -248,13 +249,34 @@ void UiSystem::pointerUp(const Vec2& pixels) {
     dragStarted_ = false;
 }
 
-void UiSystem::beginFrame() {
-    for (Canvas* c : canvasesInDrawOrder()) {
+UiSystem::LayoutKey UiSystem::layoutKey() const {
+    LayoutKey key;
+    key.width = Screen::width();
+    key.height = Screen::height();
+    key.structure = GameObject::structureChanges();
+    key.layout = RectTransform::layoutRevision();
+    key.canvases = canvases_.size();
+    return key;
+}
+
+void UiSystem::refreshLayouts() {
+    if (layoutKey() == laidOut_) return;  // nothing resized, came or went
+    ++layoutPasses_;
+    layoutCanvases_.clear();
+    for (const Handle<Canvas>& h : canvases_) {
+        Canvas* c = h.get();
+        if (c != nullptr && c->isActiveAndEnabled() && !c->isDestroying() && sortsOnItsOwn(*c)) layoutCanvases_.push_back(c);
+    }
+    for (Canvas* c : layoutCanvases_) {
         c->fitToScreen();
         refreshTree(c->gameObject());
     }
+    // What the pass itself moved is laid out already.
+    laidOut_ = layoutKey();
 }
 
-void UiSystem::endFrame() { beginFrame(); }
+void UiSystem::beginFrame() { refreshLayouts(); }
+
+void UiSystem::endFrame() { refreshLayouts(); }
 
 }  // namespace engine

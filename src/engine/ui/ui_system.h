@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -56,11 +57,27 @@ public:
     void remove(Canvas& canvas);
     float dragThreshold() const { return dragThreshold_; }
 
-    // Lays the canvases out again (screen size, anchors) before input and before drawing.
+    // Lays the canvases out again (screen size, anchors) before input and before drawing,
+    // when anything that sizes a rectangle changed since the last time (a screen size, a
+    // canvas's scale, anchors, pivots or sizes, objects shown, hidden, added or moved to
+    // another parent).
     void beginFrame() override;
     void endFrame() override;
+    // How many times the canvases were laid out (for tests and benchmarks).
+    std::uint64_t layoutPasses() const { return layoutPasses_; }
 
 private:
+    // What the layout depends on; an unchanged key means the last pass still holds. A
+    // widget moved through its transform needs no pass: its rectangle reads its place
+    // afresh, and the next pass keeps the move.
+    struct LayoutKey {
+        int width = -1, height = -1;
+        std::uint64_t structure = 0, layout = 0;
+        std::size_t canvases = 0;
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
+    LayoutKey layoutKey() const;
+    void refreshLayouts();
     struct PressResolution {
         bool taken = false;
         PointerTarget* press = nullptr;
@@ -71,6 +88,9 @@ private:
     static PointerTarget* findTarget(Graphic& hit, bool forDrag);
 
     std::vector<Handle<Canvas>> canvases_;
+    std::vector<Canvas*> layoutCanvases_;  // reused by each layout pass
+    LayoutKey laidOut_;
+    std::uint64_t layoutPasses_ = 0;
     bool registered_ = false;
     PointerEventData data_;
     Handle<PointerTarget> press_;
