@@ -1,6 +1,4 @@
 #include "effects/color_sprite.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "hud/game_huds.h"
 #include "hud/hud_blocks.h"
 #include "hud/hud_widgets.h"
@@ -21,19 +19,13 @@ void buildHealthBar(GameHuds& huds, engine::GameObject& canvas) {
     image("HealthPanel", block, fill(), "", kPanel);
     image("HealthIcon", block, {{0, 0.5f}, {0, 0.5f}, {8, 0}, {34, 30}}, sprite("heart"));
     engine::GameObject& bar = element("healthSlider", block, {{0, 0.5f}, {0, 0.5f}, {52, 0}, {232, 18}});
-    image("Background", bar, fill(-2.0f), sprite("bar"), kBarBack);
-    engine::GameObject& area = element("Fill Area", bar, fill());
-    engine::Image& fillImage = image("Fill", area, fill(), sprite("bar"), kBarFill);
+    engine::Slider& slider = readOutBar(bar, kBarBack, kBarFill, -2.0f);
+    slider.setMaxValue(0.0f);  // the start-up spans it over the tower's health
+    huds.healthSlider = &slider;
     // Flashed over the bar when it drops: a red glow, transparent until then.
     engine::Image& drain = image("healthDrain", bar, fill(-10.0f), sprite("glow_red"), engine::Color{1, 1, 1, 0});
     drain.gameObject().addComponent<effects::colorSprite>();
     huds.healthDrain = &drain;
-    auto& slider = bar.addComponent<engine::Slider>();
-    slider.setInteractable(false);  // a read-out: presses go on to the tower
-    slider.setMinValue(0.0f);
-    slider.setMaxValue(0.0f);
-    slider.setFillRect(&engine::rectTransformOf(fillImage.gameObject()));
-    huds.healthSlider = &slider;
 }
 
 }  // namespace hud

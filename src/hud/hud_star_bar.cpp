@@ -1,6 +1,4 @@
 #include "engine/core/transform.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "hud/game_huds.h"
 #include "hud/hud_blocks.h"
 #include "hud/hud_widgets.h"
@@ -43,15 +41,7 @@ void buildStarBar(GameHuds& huds, engine::GameObject& canvas) {
                                       {{0.5f, 0}, {pivotX, 0.5f}, {(kBarLeft + 0.5f * kBarWidth) * -scale, 20},
                                        {kBarWidth, kBarHeight}});
     bar.transform().setLocalScale(engine::Vec3(scale, scale, 1.0f));
-    image("Background", bar, fill(-0.6f), sprite("bar"), kBarBack);
-    engine::GameObject& area = element("Fill Area", bar, fill());
-    engine::Image& fillImage = image("Fill", area, fill(), sprite("bar"), kBarFill);
-    auto& slider = bar.addComponent<engine::Slider>();
-    slider.setInteractable(false);  // a read-out: presses go on to the tower
-    slider.setMinValue(0.0f);
-    slider.setMaxValue(1.0f);
-    slider.setFillRect(&engine::rectTransformOf(fillImage.gameObject()));
-    huds.starSliderBar = &slider;
+    huds.starSliderBar = &readOutBar(bar, kBarBack, kBarFill, -0.6f);
     huds.starSlider1 = &starMark("starSlider1", bar, kBarLeft + kBarWidth / 3.0f);
     huds.starSlider2 = &starMark("starSlider2", bar, kBarLeft + 2.0f * kBarWidth / 3.0f);
     huds.starSlider3 = &starMark("starSlider3", bar, kBarLeft + kBarWidth);

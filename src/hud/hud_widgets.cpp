@@ -51,6 +51,17 @@ engine::Text& label(const std::string& name, engine::GameObject& parent, const P
     return text;
 }
 
+engine::Slider& readOutBar(engine::GameObject& bar, const engine::Color& back, const engine::Color& fill,
+                           float inset) {
+    image("Background", bar, widgets::fill(inset), sprite("bar"), back);
+    engine::GameObject& area = element("Fill Area", bar, widgets::fill());
+    engine::Image& fillImage = image("Fill", area, widgets::fill(), sprite("bar"), fill);
+    auto& slider = bar.addComponent<engine::Slider>();
+    slider.setInteractable(false);  // a read-out: presses go on to the level
+    slider.setFillRect(&engine::rectTransformOf(fillImage.gameObject()));
+    return slider;
+}
+
 engine::Button& button(const std::string& name, engine::GameObject& parent, const Place& place,
                        const std::string& spriteName) {
     engine::GameObject& object = element(name, parent, place);

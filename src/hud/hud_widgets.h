@@ -7,6 +7,7 @@
 #include "engine/render/text_anchor.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 // Small factories for the HUD's elements: every element is an object with a rectangle,
@@ -44,6 +45,10 @@ engine::Image& image(const std::string& name, engine::GameObject& parent, const 
 engine::Text& label(const std::string& name, engine::GameObject& parent, const Place& place, int fontSize,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false,
                     const engine::Color& colour = kText);
+// A bar read-out on an element: a background (`inset` inside its edges, negative to
+// stand out), a fill of the value's share and a slider that takes no pointer.
+engine::Slider& readOutBar(engine::GameObject& bar, const engine::Color& back, const engine::Color& fill,
+                           float inset);
 // A button on a picture; the picture takes the pointer.
 engine::Button& button(const std::string& name, engine::GameObject& parent, const Place& place,
                        const std::string& spriteName);
