@@ -577,6 +577,22 @@ TEST_F(HudProgram, TheCounterCountsAMoveAndThePointsShowTheGroupsScore) {
     EXPECT_EQ(texts[2], "text actualPoints = \"" + std::to_string(points) + "\"") << group << " pillows";
 }
 
+// --max-level without --data-dir: a fresh save of its own, the player's left alone. Level 1
+// on a save without wins has no move limit: the infinity sign stands for the counter.
+TEST_F(GameProgram, MaxLevelPlaysOnASaveOfItsOwn) {
+    const auto home = dir_.path() / "xdg";
+    const auto out = dir_.path() / "own-save.txt";
+    const std::string command = "XDG_DATA_HOME='" + home.string() + "' '" + PLUMWICK_EXE +
+                                "' --headless --level 1 --max-level 1 --script '" +
+                                script("wait 0.5\nfind infinite\nfind timeText\n") + "' >'" + out.string() +
+                                "' 2>/dev/null </dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readAll(out), "find infinite: active\nfind timeText: inactive\n");
+    EXPECT_FALSE(std::filesystem::exists(home / "plumwick" / "drimsel.sqlite")) << "the player's save was not touched";
+}
+
 // Share of the pixels inside a rectangle (origin at the bottom left) that are near white.
 double whiteShare(const app::RgbaImage& image, const ScreenRect& r) {
     int white = 0, all = 0;
