@@ -14,9 +14,11 @@
 //                            0.7 us         22 us
 // (`plumwick --headless --level 1 --seconds 60 --stats`: median 0.86 ms, 99th percentile
 // 1.08 ms before; under 0.01 ms for both after.)
-//   with the HUD (its canvas laid out, the health bar, goal panels and moves counter
-//   refreshed every frame): see the closing figures in docs/architecture.md; the idle frame
-//   reports its heap allocations per frame (allocs_per_frame), which should be 0.
+//   with the HUD (health bar, goal panels and moves counter refreshed every frame; the
+//   canvas laid out only after a change that sizes a rectangle):
+//                            4.5 to 8 us    37 to 65 us (a loaded machine, load 25 to 30)
+// The idle frame also reports its heap allocations (allocs_per_frame, 0) and interface
+// layout passes (layouts_per_frame, 0); the move its layout passes (layouts_per_move).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
