@@ -496,8 +496,12 @@ TEST_F(InvaderProgram, AWindowScreenshotShowsTheWaveClimbingAndItsHelmets) {
     std::string error;
     ASSERT_TRUE(app::readPng(file, image, error)) << error;
     // Helmet gold, a colour no pillow of the level has: the two worn and the one in the air.
+    // Counted over the tower's middle band only: the HUD at the screen's sides has gold of
+    // its own (the pause button, the star marks).
     std::size_t gold = 0;
     for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const int x = static_cast<int>((i / 4) % static_cast<std::size_t>(image.width));
+        if (x < image.width * 3 / 10 || x > image.width * 7 / 10) continue;
         const int red = image.pixels[i], green = image.pixels[i + 1], blue = image.pixels[i + 2];
         if (red > 150 && green > 0.6 * red && green < 0.9 * red && blue < 0.35 * red) ++gold;
     }

@@ -217,6 +217,9 @@ TEST_F(NpcComponent, ASpiderWebsTheReadyPillowItClimbsFrom) {
     LevelSetUp s;
     s.goal = 500;
     start(s);
+    // The level's title panel plays its own whoosh at the start: let it go by first.
+    ASSERT_TRUE(runUntil([] { return engine::GameObject::find("TitlePanel") == nullptr; }, 3.0));
+    const int whooshes = clipsNamed("swapSound");
     at(0, 23)->prepareWeb();
     ASSERT_TRUE(at(0, 23)->webReady);
     NPC* spider = placeCharacter(0, 0, 23, 4);
@@ -225,7 +228,7 @@ TEST_F(NpcComponent, ASpiderWebsTheReadyPillowItClimbsFrom) {
     EXPECT_EQ(spider->ren, 1);
     EXPECT_FALSE(at(0, 23)->webReady);
     EXPECT_EQ(at(0, 23)->blockMesh->getComponent<engine::Renderer>()->material().name, "web");
-    EXPECT_EQ(clipsNamed("swapSound"), 1);
+    EXPECT_EQ(clipsNamed("swapSound") - whooshes, 1);
     EXPECT_EQ(effectsNamed("webParticle"), 1);
 
     // On the bottom row there is nothing below to web.
@@ -236,7 +239,7 @@ TEST_F(NpcComponent, ASpiderWebsTheReadyPillowItClimbsFrom) {
     climbOne();
     EXPECT_EQ(low->ren, 0);
     EXPECT_EQ(low->col, 11);
-    EXPECT_EQ(clipsNamed("swapSound"), 1);
+    EXPECT_EQ(clipsNamed("swapSound") - whooshes, 1);
     EXPECT_EQ(effectsNamed("webParticle"), 1);
 }
 
