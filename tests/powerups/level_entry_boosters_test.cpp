@@ -7,6 +7,7 @@
 #include "game/level_entry.h"
 #include "booster_panel_fixture.h"
 #include "game/level_fixture.h"
+#include "hud/hud_texts.h"
 #include "powerups/power_up_codes.h"
 #include "powerups/items_by_time.h"
 
@@ -49,7 +50,7 @@ TEST_F(LevelEntryBoosters, ArmedBoostersArePaidAtEntryAndAppliedAtTheLevelStart)
     EXPECT_EQ(powerUpsOnTower(code::HorizontalArrow) + powerUpsOnTower(code::VerticalArrow), 1);
     EXPECT_EQ(powerUpsOnTower(code::Bomb), 1);
     EXPECT_EQ(powerUpsOnTower(code::Colour), 1);
-    EXPECT_TRUE(huds().shieldShown);
+    EXPECT_TRUE(hud::isShown(huds().shield));
     std::vector<std::string> used;
     for (const auto& r : controller().boostersUsedReported) used.push_back(r.name);
     EXPECT_EQ(used, (std::vector<std::string>{"ARROW", "BOMB", "FIREWORK"}));
@@ -60,7 +61,7 @@ TEST_F(LevelEntryBoosters, ArmedBoostersArePaidAtEntryAndAppliedAtTheLevelStart)
     controller().checkConditions();
     runFor(0.5);
     EXPECT_FALSE(controller().stop);
-    EXPECT_FALSE(huds().shieldShown);
+    EXPECT_FALSE(hud::isShown(huds().shield));
     EXPECT_EQ(limit("moves"), 5);
     EXPECT_EQ(huds().lossResults, 0);
 }
