@@ -217,8 +217,7 @@ TEST_F(NpcComponent, ASpiderWebsTheReadyPillowItClimbsFrom) {
     LevelSetUp s;
     s.goal = 500;
     start(s);
-    // The level's title panel plays its own whoosh at the start: let it go by first.
-    ASSERT_TRUE(runUntil([] { return engine::GameObject::find("TitlePanel") == nullptr; }, 3.0));
+    letTitlePass();  // the title panel plays a whoosh of its own
     const int whooshes = clipsNamed("swapSound");
     at(0, 23)->prepareWeb();
     ASSERT_TRUE(at(0, 23)->webReady);

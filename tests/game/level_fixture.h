@@ -191,6 +191,12 @@ protected:
         engine::prefs().setInt("FirstTime", 1);
         engine::prefs().setInt("Lifes", 5);
     }
+    // Runs until the level's title panel has played out (its sword strokes and whoosh go
+    // through the sound player), for tests that count the level's sounds.
+    void letTitlePass() {
+        ASSERT_TRUE(runUntil([] { return engine::GameObject::find("TitlePanel") == nullptr; }, 3.0))
+            << "the title panel is still up";
+    }
     // Runs frames until `done` holds or `seconds` of game time have passed.
     template <class F>
     bool runUntil(F done, double seconds) {

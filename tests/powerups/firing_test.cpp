@@ -61,6 +61,7 @@ TEST_F(FiringTest, AGoalThatIsNoGoalOfTheLevelShowsNoGoalParticle) {
 }
 
 TEST_F(FiringTest, ACodeOutsideTheTableOnlyReleasesThePowerUp) {
+    letTitlePass();  // its sounds are the level's, not the firing's
     Block* b = powerUpAt(4, 22, Kind::Bomb, kB);
     const std::size_t clipsBefore = sound().playedClips.size();
     const std::size_t effectsBefore = vfx().spawnedEffects.size();
