@@ -191,6 +191,9 @@ public:
     bool isRandomSecuencerRed() const;
     bool isRandomSecuencerGreen() const;
     bool isPlayableCondition() const;
+    // A flying enemy may land here, or drop an obstacle here: nothing on the pillow, not
+    // fixed, not moving; with `checkPlayOnCol` also nothing falling or opening above it.
+    bool isValidForFlyingVoodie(bool checkPlayOnCol) const;
     bool hasGravityOff() const;
     void freeWinCondition();
     void inmediateFreeWinCondition();

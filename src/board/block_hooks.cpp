@@ -69,6 +69,15 @@ bool Block::isPlayableCondition() const {
     return kind < 0 || kind == WC::jail || kind == WC::bbomb || kind == WC::bchameleon;
 }
 
+bool Block::isValidForFlyingVoodie(bool checkPlayOnCol) const {
+    if (winConditionInstance.get() != nullptr || powerUpInstance.get() != nullptr || staticBlock || isBussyFalling) {
+        return false;
+    }
+    if (!checkPlayOnCol) return true;
+    const TowerControll* t = tower();
+    return t == nullptr || !t->isPlayOnThisColumn(ren, col);
+}
+
 bool Block::hasGravityOff() const {
     const WC* w = winCondition();
     return w != nullptr && w->gravityOff;

@@ -180,18 +180,32 @@ void registerFlyingEnemyTemplate() {
     const char* name = "Conditions/FliyingNPCVoodie03";
     if (engine::Prefabs::isRegistered(name)) return;
     engine::Prefabs::registerPrefab(name, [](GameObject& root) {
-        root.addComponent<FliyingNPC>();
-        // The look hovers out from the pillow's face, in the body's frame.
-        GameObject& body = GameObject::create("model", &root);
+        // The root stands on the tower's axis, as a pillow's pivot does; the model carries
+        // the tower's radius and hovers out from the pillow's face.
+        auto& flying = root.addComponent<FliyingNPC>();
+        const Vec3 hover = board::pillowBodyPosition() + board::pillowBodyRotation() * Vec3(0.0f, 0.04f, -0.18f);
+        // Tapped pillows behind it stay tappable: its collider is left out of the tap's ray.
+        root.setTag("NPC");
+        root.setLayer(kUnpickedLayer);
+        root.addComponent<engine::BoxCollider>(Vec3(0.22f, 0.2f, 0.22f), hover);
+        GameObject& pivot = GameObject::create("flyPivot", &root);
+        GameObject& body = GameObject::create("model", &pivot);
         body.transform().setLocalRotation(board::pillowBodyRotation());
-        body.transform().setLocalPosition(board::pillowBodyPosition() +
-                                          board::pillowBodyRotation() * Vec3(0.0f, 0.04f, -0.18f));
+        body.transform().setLocalPosition(hover);
+        auto& animator = body.addComponent<engine::Animator>();
+        animator.addState("Mosca_fly", 1.0f, true);
+        animator.addState("None", 1.0f, true);
         using S = engine::RenderShape;
         const Color wing{0.85f, 0.85f, 0.95f, 0.8f};
         part(body, "flyingBody", S::Sphere, Vec3(0.0f), {0.1f, 0.09f, 0.09f}, {0.45f, 0.2f, 0.6f, 1.0f});
         part(body, "flyingEyes", S::Box, {0.0f, 0.015f, -0.045f}, {0.06f, 0.015f, 0.01f}, {1.0f, 0.9f, 0.2f, 1.0f});
         part(body, "flyingWingLeft", S::Box, {-0.085f, 0.03f, 0.0f}, {0.09f, 0.01f, 0.05f}, wing);
         part(body, "flyingWingRight", S::Box, {0.085f, 0.03f, 0.0f}, {0.09f, 0.01f, 0.05f}, wing);
+        flying.npcModel = &body;
+        flying.flyPivot = &pivot;
+        flying.actualPosition = &point(root, "actualPosition", Vec3(0.0f));
+        flying.deathSound = "flyDeath";
+        flying.deathParticles = "npcDeathParticle";
     });
 }
 

@@ -149,20 +149,70 @@ private:
     void setColliderOn(bool on);
 };
 
-// A flying enemy: falling pillows hit it and keep falling. It hovers over the cell
-// (`ren`, `col`) and drops an obstacle at its drop rate.
+// A flying enemy: it hovers over the pillow (`ren`, `col`) and, after every move, hops to
+// another pillow a few rows and columns away or, every few moves, drops an obstacle on its
+// own pillow. A falling pillow that touches its collider hits it; it dies once.
+//
+// Shape of its object ("Conditions/FliyingNPCVoodie03"): the root stands on the tower's
+// axis at a pillow's pose and carries this component and the hit collider (tagged "NPC",
+// centred on the model); `flyPivot` swings sideways during a flight and holds the model
+// `npcModel` (the animator, "Mosca_fly" and "None"), which carries the tower's radius;
+// `actualPosition` rides on the root and gives the model its up direction in flight.
 class FliyingNPC : public engine::Component {
 public:
     int ren = 0;
     int col = 0;
-    int flyingVuvuzaDpawnRate = -1;
+    engine::Handle<board::Block> actualBlock;
+    int npcID = 0;
+    std::vector<engine::Handle<engine::GameObject>> walkPath;
+    int walkPathIndex = 0;
+    engine::Handle<engine::GameObject> npcModel;
+    float speed = 3.0f;
+    int blockRadius = 4;
     int hitPoints = 1;
-    int hitsTaken = 0;
-    void getHit(int hitPower) {
-        hitsTaken += hitPower;
-        hitPoints -= hitPower;
-    }
+    std::string deathSound;
+    std::string deathParticles;
+    std::string winSound;
+    std::string winParticles;
+    std::string surviveSound;
+    std::string surviveHitParticle;
+    std::string walkSound;
+    std::string scaleSound;
+    std::string jumpSound;
+    int flyingVuvuzaDpawnCondition = 0;
+    int flyingVuvuzaDpawnRate = -1;
+    int spawnMoves = -1;
+    engine::Handle<engine::GameObject> flyPivot;
+    bool flying = false;
+    engine::Handle<engine::GameObject> actualPosition;
+    int tryBlocks = 0;
+    bool checkPlayOnCol = true;
+    // Set by the first fatal hit: later hits and kills do nothing, so two pillows in one
+    // frame count the enemy once.
+    bool dying = false;
+
+    // The per-move step: a hop to a pillow near by, or a drop on its own pillow.
+    void flyToRandBlock();
+    void flyTo(board::Block& blockDest);
+    void stopFly();
+    void getHit(int hitPower);
+    void killNPC();
+    void spawnUpdateConditionParticle();
+
+    engine::Animator* animator() const;
+    engine::Collider* hitCollider() const;
     bool wantsUpdate() const override { return false; }
+
+private:
+    // The outcome of one pick of a destination.
+    enum class Pick { Landed, Missed, GaveUp };
+    Pick pickDestination(board::TowerControll& t);
+    void drop(board::TowerControll& t);
+    engine::Routine invinceble(float time);
+    engine::Routine randMovementCoroutine();
+    engine::Routine killNPCCorutine();
+    void playAnimation(const char* state) const;
+    void setColliderOn(bool on);
 };
 
 }  // namespace characters

@@ -103,6 +103,7 @@ const std::vector<std::string>& TowerObstacles::moveReactionOrder() {
 void TowerObstacles::runMoveReactions() {
     for (const std::string& name : moveReactionOrder()) {
         moveReactions.push_back(name);
+        if (name == "flyingVuvuzadFly") flyingVuvuzadFly();
         if (name == "increaseDecreaseFrecuency") increaseDecreaseFrecuency();
     }
 }

@@ -155,6 +155,8 @@ public:
     // Another flying enemy than `actualFlyingVoodie` hovers over (aux_ren, aux_col).
     bool flyingVoodieIn(int aux_ren, int aux_col, const engine::GameObject* actualFlyingVoodie) const;
     void removeFlyingVoodie(const engine::GameObject* actualFlyingVoodie);
+    // The move's turn of the flying enemies: each listed one hops or drops, in list order.
+    void flyingVuvuzadFly();
     // The counter's bubbles (curtains) one per cell from row 5 up, stopping at the top
     // playable row.
     void addBubblesRow();
@@ -167,8 +169,8 @@ public:
     void forgetPillow(board::Block& block);
     // At least two matchers and all show the same colour: the tower then forces matchers.
     bool checkMatch();
-    // The per-move reactions, in their fixed order: each is recorded by name, and the
-    // endless frequency step runs in its place.
+    // The per-move reactions, in their fixed order: each is recorded by name; the flying
+    // enemies' turn and the endless frequency step run in their places.
     void runMoveReactions();
     static const std::vector<std::string>& moveReactionOrder();
     void triggerCombo(int c) { comboSounds.push_back(c); }

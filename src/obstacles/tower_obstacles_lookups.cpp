@@ -160,6 +160,16 @@ void TowerObstacles::removeFlyingVoodie(const engine::GameObject* actualFlyingVo
     forget(flyingVoodieList, actualFlyingVoodie);
 }
 
+void TowerObstacles::flyingVuvuzadFly() {
+    // A copy: a death during the turn takes its enemy out of the list.
+    const ObjectList enemies = flyingVoodieList;
+    for (const auto& h : enemies) {
+        engine::GameObject* o = h.get();
+        auto* flying = o != nullptr && !o->isDestroying() ? o->getComponent<characters::FliyingNPC>() : nullptr;
+        if (flying != nullptr) flying->flyToRandBlock();
+    }
+}
+
 void TowerObstacles::fillRows(const char* what, const char* counter, bool (TowerObstacles::*addOne)(int, int)) {
     board::TowerControll* t = tower();
     if (t == nullptr || t->getCol() < 1) return;

@@ -93,6 +93,9 @@ public:
     std::string lasheBurst = "lasheBurst";
     std::string openRandBlock = "openRandBlock";
     std::string openRandObject = "openRandObject";
+    // The flying enemy's drop and its wings in flight.
+    std::string flySpawn = "flySpawn";
+    std::string flyFlies = "flyFlies";
     std::string jailBreak = "jailBreak";
     std::string clockOpen = "clockOpen";
     std::string turtleInOut = "turtleInOut";

@@ -6,6 +6,7 @@
 #include "board/block.h"
 #include "board/tower_controll.h"
 #include "characters/npc.h"
+#include "obstacles/tower_obstacles.h"
 #include "game/challenge_kind_names.h"
 #include "game/level_state.h"
 #include "game/running_level.h"
@@ -71,6 +72,9 @@ std::string describePillow(int row, int column, const board::Block& pillow, cons
             line += std::string(", character ") + characterKindName(npc->typeNpc) + " (" +
                     std::to_string(npc->hitPoints) + (npc->hitPoints == 1 ? " hit)" : " hits)");
         }
+    }
+    if (const obstacles::TowerObstacles* o = tower.obstacles(); o != nullptr && o->flyingVoodieIn(row, column, nullptr)) {
+        line += ", flying enemy";
     }
     line += std::string(", ") + stateOf(pillow);
     return line;
