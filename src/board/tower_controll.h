@@ -360,14 +360,29 @@ public:
     void destroyPlane(engine::GameObject* plane);
 
     // --- In-level boosters (powerups/tower_controll_boosters.cpp) --------------------------
+    // Uses the first armed booster (block, row, column, area, colour) on the tapped pillow
+    // `b`. The release has closed the touch gate with the booster's cool-down; the gate
+    // stays closed until the use has finished. A use costs no move and gains none.
+    void executePowerUP(Block* b);
     // True from the tap that uses a booster until its use has finished: the camera rig
-    // neither arms nor disarms meanwhile.
+    // neither arms nor disarms meanwhile, and the touch gate stays closed.
     bool boosterInUse = false;
     // The end of a booster's use (booster 0 block to 4 colour): the HUD's armed look off,
     // the mascot idle, the flag cleared; a free use (its free level, or unlimited in this
     // level) ends the timed item, any other takes one unit of the stock; then the report
     // and the achievements.
     void finishPowerUp(int booster);
+    // Static pillows the hammer passed in this use (each slows its later blows).
+    int hammerAcumulator = 0;
+    // The next chain plays no combo sound (cleared by that chain).
+    bool silence = false;
+    // Effect templates of the boosters at work.
+    std::string shovel = "shovel";
+    std::string plane = "plane";
+    std::string hammer = "hammer";
+    std::string particleBlockHit = "particleBlockHit";
+    std::string powHitBlock = "powHitBlock";
+    std::string powHitBlock2 = "powHitBlock2";
 
     // --- Level start (tower_level_start.cpp) -----------------------------------------------
     int laserManualTimeLimit = 3;
@@ -430,6 +445,14 @@ private:
     shell::SoundControl* soundPlayer() const;
     effects::VFXControll* effectsPlayer() const;
     engine::Routine touchGateRoutine(float firstWait);
+    // The boosters' routines and their one kind of chain (powerups/tower_controll_boosters.cpp).
+    engine::Routine executeBlockPUCoroutine(engine::Handle<Block> b);
+    engine::Routine executePlanePUCoroutine(int re, int co, int oriCo, engine::Handle<engine::GameObject> planePart);
+    engine::Routine executeHammerPUCoroutine(int re, int co, engine::Handle<engine::GameObject> hammerPart);
+    void fireBoosterChain();
+    void useAreaBooster(Block& b);
+    void useColourBooster(Block& b);
+    engine::GameObject* spawnBoosterEffect(const std::string& effect, int re, int co);
     engine::Routine initCoroutine();
     engine::Routine resetDecalsIn();
     engine::Routine colorCoolDownRoutine(int targetColorToCool);

@@ -11,6 +11,7 @@
 #include "characters/tiger_control.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/touch_input.h"
 #include "game/camera_controll.h"
@@ -33,6 +34,9 @@ using WC = obstacles::WinCondition;
 constexpr int MIN_LEVEL_FOR_PU_ARROWS = 3;
 constexpr int MIN_LEVEL_FOR_PU_BOMBS = 5;
 constexpr int MIN_LEVEL_FOR_PU_COLOR = 7;
+
+// Far longer than any booster's use (a hammer down the tallest tower takes about 10 s).
+constexpr double kLongestBoosterUse = 60.0;
 
 bool armed() {
     const GameControll* gc = game::runningController();
@@ -124,8 +128,15 @@ void TowerControll::On_TouchUp(engine::Gesture& /*gesture*/) {
             else if (gc->executeAreaPU) touchCoolDownBySecondsCoroutine(2.0f);
             else if (gc->executeColorPU) touchCoolDownCoroutine(22);
             else touchCoolDownCoroutine(10);
-            // The boosters' own routines belong to the power-ups side; until then the
-            // armed booster ends the selection and stays armed.
+            // The older swap and one-pillow power-ups are used by the move loop's own
+            // steps, still to come; an automatic laser under the finger takes no booster.
+            const bool booster = gc->executeBlockPU || gc->executeRowPU || gc->executeColPU || gc->executeAreaPU ||
+                                 gc->executeColorPU;
+            const obstacles::WinCondition* onFirst = first != nullptr ? first->winCondition() : nullptr;
+            if (booster && first != nullptr && !(onFirst != nullptr && onFirst->isLaserAuto())) {
+                executePowerUP(first);
+                return;
+            }
         }
         resetSelection();
         return;
@@ -151,6 +162,17 @@ engine::RoutineHandle TowerControll::touchCoolDownBySecondsCoroutine(float timeI
 engine::Routine TowerControll::touchGateRoutine(float firstWait) {
     touchCoolDown = false;
     co_await engine::waitSeconds(firstWait);
+    // A booster's use can outlast its cool-down (a hammer down a tall tower): the gate
+    // waits for it, so no move or between-moves step runs while it works.
+    if (boosterInUse) {
+        const double until = engine::Time::time() + kLongestBoosterUse;
+        co_await engine::waitWhile([this, until] { return boosterInUse && engine::Time::time() < until; });
+        if (boosterInUse) {
+            engine::Log::warning("TowerControll: a booster's use ran past " + std::to_string(kLongestBoosterUse) +
+                                 " s, the touch gate opens");
+            boosterInUse = false;
+        }
+    }
     if (emptyBlocksCoolDownCounter != 0) {
         co_await engine::waitSeconds(timeForBlockFall() * static_cast<float>(emptyBlocksCoolDownCounter));
         emptyBlocksCoolDownCounter = 0;
@@ -194,8 +216,9 @@ void TowerControll::spawnPowerUp(Block* b, int powerUpType) {
 void TowerControll::addMatchBlocks() {
     obstacles::TowerObstacles* o = obstacles();
     if (o == nullptr || !o->checkMatch()) return;
+    // A matcher already in the group (an air drier's tapped one) joins it only once.
     for (auto& h : o->matcherList) {
-        if (h.get() != nullptr) selectedBlocks.push_back(h);
+        if (h.get() != nullptr && !inSelection(h.get())) selectedBlocks.push_back(h);
     }
     o->matcherList.clear();
 }
@@ -325,7 +348,9 @@ void TowerControll::fireActualChain() {
         gc->totalCombo += selectedCount;
         gc->midCombo = gc->numCombo != 0 ? gc->totalCombo / gc->numCombo : 0;
     }
-    if (o != nullptr) o->triggerCombo(c);
+    // A booster's chain can ask for silence: its combo sound is left out once.
+    if (o != nullptr && !silence) o->triggerCombo(c);
+    silence = false;
     if (hud::VanishingLabel* label = comboLabel.get()) {
         if (const Block* last = selectedBlocks.back().get()) {
             const engine::GameObject* j = last->jumpPoint.get();

@@ -12,6 +12,7 @@
 #include "engine/core/prefabs.h"
 #include "engine/core/transform.h"
 #include "engine/render/renderer.h"
+#include "game/look_at_tower.h"
 #include "obstacles/tnt.h"
 #include "powerups/block_power_up.h"
 
@@ -164,6 +165,32 @@ void registerTnt() {
     });
 }
 
+// The boosters at work: the air drier's blower, the plane that flies round the ring (it
+// faces the tower's axis until it leaves), the hammer, and the hit marks they leave.
+void registerBoosters() {
+    registerOnce("shovel", [](GameObject& root) {
+        look(root, RenderShape::Cylinder, Vec3(0.12f, 0.2f, 0.12f), engine::Color{0.55f, 0.75f, 0.95f, 1.0f}, "shovel");
+        auto& fx = root.addComponent<engine::ParticleSystem>();
+        fx.duration = 2.0f;
+        fx.startLifetime = 0.4f;
+        fx.emissionRate = 20.0f;
+        fx.stopAction = engine::ParticleSystem::StopAction::Destroy;
+    });
+    registerOnce("plane", [](GameObject& root) {
+        look(root, RenderShape::Box, Vec3(0.24f, 0.05f, 0.16f), engine::Color{0.9f, 0.9f, 0.95f, 1.0f}, "plane");
+        look(part(root, "wing", Vec3(0.0f, 0.02f, 0.0f)), RenderShape::Box, Vec3(0.08f, 0.02f, 0.36f),
+             engine::Color{0.85f, 0.2f, 0.2f, 1.0f}, "planeWing");
+        root.addComponent<game::lookAtTower>();
+    });
+    registerOnce("hammer", [](GameObject& root) {
+        look(root, RenderShape::Box, Vec3(0.22f, 0.12f, 0.12f), engine::Color{0.45f, 0.45f, 0.5f, 1.0f}, "hammer");
+        look(part(root, "handle", Vec3(0.0f, 0.18f, 0.0f)), RenderShape::Box, Vec3(0.04f, 0.26f, 0.04f),
+             engine::Color{0.6f, 0.4f, 0.2f, 1.0f}, "hammerHandle");
+    });
+    registerBurst("powHitBlock", RenderShape::Quad, 0.25f, kWhite, 0.4f);
+    registerBurst("powHitBlock2", RenderShape::Quad, 0.3f, kGold, 0.4f);
+}
+
 }  // namespace
 
 void registerPowerUpTemplates() {
@@ -191,6 +218,7 @@ void registerPowerUpTemplates() {
     registerBurst("achiveComboPrefab", RenderShape::Quad, 0.2f, kGold, 0.6f);
     registerBurst("puComboMixPrefab", RenderShape::Sphere, 0.25f, kGold, 0.6f);
     registerTnt();
+    registerBoosters();
 }
 
 }  // namespace powerups

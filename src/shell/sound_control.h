@@ -59,6 +59,12 @@ public:
     std::string laserFire = "laserFire";
     std::string laserRafage = "laserRafage";
 
+    // The in-level boosters' clips: the air drier, the plane, the hammer, the air drier's pop.
+    std::string airDrierPU = "airDrierPU";
+    std::string planePU = "planePU";
+    std::string hammerPU = "hammerPU";
+    std::string pinCushionPop = "pinCushionPop";
+
     // The older camera power-ups' clips.
     std::string freezeSound = "freezeSound";
     std::string unFreezeSound = "unFreezeSound";

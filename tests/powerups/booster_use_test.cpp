@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/moves_fixture.h"
+#include "board/obstacle_placement.h"
+#include "effects/vfx_controll.h"
+#include "powerups/in_level_boosters.h"
+#include "powerups/items_by_time.h"
+#include "text/achievement_table.h"
+
+namespace {
+
+using board::Block;
+using WC = obstacles::WinCondition;
+
+// A level in play with a booster used by a tap: armed on the camera rig (as its HUD button
+// does), then a finger on the pillow.
+class BoosterUse : public moves_tests::MovesTest {
+protected:
+    static constexpr int kGoal = 200;  // colour-1 pillows to open: the level never ends here
+
+    void SetUp() override {
+        engine::prefs().setInt("PolicyShown", 1);
+        engine::prefs().setInt("allowAnalyticsCollection", 1);
+        LevelSetUp s;
+        s.goal = kGoal;
+        s.moves = 20;
+        s.rows = rows_;
+        gc_ = &start(s);
+        gc_->maxLevel = 30;  // past every booster's free level
+    }
+    static const powerups::InLevelBoosterInfo& info(int b) { return powerups::inLevelBoosters()[b]; }
+    game::GameControll& gc() { return *gc_; }
+    // Gives the booster a stock of `stock`, arms it and taps the pillow at (r, c).
+    void useOn(int booster, int r, int c, int stock = 3) {
+        engine::prefs().setInt(info(booster).stockKey, stock);
+        gc().*info(booster).counter = stock;
+        arm(booster);
+        ASSERT_TRUE(gc().*info(booster).armed);
+        tapPillow(r, c);
+    }
+    void arm(int booster) {
+        switch (booster) {
+            case 0: rig().onBlockPU(); break;
+            case 1: rig().onRowPU(); break;
+            case 2: rig().onColPU(); break;
+            case 3: rig().onAreaPU(); break;
+            default: rig().onColorPU(); break;
+        }
+    }
+    int goalLeft() { return db().winConditions.at("color1"); }
+    int stock(int booster) { return engine::prefs().getInt(info(booster).stockKey, -1); }
+    std::vector<std::string> reported() const {
+        std::vector<std::string> names;
+        for (const auto& r : gc_->powerUpsUsedReported) names.push_back(r.name);
+        return names;
+    }
+    int effects(const std::string& name) {
+        const auto& all = gc().vfxControll->spawnedEffects;
+        return static_cast<int>(std::count(all.begin(), all.end(), name));
+    }
+    WC* place(int r, int c, const std::string& kind) { return obstacle_tests::placeObstacle(tower(), r, c, kind); }
+    // Until the use has finished and the gate is open again (at most `seconds`).
+    bool useEnds(double seconds = 15.0) {
+        return runUntil([&] { return !tower().boosterInUse && tower().touchCoolDown; }, seconds);
+    }
+
+    int rows_ = 9;
+    game::GameControll* gc_ = nullptr;
+};
+
+TEST_F(BoosterUse, AirDrierOpensTheTappedPillowAfterTwoSeconds) {
+    paint(2, 23, kA);
+    const int moves = limit("moves");
+    useOn(0, 2, 23);
+    EXPECT_TRUE(tower().boosterInUse);
+    EXPECT_EQ(effects("shovel"), 1);
+    runFor(1.9);
+    EXPECT_EQ(goalLeft(), kGoal);
+    runFor(0.2);
+    EXPECT_EQ(goalLeft(), kGoal - 1) << "the one pillow, alone";
+    EXPECT_EQ(effects("particleBlockHit"), 1);
+    ASSERT_TRUE(useEnds());
+    EXPECT_EQ(limit("moves"), moves);
+    EXPECT_EQ(stock(0), 2);
+    EXPECT_FALSE(gc().executeBlockPU);
+    EXPECT_EQ(reported(), std::vector<std::string>{"AIRDRIER"});
+    EXPECT_EQ(huds().powerUpDescriptionHides, 1);
+}
+
+TEST_F(BoosterUse, AirDrierOnAGeneratorOpensNothingGainsNoMoveAndIsSpent) {
+    place(2, 23, "BallonGenerator");
+    const int moves = limit("moves");
+    useOn(0, 2, 23);
+    ASSERT_TRUE(useEnds());
+    EXPECT_EQ(limit("moves"), moves);
+    EXPECT_EQ(stock(0), 2);
+    EXPECT_NE(at(2, 23)->winCondition(), nullptr);
+    EXPECT_TRUE(tower().selectedBlocks.empty());
+}
+
+TEST_F(BoosterUse, PlaneFliesRightRoundTheRingOncePerColumn) {
+    for (int c = 0; c < 30; ++c) paint(3, c, c == 24 ? kA : kB);
+    useOn(1, 3, 23);
+    EXPECT_EQ(goalLeft(), kGoal);  // the first step opens the tapped pillow (colour kB)
+    runFor(0.12);
+    EXPECT_EQ(goalLeft(), kGoal - 1) << "the second step is the column to the right";
+    // The rest of the ring: every pillow of the row, as colour-1 pillows, once each.
+    for (int c = 0; c < 30; ++c) {
+        if (c != 23 && c != 24) paint(3, c, kA);
+    }
+    const int moves = limit("moves");
+    ASSERT_TRUE(useEnds());
+    EXPECT_EQ(goalLeft(), kGoal - 29) << "every column but the tapped one, once";
+    EXPECT_EQ(effects("powHitBlock"), 10) << "columns 0, 3, 6 ... 27";
+    EXPECT_EQ(limit("moves"), moves);
+    EXPECT_EQ(reported(), std::vector<std::string>{"PLANE"});
+}
+
+TEST_F(BoosterUse, PlaneOnItsFreeLevelSpendsNothingAndEndsItsTimedItem) {
+    gc().maxLevel = 13;
+    powerups::ItemsByTime::registerTimeForItem("RowPowerUp", 600);
+    useOn(1, 3, 23, 4);
+    ASSERT_TRUE(useEnds());
+    EXPECT_EQ(stock(1), 4);
+    EXPECT_EQ(reported(), std::vector<std::string>{"PLANE_UNLIMITED"});
+    EXPECT_EQ(engine::prefs().getInt("RowPowerUpByTimeDuration", -1), 0);
+}
+
+TEST_F(BoosterUse, PlaneOnATowerOfOneColumnEndsAfterItsFirstStep) {
+    tower().col = 1;  // the start column is its own left neighbour
+    gc().rowPUCounter = 1;
+    engine::prefs().setInt("RowPowerUp", 1);
+    rig().onRowPU();
+    tower().executePowerUP(at(3, 0));
+    EXPECT_TRUE(tower().boosterInUse);
+    runFor(0.15);
+    EXPECT_FALSE(tower().boosterInUse);
+    EXPECT_EQ(reported(), std::vector<std::string>{"PLANE"});
+    EXPECT_EQ(stock(1), 0);
+    tower().col = 30;
+}
+
+TEST_F(BoosterUse, HammerStartsBelowTheSpareRowAndFallsDownItsColumn) {
+    const int top = tower().ren - 2;
+    for (int r = 0; r <= top; ++r) paint(r, 23, r == top ? kA : kB);
+    useOn(2, 1, 23);
+    EXPECT_EQ(goalLeft(), kGoal - 1) << "the first blow is at row ren - 2";
+    const auto& effectsMade = gc().vfxControll->spawnedEffects;
+    EXPECT_NE(std::find(effectsMade.begin(), effectsMade.end(), "hammer"), effectsMade.end());
+    ASSERT_TRUE(useEnds());
+    EXPECT_EQ(reported(), std::vector<std::string>{"HAMMER"});
+    EXPECT_EQ(effects("powHitBlock2"), top + 1) << "one blow a row";
+}
+
+TEST_F(BoosterUse, TntSparesTheEightBallItIsUsedOn) {
+    WC* ball = place(4, 23, "Pool8");
+    ASSERT_NE(ball, nullptr);
+    const int moves = limit("moves");
+    useOn(3, 4, 23);
+    EXPECT_FALSE(gc().executeAreaPU) << "the TNT is over at once";
+    EXPECT_TRUE(ball->safeAction);
+    runFor(1.5);
+    EXPECT_EQ(limit("pool8s"), 1) << "its hit spends no eight-ball limit";
+    EXPECT_EQ(limit("moves"), moves);
+    EXPECT_EQ(reported(), std::vector<std::string>{"TNT"});
+    EXPECT_EQ(db().announcedAchievements, std::vector<int>{33});
+}
+
+TEST_F(BoosterUse, MegaphoneOnAMatcherAManualAndAnAutomaticLaser) {
+    WC* matcher = place(2, 22, "Matcher");
+    WC* manual = place(2, 24, "LaserManual");
+    WC* automatic = place(4, 23, "LaserAuto");
+    ASSERT_TRUE(matcher && manual && automatic);
+    matcher->setMatch(1);  // as the placement sets it up
+    const int shown = matcher->getMatch();
+    const int moves = limit("moves");
+    useOn(4, 2, 22);
+    EXPECT_NE(matcher->getMatch(), shown) << "the matcher turns";
+    EXPECT_EQ(stock(4), 2);
+    ASSERT_TRUE(useEnds());
+    useOn(4, 2, 24, 2);
+    EXPECT_EQ(manual->timerCounter, 1) << "the manual laser is charged";
+    EXPECT_EQ(stock(4), 1);
+    ASSERT_TRUE(useEnds());
+    useOn(4, 4, 23, 1);
+    ASSERT_TRUE(useEnds());
+    EXPECT_TRUE(gc().executeColorPU) << "an automatic laser takes no booster: it stays armed";
+    EXPECT_EQ(stock(4), 1);
+    EXPECT_EQ(limit("moves"), moves);
+    EXPECT_EQ(reported(), (std::vector<std::string>{"MEGAPHONE", "MEGAPHONE"}));
+}
+
+TEST_F(BoosterUse, MegaphoneClearsTheColourOfTheTappedPillowASecondLater) {
+    paintCells({{1, 20}, {3, 25}, {5, 22}, {2, 23}}, kA);
+    const int moves = limit("moves");
+    useOn(4, 2, 23);
+    EXPECT_EQ(goalLeft(), kGoal);
+    runFor(1.1);
+    EXPECT_EQ(goalLeft(), kGoal - 4);
+    EXPECT_EQ(limit("moves"), moves);
+}
+
+TEST_F(BoosterUse, AirDrierOnTheLastUnmatchedMatcherOpensEachMatcherOnce) {
+    WC* a = place(1, 22, "Matcher");
+    WC* b = place(1, 24, "Matcher");
+    ASSERT_TRUE(a && b);
+    obstaclesOf().addMatchElement(*at(1, 22));
+    obstaclesOf().addMatchElement(*at(1, 24));
+    // b shows the colour before a's: one turn makes them match.
+    a->setMatch(2);
+    b->setMatch(1);
+    db().setWinCondition("matchers", 5);
+    useOn(0, 1, 24);
+    ASSERT_TRUE(useEnds());
+    EXPECT_EQ(db().winConditions.at("matchers"), 3) << "two matchers, each counted once";
+}
+
+// --- On a tower of 20 rows the hammer outlasts its 4.2 s cool-down -----------------------
+
+class LongHammer : public BoosterUse {
+protected:
+    LongHammer() { rows_ = 19; }
+    static void registerTallLevel() {
+        engine::SceneManager::registerScene("Conquer1", [](engine::Scene&) {
+            game::buildLevelObjects([] {
+                board::TowerSceneOptions options;
+                options.pillowsPerColour = 420;
+                options.colours = 4;
+                board::buildTowerObjects(options);
+            });
+            game::buildControllerObject();
+        });
+    }
+    void SetUp() override {
+        registerTallLevel();
+        BoosterUse::SetUp();
+    }
+};
+
+TEST_F(LongHammer, NoMoveOrSecondUseOverlapsItAndItCostsOneUnitAndNoMove) {
+    ASSERT_EQ(tower().ren, 20);
+    at(8, 23)->setStatic(false, false, false);  // a static pillow the hammer passes
+    const int moves = limit("moves");
+    const int middleTurns = obstaclesOf().middleTurns;
+    const std::size_t reactions = obstaclesOf().moveReactions.size();
+    useOn(2, 1, 23, 2);
+    runFor(5.0);  // past the hammer's 4.2 s cool-down, the hammer still falling
+    ASSERT_TRUE(tower().boosterInUse);
+    EXPECT_FALSE(tower().touchCoolDown) << "the gate waits for the hammer";
+    const int goal = goalLeft();
+    paintCells({{2, 10}, {2, 11}, {2, 12}}, kA);
+    tapPillow(2, 11);
+    rig().resetPU();
+    EXPECT_TRUE(gc().executeColPU) << "the HUD cannot disarm it";
+    gc().blockPUCounter = 1;
+    rig().onBlockPU();
+    EXPECT_FALSE(gc().executeBlockPU);
+    EXPECT_EQ(goalLeft(), goal) << "the tap opened nothing";
+    ASSERT_TRUE(useEnds());
+    EXPECT_EQ(obstaclesOf().middleTurns, middleTurns + 1) << "one between-moves step, after the hammer";
+    EXPECT_EQ(obstaclesOf().moveReactions.size(), reactions) << "no bomb ticked, no ice spread";
+    EXPECT_EQ(stock(2), 1);
+    EXPECT_EQ(reported(), std::vector<std::string>{"HAMMER"});
+    EXPECT_EQ(limit("moves"), moves);
+}
+
+}  // namespace
