@@ -64,11 +64,12 @@ protected:
         ControllerTest::engineStarted();
         registerLevelScene();
     }
-    static void registerLevelScene() {
-        engine::SceneManager::registerScene("Conquer1", [](engine::Scene&) {
-            game::buildLevelObjects([] {
+    // The level scene, with a stock of `pillowsPerColour` pillows of each of 4 colours.
+    static void registerLevelScene(int pillowsPerColour = 150) {
+        engine::SceneManager::registerScene("Conquer1", [pillowsPerColour](engine::Scene&) {
+            game::buildLevelObjects([pillowsPerColour] {
                 board::TowerSceneOptions options;
-                options.pillowsPerColour = 150;
+                options.pillowsPerColour = pillowsPerColour;
                 options.colours = 4;
                 board::buildTowerObjects(options);
             });

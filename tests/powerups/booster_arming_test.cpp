@@ -20,15 +20,7 @@ using powerups::ItemsByTime;
 class BoosterArming : public booster_tests::PlayingLevelTest {
 protected:
     static const powerups::InLevelBoosterInfo& info(int b) { return powerups::inLevelBoosters()[b]; }
-    void arm(int b) {
-        switch (b) {
-            case 0: rig().onBlockPU(); break;
-            case 1: rig().onRowPU(); break;
-            case 2: rig().onColPU(); break;
-            case 3: rig().onAreaPU(); break;
-            default: rig().onColorPU(); break;
-        }
-    }
+    void arm(int b) { booster_tests::armBooster(rig(), b); }
     bool armed(int b) { return gc().*info(b).armed; }
 };
 

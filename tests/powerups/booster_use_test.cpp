@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/moves_fixture.h"
+#include "booster_helpers.h"
 #include "board/obstacle_placement.h"
 #include "effects/vfx_controll.h"
 #include "powerups/in_level_boosters.h"
@@ -42,22 +43,10 @@ protected:
         ASSERT_TRUE(gc().*info(booster).armed);
         tapPillow(r, c);
     }
-    void arm(int booster) {
-        switch (booster) {
-            case 0: rig().onBlockPU(); break;
-            case 1: rig().onRowPU(); break;
-            case 2: rig().onColPU(); break;
-            case 3: rig().onAreaPU(); break;
-            default: rig().onColorPU(); break;
-        }
-    }
+    void arm(int booster) { booster_tests::armBooster(rig(), booster); }
     int goalLeft() { return db().winConditions.at("color1"); }
     int stock(int booster) { return engine::prefs().getInt(info(booster).stockKey, -1); }
-    std::vector<std::string> reported() const {
-        std::vector<std::string> names;
-        for (const auto& r : gc_->powerUpsUsedReported) names.push_back(r.name);
-        return names;
-    }
+    std::vector<std::string> reported() const { return booster_tests::usesReported(*gc_); }
     int effects(const std::string& name) {
         const auto& all = gc().vfxControll->spawnedEffects;
         return static_cast<int>(std::count(all.begin(), all.end(), name));
@@ -224,19 +213,8 @@ TEST_F(BoosterUse, AirDrierOnTheLastUnmatchedMatcherOpensEachMatcherOnce) {
 class LongHammer : public BoosterUse {
 protected:
     LongHammer() { rows_ = 19; }
-    static void registerTallLevel() {
-        engine::SceneManager::registerScene("Conquer1", [](engine::Scene&) {
-            game::buildLevelObjects([] {
-                board::TowerSceneOptions options;
-                options.pillowsPerColour = 420;
-                options.colours = 4;
-                board::buildTowerObjects(options);
-            });
-            game::buildControllerObject();
-        });
-    }
     void SetUp() override {
-        registerTallLevel();
+        registerLevelScene(420);  // pillows enough for 20 rows and their refills
         BoosterUse::SetUp();
     }
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "booster_helpers.h"
 #include "game/level_fixture.h"
 #include "shell/sound_control.h"
 
@@ -23,12 +24,7 @@ protected:
         ASSERT_FALSE(gc_->stop);
     }
     game::GameControll& gc() { return *gc_; }
-    // The names of the power-up and booster uses reported so far.
-    std::vector<std::string> reported() const {
-        std::vector<std::string> names;
-        for (const auto& r : gc_->powerUpsUsedReported) names.push_back(r.name);
-        return names;
-    }
+    std::vector<std::string> reported() const { return usesReported(*gc_); }
     int played(const std::string& clip) {
         const auto& clips = gc().soundControll->playedClips;
         return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
