@@ -306,6 +306,9 @@ public:
     void disableMatchOptions();
     void resetMatch();
     void fireManualLasers() {}
+    // The safe form counts and resets the charged manual lasers without a shot (the plane's
+    // way). Both do nothing until the lasers' firing is built.
+    void safeFireManualLasers() {}
     // Every pillow of the grid: path value 0 and no visit mark.
     void resetPath();
 

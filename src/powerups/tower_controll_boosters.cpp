@@ -77,6 +77,9 @@ void TowerControll::executePowerUP(Block* b) {
         return;
     }
     if (hud::GameHuds* huds = game::runningHuds()) huds->hidePowerUpDescriptionWindow();
+    // The area's preview under the finger marked every pillow it reached as visited, which
+    // would hide the obstacles among them from the use: each is hit once by it.
+    resetPath();
     if (gc->executeBlockPU) {
         boosterInUse = true;
         play(&shell::SoundControl::airDrierPU);
@@ -161,8 +164,10 @@ engine::Routine TowerControll::executePlanePUCoroutine(int re, int co, int oriCo
         if (Block* b = blockAt(re, co)) {
             b->setSafeAction();
             if (has(*b, obstacles::WinCondition::laserManual)) {
-                // A manual laser in the plane's way is charged, not shot.
+                // A manual laser in the plane's way is charged and, once full, counted
+                // without a shot.
                 obstacleOf(*b)->laserCharge(1);
+                safeFireManualLasers();
             } else {
                 addBlockPowerUp(b);
             }
@@ -237,8 +242,8 @@ void TowerControll::useAreaBooster(Block& b) {
 }
 
 // The megaphone: at once, every pillow of the tapped pillow's colour, opened a second
-// later. On a matcher it only turns it, on a manual laser it charges and fires the lasers;
-// on an automatic laser it does nothing and stays armed.
+// later. On a matcher it also turns it, on a manual laser it also charges it and fires the
+// lasers; on an automatic laser it does nothing and stays armed.
 void TowerControll::useColourBooster(Block& b) {
     using WC = obstacles::WinCondition;
     b.setSafeAction();
@@ -255,14 +260,13 @@ void TowerControll::useColourBooster(Block& b) {
         fireManualLasers();
         fireBoosterChain();
         resetSelection();  // what the lasers opened is not opened again
-    } else {
-        // The colour stage. On an obstacle's pillow it would aim at the obstacle's colour
-        // and find nothing, and only give that pillow its own colour back.
-        lastSelectedBlock = &b;
-        fireActualChainDelayed(8);  // marks the colour at once, opens it a second later
-        if (!selectedBlocks.empty()) {
-            if (game::DataBase* db = game::runningLevelData()) db->updateLooseCondition("moves", -1);
-        }
+    }
+    // The colour stage marks the pillow's colour at once and opens it a second later; its
+    // chain's move is given back now, when it has something to open.
+    lastSelectedBlock = &b;
+    fireActualChainDelayed(8);
+    if (!selectedBlocks.empty()) {
+        if (game::DataBase* db = game::runningLevelData()) db->updateLooseCondition("moves", -1);
     }
     finishPowerUp(static_cast<int>(InLevelBooster::Colour));
 }

@@ -208,6 +208,101 @@ TEST_F(BoosterUse, AirDrierOnTheLastUnmatchedMatcherOpensEachMatcherOnce) {
     EXPECT_EQ(db().winConditions.at("matchers"), 3) << "two matchers, each counted once";
 }
 
+TEST_F(BoosterUse, TappedUsesSpendOneUnitEachNeverTwiceNorBelowZero) {
+    // Unlimited in this level with a stock of 3: the first use is free and ends the item,
+    // the next three take one unit each, a tap during a use is no second use.
+    engine::prefs().setInt("BlockPowerUp", 3);
+    gc().blockPUCounter = 3;
+    powerups::ItemsByTime::registerTimeForItem("BlockPowerUp", 600);
+    gc().*info(0).unlimited = true;
+    paintCells({{2, 20}, {2, 22}, {2, 24}, {2, 26}}, kA);
+    const int moves = limit("moves");
+    const int stocksAfter[] = {3, 2, 1, 0};
+    const int columns[] = {20, 22, 24, 26};
+    for (int use = 0; use < 4; ++use) {
+        SCOPED_TRACE("use " + std::to_string(use + 1));
+        arm(0);
+        ASSERT_TRUE(gc().executeBlockPU);
+        tapPillow(2, columns[use]);
+        runFor(1.0);
+        tapPillow(2, columns[use]);  // the gate is closed: no second use
+        ASSERT_TRUE(useEnds());
+        EXPECT_EQ(stock(0), stocksAfter[use]);
+        EXPECT_EQ(gc().blockPUCounter, stocksAfter[use]);
+        EXPECT_EQ(goalLeft(), kGoal - 1 - use);
+        EXPECT_EQ(text::loadAchievementArray(text::kAchievementProgressKey)[11], use == 3 ? 4 : 0)
+            << "four boosters in one level, at the fourth";
+    }
+    EXPECT_EQ(reported(), (std::vector<std::string>{"AIRDRIER_UNLIMITED", "AIRDRIER", "AIRDRIER", "AIRDRIER"}));
+    EXPECT_FALSE(powerups::ItemsByTime::isItemAvailable("BlockPowerUp"));
+    EXPECT_EQ(limit("moves"), moves);
+    arm(0);
+    EXPECT_FALSE(gc().executeBlockPU) << "nothing left to arm";
+    EXPECT_EQ(stock(0), 0);
+}
+
+// A pillow with an obstacle the plane or hammer passes is hit once by the pass: a matcher
+// turns one colour on, a manual laser gains one charge; neither costs a move.
+TEST_F(BoosterUse, PlaneAndHammerHitAnObstacleOncePerPass) {
+    struct Case {
+        const char* name;
+        int booster;
+        int laserRow, laserCol, matcherRow, matcherCol;
+    };
+    const Case cases[] = {
+        {"the plane round row 3", 1, 3, 5, 3, 10},
+        {"the hammer down column 23", 2, 4, 23, 6, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WC* laser = place(c.laserRow, c.laserCol, "LaserManual");
+        WC* matcher = place(c.matcherRow, c.matcherCol, "Matcher");
+        ASSERT_TRUE(laser && matcher);
+        ASSERT_GT(matcher->pins.size(), 2u);
+        laser->laserCharge(1);
+        for (std::size_t i = 0; i < matcher->pins.size(); ++i) matcher->pins[i].get()->setActive(i == 0);
+        ASSERT_EQ(matcher->getMatch(), 0);
+        const int moves = limit("moves");
+        useOn(c.booster, 3, 23);
+        ASSERT_TRUE(useEnds());
+        EXPECT_EQ(laser->timerCounter, 2);
+        EXPECT_EQ(matcher->getMatch(), 1);
+        EXPECT_EQ(limit("moves"), moves);
+        EXPECT_EQ(stock(c.booster), 2);
+    }
+}
+
+TEST_F(BoosterUse, HammerOverAManualLaserItFillsCostsNoMove) {
+    WC* laser = place(5, 23, "LaserManual");
+    ASSERT_NE(laser, nullptr);
+    laser->laserCharge(2);
+    at(7, 23)->setStatic(false, false, false);
+    const int moves = limit("moves");
+    useOn(2, 3, 23);
+    ASSERT_TRUE(useEnds());
+    EXPECT_EQ(limit("moves"), moves);
+    EXPECT_EQ(reported(), std::vector<std::string>{"HAMMER"});
+}
+
+// --- A hammer on a tower of one row (and its spare) ---------------------------------------
+
+class ShortHammer : public BoosterUse {
+protected:
+    ShortHammer() { rows_ = 1; }
+};
+
+TEST_F(ShortHammer, StartsAtRowZeroAndEndsAfterItsOneBlow) {
+    ASSERT_EQ(tower().ren, 2);
+    paint(0, 23, kA);
+    useOn(2, 0, 23);
+    EXPECT_EQ(goalLeft(), kGoal - 1);
+    runFor(0.5);
+    EXPECT_FALSE(tower().boosterInUse) << "one blow of 0.4 s";
+    EXPECT_EQ(effects("powHitBlock2"), 1);
+    EXPECT_EQ(stock(2), 2);
+    EXPECT_EQ(reported(), std::vector<std::string>{"HAMMER"});
+}
+
 // --- On a tower of 20 rows the hammer outlasts its 4.2 s cool-down -----------------------
 
 class LongHammer : public BoosterUse {
