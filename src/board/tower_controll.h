@@ -453,6 +453,7 @@ private:
     engine::Routine executePlanePUCoroutine(int re, int co, int oriCo, engine::Handle<engine::GameObject> planePart);
     engine::Routine executeHammerPUCoroutine(int re, int co, engine::Handle<engine::GameObject> hammerPart);
     void fireBoosterChain();
+    void hitInPass(Block& b, bool fireLasers);
     void useAreaBooster(Block& b);
     void useColourBooster(Block& b);
     engine::GameObject* spawnBoosterEffect(const std::string& effect, int re, int co);

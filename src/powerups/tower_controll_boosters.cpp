@@ -153,6 +153,20 @@ engine::Routine TowerControll::executeBlockPUCoroutine(engine::Handle<Block> tar
     boosterInUse = false;
 }
 
+// One pillow in the way of a plane or a hammer: a manual laser is charged (then the full
+// lasers fire, or with `fireLasers` false are counted without a shot); any other pillow
+// joins the step's chain or fires the power-up it carries.
+void TowerControll::hitInPass(Block& b, bool fireLasers) {
+    b.setSafeAction();
+    if (!has(b, obstacles::WinCondition::laserManual)) {
+        addBlockPowerUp(&b);
+        return;
+    }
+    obstacleOf(b)->laserCharge(1);
+    if (fireLasers) fireManualLasers();
+    else safeFireManualLasers();
+}
+
 // The plane: one column a step, round the ring to the right from the tapped pillow,
 // opening each pillow it passes.
 engine::Routine TowerControll::executePlanePUCoroutine(int re, int co, int oriCo,
@@ -162,15 +176,7 @@ engine::Routine TowerControll::executePlanePUCoroutine(int re, int co, int oriCo
     for (int visits = 0; visits < std::max(1, col); ++visits) {
         resetSelection();
         if (Block* b = blockAt(re, co)) {
-            b->setSafeAction();
-            if (has(*b, obstacles::WinCondition::laserManual)) {
-                // A manual laser in the plane's way is charged and, once full, counted
-                // without a shot.
-                obstacleOf(*b)->laserCharge(1);
-                safeFireManualLasers();
-            } else {
-                addBlockPowerUp(b);
-            }
+            hitInPass(*b, false);  // the plane counts a full manual laser without a shot
             if (co % 3 == 0) spawnBoosterEffect(powHitBlock, re, co);
         }
         silence = true;
@@ -197,15 +203,7 @@ engine::Routine TowerControll::executeHammerPUCoroutine(int re, int co, engine::
     for (int rows = 0; rows < std::max(1, ren); ++rows) {
         resetSelection();
         Block* b = blockAt(re, co);
-        if (b != nullptr) {
-            b->setSafeAction();
-            if (has(*b, obstacles::WinCondition::laserManual)) {
-                obstacleOf(*b)->laserCharge(1);
-                fireManualLasers();
-            } else {
-                addBlockPowerUp(b);
-            }
-        }
+        if (b != nullptr) hitInPass(*b, true);
         engine::GameObject* h = hammerPart.get();
         const float height = b != nullptr ? jumpPointOf(*b).y : 0.0f;
         if (b != nullptr && b->staticBlock) {
