@@ -53,7 +53,9 @@ std::vector<LevelHeaderLimits::Fault> LevelHeaderLimits::faults(const IntGrid& g
         }
         if (r.key == "ornamentFrecuency" && value == 0) continue;
         if (r.key == "towerHealt" && conquer) min = 0;
-        if (r.key == "moves" && (arcade != 0 || conquer)) min = 0;
+        // A Conquer level has no move limit: its start reads no "moves".
+        if (r.key == "moves" && conquer) continue;
+        if (r.key == "moves" && arcade != 0) min = 0;
         const bool mendedLow = r.key == "moves" || r.key == "towerHealt" || r.key == "minimunNumBlockSelection" ||
                                r.key == "avalibleMaterials" || r.key == "ren";
         if (!designRules && mendedLow) min = std::min<long long>(min, 0);

@@ -76,6 +76,37 @@ TEST(LevelCheckDecode, ConquerFilesNeedNoTowerHealthNorGoal) {
     const auto defend = LevelCheck::checkLevel(text, "td1 - 4.csv");
     EXPECT_TRUE(names(defend, "tower-health"));
     EXPECT_TRUE(names(defend, "no-goal"));
+    // Nor a move limit: whatever the moves cell holds is never read.
+    EXPECT_TRUE(LevelCheck::checkLevel(level("2,3,9999,2,1,1,0,-5"), "tc1 - 4.csv").valid());
+    EXPECT_TRUE(names(LevelCheck::checkLevel(level("2,3,9999,2,1,1,0,-5"), "td1 - 4.csv"), "moves"));
+}
+
+// The wall holds numChars / waves climbers, the last on row numChars / waves: it must stand
+// below the spare row.
+TEST(LevelCheckDecode, ConquerWallsFitTheTower) {
+    struct Case {
+        int ren, climbers, waves;
+        const char* fault;  // nullptr: valid
+    };
+    const Case cases[] = {
+        {2, 1, 1, nullptr},       {3, 2, 1, nullptr},  {3, 6, 3, nullptr},      {2, 2, 1, "wall-height"},
+        {3, 9, 3, "wall-height"}, {2, 2, 3, "wall-empty"}, {2, 0, 1, "climbers"}, {2, 1, 0, "waves"},
+    };
+    for (const Case& c : cases) {
+        std::string text = line("2,3,9999," + std::to_string(c.ren) + "," + std::to_string(c.climbers) + "," +
+                                std::to_string(c.waves) + ",0,0,10") +
+                           line("") + line("") + line("") + line("");
+        for (int r = 0; r <= c.ren; ++r) text += line("1,2,3,4");
+        const auto report = LevelCheck::checkLevel(text, "tc1 - 4.csv");
+        const std::string what = std::to_string(c.climbers) + " in " + std::to_string(c.waves) + " on " +
+                                 std::to_string(c.ren) + " rows: " + report.json["faults"].dump();
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(report.valid()) << what;
+        } else {
+            EXPECT_TRUE(names(report, c.fault)) << what;
+            EXPECT_EQ(report.faults.size(), 1u) << what;
+        }
+    }
 }
 
 TEST(LevelCheckDecode, ColourGoalsFollowTheColoursInPlayAndOnTheTower) {

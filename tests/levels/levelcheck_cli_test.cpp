@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"unused-colour-goal.csv", "unused-colour-goal"},
                       FaultCase{"forced-colour.csv", "forced-colour"}, FaultCase{"ring-row.csv", "ring-row"},
                       FaultCase{"stars-order.csv", "star-order"}, FaultCase{"stars-three.csv", "star-three"},
-                      FaultCase{"stars-fields.csv", "star-fields"}),
+                      FaultCase{"stars-fields.csv", "star-fields"}, FaultCase{"tc-climbers.csv", "climbers"},
+                      FaultCase{"tc-waves.csv", "waves"}, FaultCase{"tc-wall-empty.csv", "wall-empty"},
+                      FaultCase{"tc-wall-height.csv", "wall-height"}),
     [](const auto& info) {
         std::string name = info.param.fault;
         for (char& c : name) {
@@ -60,7 +62,8 @@ TEST(LevelcheckProgram, FaultyFilesNameOnlyTheirOwnFault) {
                              "no-goal.csv", "too-many-goals.csv", "min-group.csv", "colours.csv",
                              "unknown-cell.csv", "unused-colour-goal.csv", "forced-colour.csv", "ring-row.csv",
                              "stars-order.csv", "stars-three.csv",
-                             "stars-fields.csv"}) {
+                             "stars-fields.csv", "tc-climbers.csv", "tc-waves.csv", "tc-wall-empty.csv",
+                             "tc-wall-height.csv"}) {
         const ProcessResult r = check({"--quiet", (fixtures() / file).string()});
         const auto lines = std::count(r.err.begin(), r.err.end(), '\n');
         EXPECT_EQ(lines, 1) << file << ":\n" << r.err;
@@ -79,7 +82,8 @@ TEST(LevelcheckProgram, ObstacleShowcasePasses) {
 TEST(LevelcheckProgram, ValidFilesExitZeroWithTheirDecodedJson) {
     const std::vector<std::string> files = {(fixtures() / "valid.csv").string(), (fixtures() / "valid-crlf.csv").string(),
                                             (fixtures() / "valid-arcade.csv").string(),
-                                            (fixtures() / "stars-valid.csv").string()};
+                                            (fixtures() / "stars-valid.csv").string(),
+                                            (fixtures() / "tc-valid.csv").string()};
     const ProcessResult r = check(files);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
@@ -93,6 +97,7 @@ TEST(LevelcheckProgram, ValidFilesExitZeroWithTheirDecodedJson) {
     EXPECT_EQ(json[0]["tower"], json[1]["tower"]);  // carriage returns change nothing
     EXPECT_EQ(json[2]["arcadeMode"], 2);
     EXPECT_EQ(json[3]["levels"][1]["difficult"], true);
+    EXPECT_EQ(json[4]["family"], "conquer");  // no moves, no tower health: a Conquer level reads neither
 }
 
 TEST(LevelcheckProgram, OneBadFileAmongGoodOnesFailsTheRun) {

@@ -211,6 +211,33 @@ Report LevelCheck::checkLevel(std::string_view text, const std::string& path, co
         faults.add(headerFaultId(fault.key), fault.message);
     }
 
+    // A Conquer level's climbers stand on the wall at its start: numChars / waves of them,
+    // the first on the bottom row, climber i on row i + 1 over a ledge opened for it.
+    if (conquer) {
+        const int climbers = intKey(grid, "numChars");
+        const int waves = intKey(grid, "waves");
+        if (climbers < 1) {
+            faults.add("climbers", "\"numChars\" " + std::to_string(climbers) +
+                                       ": a Conquer level needs at least one climber, or it is lost at once");
+        }
+        if (waves < 1) {
+            faults.add("waves", "\"waves\" " + std::to_string(waves) +
+                                    ": a Conquer level needs at least one wave (its wall holds numChars / waves climbers)");
+        }
+        if (climbers >= 1 && waves >= 1) {
+            const int wall = climbers / waves;
+            const int lastRow = wall == 1 ? 0 : wall;
+            if (wall < 1) {
+                faults.add("wall-empty", std::to_string(climbers) + " climbers in " + std::to_string(waves) +
+                                             " waves put no climber on the wall (numChars / waves is 0)");
+            } else if (lastRow >= ren) {
+                faults.add("wall-height", std::to_string(wall) + " climbers on the wall: the last would stand on row " +
+                                              std::to_string(lastRow) + ", at or above the spare row of a tower of " +
+                                              std::to_string(ren) + " playable rows (at most \"ren\" - 1 climbers)");
+            }
+        }
+    }
+
     // The tower as the build will fill it, top row first; rows the file leaves out get
     // random pillows.
     std::set<int> coloursUsed;

@@ -9,8 +9,10 @@ committed files byte for byte; edit a table and rerun to change a level. --check
 nothing and exits 1 when a file on disk differs from what the tables give (a test runs it).
 
 Level files are 30 comma-separated integers a line, line feeds only:
-  line 0      min group size, colours, ornament spacing, rows, characters (0), waves (0),
-              tower health (1), moves, goals of colours 1-5 (0 = no goal), other goals (0)
+  line 0      min group size, colours, ornament spacing, rows, characters, waves (both 0
+              but on Conquer levels), tower health (1; 0 on Conquer levels), moves (0 on
+              Conquer levels, which have no limit), goals of colours 1-5 (0 = no goal),
+              other goals (0)
   line 1      stored thresholds (unused, 0), arcade mode, the rest 0
   line 2      alternate-layout plays (alternate files only), goals of colours 6 and 7 in
               columns 8 and 9, the rest 0
@@ -45,7 +47,7 @@ NO_ORNAMENTS = 9999
 
 
 class Level:
-    def __init__(self, colours, min_group, rows, moves, goals, layout, hard=False, arcade=0):
+    def __init__(self, colours, min_group, rows, moves, goals, layout, hard=False, arcade=0, climbers=0, waves=0):
         self.colours = colours
         self.min_group = min_group
         self.rows = rows
@@ -54,6 +56,8 @@ class Level:
         self.layout = layout
         self.hard = hard
         self.arcade = arcade
+        self.climbers = climbers
+        self.waves = waves
 
 
 def parse_goals(text):
@@ -177,6 +181,20 @@ BONUS = [
     L(6, 3, 10, 25, "c1:20 c2:20 c3:20 c4:20", "patches:60"),
 ]
 
+def C(colours, min_group, rows, climbers, goals, layout):
+    # Conquer levels ("tc1 - N"): climbers on the wall in one wave, colour goals, no move
+    # limit and no tower health (the level is lost when every climber died).
+    return Level(colours, min_group, rows, 0, goals, layout, climbers=climbers, waves=1)
+
+
+# Conquer levels, entered with --rules conquer: two climbers; five, one of each kind
+# (soldier, archer, faun, goblin, spider); three on the tallest tower.
+CONQUER = [
+    C(4, 3, 8, 2, "c1:20 c2:20", "stripes:1 noise:25"),
+    C(4, 3, 9, 5, "c1:25 c3:25", "patches:65"),
+    C(5, 3, 10, 3, "c2:30 c4:30", "twist:6 noise:30"),
+]
+
 # Endless level 10000 and its variants "a" to "f", drawn more often the further the player is.
 ENDLESS = [
     ("", E(4, 2, 8, 30, "patches:65")),
@@ -266,7 +284,11 @@ def header_rows(level, alternate_plays=0):
     top[1] = level.colours
     top[2] = NO_ORNAMENTS
     top[3] = level.rows
-    top[6] = 1  # tower health: no characters, but 0 would lose the level at once
+    if level.climbers:
+        top[4] = level.climbers
+        top[5] = level.waves
+    else:
+        top[6] = 1  # tower health: no characters, but 0 would lose the level at once
     top[7] = level.moves
     for colour, count in level.goals.items():
         if colour <= 5:
@@ -347,6 +369,8 @@ def build_files():
         files["tdse1 - %d.csv" % n] = level_text(level, 2000 + n)
     for n, level in enumerate(BONUS, 1):
         files["tddlc1 - %d.csv" % n] = level_text(level, 3000 + n)
+    for n, level in enumerate(CONQUER, 1):
+        files["tc1 - %d.csv" % n] = level_text(level, 6000 + n)
     for i, (suffix, level) in enumerate(ENDLESS):
         files["td1 - %d%s.csv" % (ENDLESS_LEVEL, suffix)] = level_text(level, 4000 + i)
     measured = measured_thresholds()
