@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "board/tower_layout.h"
 
@@ -16,6 +18,7 @@
 #include "engine/core/handle.h"
 #include "engine/input/gesture.h"
 #include "powerups/power_up_areas.h"
+#include "engine/tween/tween.h"
 
 namespace obstacles {
 class TowerObstacles;
@@ -235,10 +238,6 @@ public:
     engine::RoutineHandle newWave();
     void deleteVuvuzadSpawnPoints();
     engine::RoutineHandle otherPathsCoroutine();
-    // The climbers' route step after a move in Conquer levels, counted until the
-    // climbers walk.
-    engine::RoutineHandle npcPathCoroutine();
-    int npcPathSteps = 0;
     void killNPC(int r, int c);
     // The first character in play of NpcChars on cell (r, c).
     engine::GameObject* getAnyNPC(int r, int c) const;
@@ -262,6 +261,65 @@ public:
     void sortCharsByReachHabilitys();
     // A wave of invaders on the bottom row: on the level's spawn columns, or spread round.
     void spawnCharsFloor();
+    // The climbers of a Conquer level on the wall, each but the first on a ledge opened
+    // for it; returns how many were placed.
+    int spawnCharsWall();
+
+    // Climbers' routes (tower_climber_routes.cpp): after each move every climber goes to
+    // the highest place its kind's terrain rules let it reach. Kinds are NPC::npcType.
+    char dir = 'c';       // the side a goal is drawn past: 'c', 'l' or 'r'
+    int killBoxRow = -1;  // the camera rig's kill box row, read at the start of each route step
+    // Waits for the touch gate, then routes every climber (npcRouteStep).
+    engine::RoutineHandle npcPathCoroutine();
+    void npcRouteStep();
+    void readKillBoxRow();
+    void markNpcsPosition(int actual);
+    // The next goal candidate, (row, column); (0, 0) when none is left.
+    std::pair<int, int> npcLookForNonVisitHigerOpenBlock();
+    bool lookPathGoalToNpc(int r, int c, int val, int npcT);
+    bool isThereAnNPC(int r, int c, int npcT) const;
+    bool isValidBlock(int r, int c, int npcT) const;
+    bool isValidBlockSoldier(int r, int c) const;
+    bool isValidBlockArcher(int r, int c) const;
+    bool isValidBlockFauno(int r, int c) const;
+    bool isValidBlockGoblin(int r, int c) const;
+    bool isValidBlockSpider(int r, int c) const;
+    bool isThereFloor(int r, int c) const;
+    bool isThereEdge(int r, int c) const;
+    bool isThereFloorDown(int r, int c) const;
+    bool isThereTwoEdges(int r, int c) const;
+    bool isThereFloorTwoDown(int r, int c) const;
+    bool isThereEdgedWall(int r, int c) const;
+    char directionForNpcOnTop(int npcCol) const;
+    void patchPath(int x, int y);
+    void npcFollowPath();
+    engine::RoutineHandle npcFollowPathCoroutine(float timeToTriggerFollow);
+    int mapColumn(int c) const { return c < 0 ? c + col : (c >= col ? c - col : c); }
+    void printManhathan() const;
+
+    // Climbers' path building (tower_climber_paths.cpp): the marks of the route search
+    // followed uphill from (r, c), lettered, and turned into the pillows' waypoints.
+    std::vector<engine::Handle<engine::GameObject>> npcGetShortestPath(int r, int c);
+    static int bigger(int a, int b, int c);
+    void markPath(std::vector<Block*>& pathList);
+    engine::GameObject* correctPoint(Block& actualBlock, Block& nextBlock);
+    static std::string directionBetweenBlock(const Block& origin, const Block& destiny);
+
+    // Move suggestion (tower_move_suggestion.cpp): the idle hint of Conquer levels. The
+    // hint list holds three pillows per climber with a suggested move, anchor first; they
+    // pulse until the list is cleared.
+    std::vector<engine::Handle<Block>> blinkingBlocks;
+    float suggestionFrecuency = 10.0f;
+    int noPlayCounterLimit = 2;
+    using Suggestion = std::array<Block*, 3>;
+    engine::RoutineHandle findNpcsNextMoveCoroutine();
+    void clearLastBlinkingBlocks();
+    bool findNpcsNextMove();
+    std::optional<Suggestion> minimunBlockCombination(int r, int c, int npcT);
+    std::optional<Suggestion> minimunBlockCombinationLeft(int r, int c, bool justJump);
+    std::optional<Suggestion> minimunBlockCombinationRight(int r, int c, bool justJump);
+    void reconfigureTower();
+    void killRemainingNPCs();
 
 
     // --- Selection (tower_selection.cpp, tower_match.cpp) ----------------------------------
@@ -502,6 +560,19 @@ private:
     engine::Routine spawnRandNPCsDelayedRoutine(int npcsNum, int heighLimit, float delay);
     engine::Routine spawnNewCharOnBlockCoroutine(engine::Handle<Block> b, int life, int ren, int col);
     engine::Routine createNeddlesRoutine();
+    engine::Routine npcPathRoutine();
+    engine::Routine npcFollowPathRoutine(engine::Handle<Block> pillow, float timeToTriggerFollow);
+    engine::Routine findNpcsNextMoveRoutine();
+    std::optional<Suggestion> shapeSearch(int r, int c, bool justJump, int s);
+    void pulseHint(Block& b);
+    // A hinted pillow's swell and glow, and the colour it goes back to.
+    struct HintPulse {
+        engine::Handle<Block> pillow;
+        engine::Tween swell;
+        engine::Tween glow;
+        engine::Color colour;
+    };
+    std::vector<HintPulse> hintPulses_;
     // The slot of a spawn started for this array of NpcChars, or a slot appended when
     // the array was replaced meanwhile.
     int spawnSlot(int idChar, unsigned generation);

@@ -261,6 +261,7 @@ void TowerControll::fireActualChain() {
 
     noPlayCounter = 0;
     fireSuggestionCounter = 0;
+    clearLastBlinkingBlocks();
     if (gc != nullptr) gc->actualChainCounter = 0;
     if (Block* first = selectedBlocks.front().get()) first->playSound = true;
 

@@ -22,6 +22,7 @@
 #include "hud/hud_texts.h"
 #include "powerups/items_by_time.h"
 #include "powerups/pre_level_boosters.h"
+#include "save/sqlite_queries_class.h"
 #include "tutorial/game_tutorial.h"
 
 namespace board {
@@ -123,14 +124,21 @@ void TowerControll::levelStart() {
         db->loadSpawners(col);
         if (db->hasSpawners()) gc->updateWaves(static_cast<int>(db->charSpawners.size()));
     }
-    // 10. The first wave of invaders (the climbers of Conquer levels come with their own
-    // spawner).
-    if (gc != nullptr && gameplayType() != Conquer) spawnCharsFloor();
+    // 10. The first wave of invaders, or the climbers on the wall.
+    int climbers = -1;
     if (gc != nullptr) {
-        // 11, 12.
+        if (gameplayType() != Conquer) {
+            spawnCharsFloor();
+        } else {
+            climbers = spawnCharsWall();
+        }
+    }
+    if (gc != nullptr) {
+        // 11, 12. The wall is placed once: a Conquer level counts the climbers it placed,
+        // so it is lost once they are all gone.
         gc->initTime = static_cast<float>(engine::Time::time());
         gc->startTimer();
-        gc->leftChars = gc->numChars;
+        gc->leftChars = climbers >= 0 ? climbers : gc->numChars;
         NpcWinners.assign(static_cast<std::size_t>(std::max(0, gc->numChars)), {});
     }
     // 13.
@@ -299,6 +307,14 @@ engine::Routine TowerControll::initCoroutine() {
     }
     gc = game::runningController();
     if (gc != nullptr) gc->numCombo = 0;
+    if (gc != nullptr && gameplayType() == Conquer) {
+        findNpcsNextMoveCoroutine();
+        // The older save's status of the level being reached for the first time.
+        if (gc->maxLevel == gc->level) {
+            const int level = gc->level;
+            engine::Engine::guard("setStatusLevel", this, [level] { save::SQLiteQueriesClass::setStatusLevel(6, level); });
+        }
+    }
     co_await engine::waitSeconds(0.5);
     introDone = true;
 }

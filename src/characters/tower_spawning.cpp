@@ -290,18 +290,70 @@ engine::Routine TowerControll::spawnNewCharOnBlockCoroutine(engine::Handle<Block
 
 // --- Climbers ------------------------------------------------------------------------------
 
+int TowerControll::spawnCharsWall() {
+    game::GameControll* gc = game::runningController();
+    if (gc == nullptr) return 0;
+    const int w = gc->waves >= 1 ? gc->numChars / gc->waves : 0;
+    if (w < 1) {
+        engine::Log::warning("spawnCharsWall: " + levelName() + " has " + std::to_string(gc->numChars) +
+                             " climbers in " + std::to_string(gc->waves) + " waves; no climber spawns");
+        return 0;
+    }
+    if (NpcCharsPrefabs.empty()) {
+        engine::Log::warning("spawnCharsWall: the level scene has no character templates; " + levelName() +
+                             " starts without climbers");
+        return 0;
+    }
+    const int templates = static_cast<int>(NpcCharsPrefabs.size());
+    --gc->leftWaves;
+    NpcChars.assign(static_cast<std::size_t>(w), {});
+    ++npcArrayGeneration_;
+    const int step = col / w;
+    int placed = 0;
+    for (int i = 0; i < w; ++i) {
+        // The first on the bottom row, each other one row above the ledge opened for it.
+        const int row = i == 0 ? 0 : i + 1;
+        const int column = i * step;
+        if (row >= ren - 1) {
+            engine::Log::warning("spawnCharsWall: climber " + std::to_string(i) + " of " + levelName() +
+                                 " would stand on row " + std::to_string(row) + ", at or above the spare row of a " +
+                                 std::to_string(ren - 1) + "-row tower; it is not placed");
+            continue;
+        }
+        if (spawnNewChar(i, row, column, i % templates, 1) != nullptr) ++placed;
+        if (i >= 1) {
+            if (Block* ledge = blockAt(i, column)) ledge->OpenClose();
+        }
+    }
+    sortCharsByReachHabilitys();
+    game::CameraControll* rig = game::runningCameraRig();
+    if (hud::Navigator* nav = rig != nullptr ? rig->navControll.get() : nullptr) nav->createNeddles(NpcChars);
+    return placed;
+}
+
 void TowerControll::sortCharsByReachHabilitys() {
-    const std::vector<engine::Handle<engine::GameObject>> copy = NpcChars;
-    std::size_t next = 0;
-    for (auto t = NpcCharsPrefabs.rbegin(); t != NpcCharsPrefabs.rend(); ++t) {
-        const int kind = characters::templateKind(*t);
-        for (const auto& h : copy) {
-            engine::GameObject* object = h.get();
-            auto* npc = object != nullptr ? object->getComponent<characters::NPC>() : nullptr;
-            if (npc == nullptr || npc->typeNpc != kind || next >= NpcChars.size()) continue;
-            NpcChars[next] = object;
-            npc->npcID = static_cast<int>(next);
-            ++next;
+    // Kinds in the reverse order of the templates; a kind without a template after them.
+    // The list keeps its length: the characters fill its first slots, the rest stay empty.
+    const auto rank = [this](const characters::NPC& npc) {
+        int r = 0;
+        for (auto t = NpcCharsPrefabs.rbegin(); t != NpcCharsPrefabs.rend(); ++t, ++r) {
+            if (characters::templateKind(*t) == npc.typeNpc) return r;
+        }
+        return r;
+    };
+    std::vector<characters::NPC*> present;
+    for (const auto& h : NpcChars) {
+        engine::GameObject* object = h.get();
+        if (auto* npc = object != nullptr ? object->getComponent<characters::NPC>() : nullptr) present.push_back(npc);
+    }
+    std::stable_sort(present.begin(), present.end(),
+                     [&](const characters::NPC* a, const characters::NPC* b) { return rank(*a) < rank(*b); });
+    for (std::size_t i = 0; i < NpcChars.size(); ++i) {
+        if (i < present.size()) {
+            NpcChars[i] = &present[i]->gameObject();
+            present[i]->npcID = static_cast<int>(i);
+        } else {
+            NpcChars[i].reset();
         }
     }
 }

@@ -95,11 +95,6 @@ engine::Routine TowerControll::otherPathsRoutine() {
     npcPathCoroutine();
 }
 
-engine::RoutineHandle TowerControll::npcPathCoroutine() {
-    ++npcPathSteps;
-    return {};
-}
-
 void TowerControll::killNPC(int r, int c) {
     characters::NPC* npc = npcOf(getAnyNPC(r, c));
     if (npc == nullptr) return;

@@ -95,6 +95,15 @@ void CameraControll::start() {
     limitTransform = conquer ? toleranceLimit : engine::Handle<engine::GameObject>(&gameObject());
 
     originalPosition = transform().position();
+    // The kill box starts one row below the tower's bottom row and rides with the rig.
+    if (engine::GameObject* box = killBox.get()) {
+        const board::TowerControll* t = runningTower();
+        const float row = t != nullptr && t->colHeight > 0.0f ? t->colHeight : 0.21f;
+        if (box->transform().parent() != &transform()) box->transform().setParent(&transform(), true);
+        engine::Vec3 p = box->transform().position();
+        p.y = -row;
+        box->transform().setPosition(p);
+    }
     if (engine::Camera* cam = mainCam.get()) camPosition = cam->transform().localPosition();
     startRoutine(initRoutine(gc != nullptr ? gc->delayStartGame : 2.0f));
     MyOrientationChangeCode(engine::Screen::orientation());

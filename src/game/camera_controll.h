@@ -50,6 +50,8 @@ public:
     engine::Handle<engine::GameObject> limitTransform;
     float deltaDirection = 0.0f;
     float deltaElevation = 0.0f;
+    // The height below which climbers may not walk: a child of the rig, so it rises with
+    // the automatic camera and closes the rows the view leaves behind.
     engine::Handle<engine::GameObject> killBox;
     int killBoxRow = -1;
     engine::Handle<characters::TigerControl> tigerControl;

@@ -120,6 +120,11 @@ bool DataBase::looseConditionsAchived() const {
     return false;
 }
 
+bool DataBase::canGetExtraMoves() const {
+    const GameControll* controller = runningController();
+    return controller == nullptr || controller->typeGameplay != GameControll::gamplayType::Conquer;
+}
+
 void DataBase::mapWinConditions(hud::HintsManager& panel) const {
     constexpr int PanelGoals = 4;
     const int slots = static_cast<int>(panel.m_hintsArray.size());

@@ -76,7 +76,9 @@ public:
     void updateLooseCondition(std::string_view key, int amount);
     bool winConditionsAchived() const;
     bool looseConditionsAchived() const;
-    bool canGetExtraMoves() const { return true; }
+    // A lost level may be continued, except under the Conquer rules: it is lost only once
+    // every climber died, and a continue brings none back.
+    bool canGetExtraMoves() const;
     // The points of a move that opens `blocks` pillows (the move adds the whole part).
     float calcComboValue(int blocks) const;
     // Lays the goal table out on a goal panel: the goals in display order packed from the

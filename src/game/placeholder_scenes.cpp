@@ -84,10 +84,14 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     rig.tigerControl = huds.tigerControl;
     rig.navControll = &navigator;
     rig.mainScreenShoot = &rigObject.addComponent<rewards::ScreenShoot>();
-    GameObject& killBox = GameObject::create("KillBox");
+    // The kill box rides with the rig (placed one row below the bottom row at the rig's
+    // start). The automatic camera keeps the tolerance limit at or above the highest
+    // climber: half a unit above the rig, so the view stays framed on the tower until a
+    // climber is high on it and then keeps the climbers below it in view.
+    GameObject& killBox = GameObject::create("KillBox", &rigObject);
     rig.killBox = &killBox;
     GameObject& toleranceLimit = GameObject::create("ToleranceLimit", &rigObject);
-    toleranceLimit.transform().setLocalPosition(engine::Vec3(0.0f, -0.5f, 0.0f));
+    toleranceLimit.transform().setLocalPosition(engine::Vec3(0.0f, 0.5f, 0.0f));
     rig.toleranceLimit = &toleranceLimit;
     GameObject::create("LifesDirector").addComponent<store::TakeTime>();
     GameObject::create("BackEndScore").addComponent<services::BackEndScore>();

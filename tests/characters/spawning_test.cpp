@@ -285,21 +285,5 @@ TEST_F(Spawning, TheHighestCharacterSetsTheViewsLimit) {
     EXPECT_EQ(tower().maxCharHeight(), 0.0f);
 }
 
-TEST_F(Spawning, ClimbersTakeTheirRouteStepAfterAMoveAReleaseAndAnArrival) {
-    plainLevel(Rules::Conquer);
-    NPC* n = placeCharacter(0, 8, 4);
-    ASSERT_NE(n, nullptr);
-    runFor(0.6);
-    const int before = tower().npcPathSteps;
-    tower().recalculateNPCPaths();
-    EXPECT_EQ(tower().npcPathSteps, before + 1);
-    n->reachTop();
-    runFor(0.55);
-    EXPECT_EQ(tower().npcPathSteps, before + 1);
-    runFor(0.1);
-    EXPECT_EQ(tower().npcPathSteps, before + 2);  // 0.5 s after the arrival's bookkeeping
-    EXPECT_EQ(controller().leftChars, controller().numChars);  // an arrival leaves the count alone
-}
-
 }  // namespace
 }  // namespace invader_tests

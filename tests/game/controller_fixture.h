@@ -44,6 +44,7 @@ protected:
         namespace fs = std::filesystem;
         // The save templates the build made, so level starts can read their stored results.
         const fs::path shipped = engine::Paths::assetsDir();
+        shippedAssets_ = shipped;
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(shipped, ec)) {
             if (entry.path().extension() == ".sqlite") fs::copy_file(entry.path(), assets_.path() / entry.path().filename(), ec);
@@ -65,6 +66,15 @@ protected:
     void writeLevel(const std::string& name, const std::vector<Cell>& cells, int lines = 16) {
         writeAsset("TowerTemplates/" + name, levelText(cells, lines));
     }
+    // A shipped level file (e.g. "tc1 - 2") copied into the test's assets as it stands.
+    void copyShippedLevel(const std::string& name) {
+        namespace fs = std::filesystem;
+        const fs::path from = shippedAssets_ / "TowerTemplates" / (name + ".csv");
+        const fs::path to = assets_.path() / "TowerTemplates" / (name + ".csv");
+        std::error_code ec;
+        fs::create_directories(to.parent_path(), ec);
+        ASSERT_TRUE(fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) << from << ": " << ec.message();
+    }
 
     // Loads a scene and runs the frame that builds it.
     void load(const std::string& scene) {
@@ -79,6 +89,7 @@ protected:
     game::DataBase& db() { return *controller().dataBase; }
 
     testing_support::TempDir assets_;
+    std::filesystem::path shippedAssets_;  // the build's own assets folder
 };
 
 }  // namespace game_tests

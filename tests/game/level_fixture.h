@@ -53,6 +53,8 @@ protected:
         bool gameStarted = true;   // the controller's start-up is done before the level
         // Runs once the controller is up, before the level scene loads (map flags, sound).
         std::function<void(game::GameControll&)> beforeLoad;
+        // Plays the shipped "tc1 - <level>" (Conquer) as it stands, in place of a written file.
+        bool shippedFile = false;
     };
 
     LevelTest() {
@@ -107,7 +109,12 @@ protected:
             // The file lists the tower from the spare row (line 5) down.
             cells.push_back({board::LevelHeader::ReservedRows + s.rows - c.row, c.column, c.value});
         }
-        for (const char* prefix : {"td1 - ", "tc1 - ", "tdse1 - "}) writeLevel(prefix + std::to_string(s.level), cells);
+        for (const char* prefix : {"td1 - ", "tdse1 - "}) writeLevel(prefix + std::to_string(s.level), cells);
+        if (s.shippedFile) {
+            copyShippedLevel("tc1 - " + std::to_string(s.level));
+        } else {
+            writeLevel("tc1 - " + std::to_string(s.level), cells);
+        }
         std::string stars;
         for (int l = 1; l <= std::min(s.level, 100); ++l) stars += "1000,2000,3000\r\n";
         writeAsset("TowerTemplates/stars", stars);
