@@ -50,6 +50,9 @@ const char* usageText() {
            "                             with --max-level (also with --script, --screenshot): in a fresh\n"
            "                             temporary data folder (unless --data-dir) holding wins for\n"
            "                             levels 1 to M-1 of that map\n"
+           "  --rules defend|conquer     with --level (also with --script, --screenshot): enter the level\n"
+           "                             by those rules on the main map; conquer plays the climbing\n"
+           "                             level \"tc1 - N\" (not with --autoplay or --map se|dlc)\n"
            "  --demo                     the front end's own test scene (widgets, shapes) instead of a level\n"
            "  --autoplay N [--map main|se|dlc] [--max-level M]\n"
            "                             headless: the built-in bot plays level N of that map, after\n"
@@ -145,6 +148,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
             if (!value(text)) return cl;
             cl.map = text;
             if (cl.map != "main" && cl.map != "se" && cl.map != "dlc") cl.error = "--map takes main, se or dlc";
+        } else if (arg == "--rules") {
+            if (!value(text)) return cl;
+            cl.rules = text;
+            cl.rulesGiven = true;
+            if (cl.rules != "defend" && cl.rules != "conquer") cl.error = "--rules takes defend or conquer";
         } else if (arg == "--data-dir") {
             if (!value(text)) return cl;
             cl.dataDir = text;
@@ -172,6 +180,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
         cl.error = "--max-level goes with --autoplay, --level, --screenshot or --script";
     } else if (cl.maxLevel && cl.demo) {
         cl.error = "--max-level cannot be combined with --demo";
+    } else if (cl.rules == "conquer" && cl.autoplay) {
+        cl.error = "--rules cannot be combined with --autoplay (the bot taps groups; a climbing level is swiped)";
+    } else if (cl.rules == "conquer" && cl.map != "main") {
+        cl.error = "--rules conquer goes with the main map: the --map " + cl.map + " levels are played by the defend rules";
+    } else if (cl.rulesGiven && !cl.level) {
+        cl.error = "--rules goes with --level N";
     } else if (!cl.screenshot.empty() && !cl.script.empty()) {
         cl.error = "--screenshot and --script cannot be combined (a script takes its own screenshots)";
     } else if (!cl.screenshot.empty() && cl.mode == CommandLine::Mode::Headless) {

@@ -28,6 +28,9 @@ struct CommandLine {
     std::optional<int> level;  // --level N (without it, level 1 of the main map)
     bool demo = false;         // --demo: the front end's own test scene instead of a level
     std::string map = "main";  // --map main|se|dlc
+    // --rules defend|conquer with --level: the rules the level is entered by (main map only).
+    std::string rules = "defend";
+    bool rulesGiven = false;
     bool seedGiven = false;
     // --autoplay N: the built-in bot plays level N headless; --max-level M stores wins
     // below M instead of below N; the caps end a run that goes nowhere. --max-level M with

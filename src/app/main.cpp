@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
         // of the main map unless asked otherwise) as the map's play button does: the
         // controller's scene enters it.
         game::registerGameScenes();
-        game::registerLevelEntryScene(cl.level.value_or(1), mapOf(cl.map));
+        game::registerLevelEntryScene(cl.level.value_or(1), mapOf(cl.map), cl.rules == "conquer" ? "Conquer" : "Defend");
         start = game::LevelEntrySceneName;
     }
 

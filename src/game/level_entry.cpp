@@ -21,18 +21,19 @@ void LevelEntry::start() {
     controller->dlcMap = map == board::MapMode::Bonus;
     // As the play button: the armed pre-level boosters are paid for before the level loads.
     powerups::spendArmedPreLevelBoosters();
-    controller->loadLevel(level, "Defend");
+    controller->loadLevel(level, rules);
 }
 
 void registerGameScenes() {
     registerPlaceholderScenes([] { board::buildTowerObjects(); });
 }
 
-void registerLevelEntryScene(int level, board::MapMode map) {
-    engine::SceneManager::registerScene(LevelEntrySceneName, [level, map](engine::Scene&) {
+void registerLevelEntryScene(int level, board::MapMode map, const std::string& rules) {
+    engine::SceneManager::registerScene(LevelEntrySceneName, [level, map, rules](engine::Scene&) {
         auto& entry = engine::GameObject::create("LevelEntry").addComponent<LevelEntry>();
         entry.level = level;
         entry.map = map;
+        entry.rules = rules;
         buildControllerObject();
     });
 }

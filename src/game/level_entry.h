@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "board/level_file_names.h"
 #include "engine/core/component.h"
 
@@ -10,18 +12,20 @@ namespace game {
 inline constexpr const char* LevelEntrySceneName = "LevelEntry";
 
 // Enters `level` of `map` once it starts: the map flags, the armed pre-level boosters
-// paid for, then GameControll.loadLevel with the defend rules.
+// paid for, then GameControll.loadLevel with the rules asked for ("Defend", or "Conquer" in
+// place of the developers' level choosers; the maps start their levels by the Defend rules).
 class LevelEntry : public engine::Component {
 public:
     int level = 1;
     board::MapMode map = board::MapMode::Main;
+    std::string rules = "Defend";
     void start() override;
     bool wantsUpdate() const override { return false; }
 };
 
 // The controller's scenes, the level scenes with the board's tower.
 void registerGameScenes();
-// Registers (or replaces) "LevelEntry" for this level and map.
-void registerLevelEntryScene(int level, board::MapMode map);
+// Registers (or replaces) "LevelEntry" for this level, map and rules.
+void registerLevelEntryScene(int level, board::MapMode map, const std::string& rules = "Defend");
 
 }  // namespace game

@@ -508,6 +508,42 @@ TEST_F(InvaderProgram, AWindowScreenshotShowsTheWaveClimbingAndItsHelmets) {
     EXPECT_GT(gold, 60u);
 }
 
+// --- Conquer levels ----------------------------------------------------------------------
+
+// The shipped "tc1 - 2" entered by the Conquer rules: five climbers on the wall, the soldier on
+// the bottom row at column 0, colour 1 on row 0 from column 2 to 6, no move limit.
+TEST_F(GameProgram, AConquerLevelIsSwipedByScriptAndHintsAMoveWhenIdle) {
+    std::string text = "wait 0.1\nstate\ncell 0 0\nturn-to 3\nswipe-cells 0 2 0 3 0 4\nwait 3\nstate\n"
+                       "cell 0 2\ncell 0 3\ncell 0 4\ncell 0 0\nwait 10\n";
+    const int rows = 9;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < kColumns; ++c) text += "cell " + std::to_string(r) + " " + std::to_string(c) + "\n";
+    }
+    const ProgramRun r = run("--headless --level 2 --rules conquer --seed 7 --script '" + script(text) + "'", false);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto states = linesStartingWith(r.out, "{");
+    ASSERT_EQ(states.size(), 2u) << r.out;
+    for (const std::string& state : states) {
+        EXPECT_EQ(jsonNumber(state, "leftChars"), 5) << state;
+        EXPECT_EQ(jsonNumber(state, "winChars"), 0) << state;
+        EXPECT_EQ(jsonNumber(state, "moves"), -1) << state;  // no move limit
+        EXPECT_NE(state.find("\"status\":\"running\""), std::string::npos) << state;
+    }
+    EXPECT_EQ(jsonNumber(states[1], "color1"), jsonNumber(states[0], "color1") - 3);
+    EXPECT_GT(jsonNumber(states[1], "points"), 0);
+    const auto cells = linesStartingWith(r.out, "cell ");
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(5 + rows * kColumns)) << r.out;
+    EXPECT_NE(cells[0].find("character soldier (1 hit)"), std::string::npos) << cells[0];
+    for (std::size_t i = 1; i <= 3; ++i) EXPECT_NE(cells[i].find(", open, "), std::string::npos) << cells[i];
+    // The soldier set off along the bottom row with the move.
+    EXPECT_EQ(cells[4].find("character"), std::string::npos) << cells[4];
+    // Ten idle seconds later the tower hints a three-pillow move for the climbers.
+    const auto hinted = std::count_if(cells.begin() + 5, cells.end(),
+                                      [](const std::string& line) { return line.find(", hinted") != std::string::npos; });
+    EXPECT_GE(hinted, 3);
+    EXPECT_EQ(hinted % 3, 0);
+}
+
 // --- The HUD over the level -----------------------------------------------------------
 
 // Level 25: ten playable rows, groups of three or more, 20 moves; entered on a save that

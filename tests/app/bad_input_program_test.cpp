@@ -68,6 +68,9 @@ TEST_F(BadInputProgram, BoundsTheGameCannotPlayAreRefusedBeforeAnythingRuns) {
         {"--headless --seconds inf", "--seconds takes"},
         {"--headless --size 200x200", "each side from 320 to 16384"},
         {"--headless --size 320x319", "each side from 320 to 16384"},
+        {"--autoplay 2 --rules conquer", "--rules cannot be combined with --autoplay"},
+        {"--headless --level 2 --rules conquer --map se", "--rules conquer goes with the main map"},
+        {"--headless --level 2 --rules climb", "--rules takes defend or conquer"},
     };
     for (const auto& c : cases) {
         fs::remove_all(dataDir());

@@ -52,6 +52,12 @@ TEST(CommandLine, ReadsEveryOption) {
         EXPECT_TRUE(withSave.error.empty()) << args[0] << ": " << withSave.error;
         EXPECT_TRUE(withSave.maxLevel.has_value()) << args[0];
     }
+    EXPECT_EQ(parse({}).rules, "defend");
+    for (const char* rules : {"defend", "conquer"}) {
+        const auto conquer = parse({"--script", "s.txt", "--level", "2", "--rules", rules, "--headless"});
+        EXPECT_TRUE(conquer.error.empty()) << conquer.error;
+        EXPECT_EQ(conquer.rules, rules);
+    }
 }
 
 TEST(CommandLine, RefusesWhatItCannotDo) {
@@ -75,6 +81,12 @@ TEST(CommandLine, RefusesWhatItCannotDo) {
         {{"--demo", "--level", "2"}, "cannot be combined"},
         {{"--max-level", "3"}, "--max-level goes with --autoplay, --level, --screenshot or --script"},
         {{"--demo", "--script", "s", "--max-level", "3"}, "--max-level cannot be combined with --demo"},
+        {{"--level", "2", "--rules", "climb"}, "--rules takes defend or conquer"},
+        {{"--autoplay", "2", "--rules", "conquer"}, "cannot be combined with --autoplay"},
+        {{"--level", "2", "--rules", "conquer", "--map", "se"}, "main map"},
+        {{"--level", "2", "--rules", "conquer", "--map", "dlc"}, "main map"},
+        {{"--autoplay", "2", "--rules", "defend"}, "--rules goes with --level"},
+        {{"--rules", "conquer"}, "--rules goes with --level"},
     };
     for (const auto& [args, fragment] : cases) {
         const auto cl = parse(args);

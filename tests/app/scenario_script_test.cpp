@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/script/scenario_script.h"
 
@@ -20,6 +22,17 @@ struct GoodCase {
 };
 
 class ScriptParserGoodLines : public ::testing::TestWithParam<GoodCase> {};
+
+TEST(ScriptParser, SwipeCellsReadsItsCellsInOrder) {
+    const app::ScriptParseResult result = app::parseScript("swipe-cells 4 20 4 21 5 21\nswipe-cells 0 3\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.commands.size(), 2u);
+    EXPECT_EQ(result.commands[0].kind, Kind::SwipeCells);
+    EXPECT_EQ(result.commands[0].cells, (std::vector<std::pair<int, int>>{{4, 20}, {4, 21}, {5, 21}}));
+    EXPECT_EQ(result.commands[1].cells, (std::vector<std::pair<int, int>>{{0, 3}}));
+    EXPECT_TRUE(result.commands[0].startsGame());
+    EXPECT_STREQ(app::commandName(Kind::SwipeCells), "swipe-cells");
+}
 
 TEST_P(ScriptParserGoodLines, ReadsTheCommandAndItsArguments) {
     const GoodCase& c = GetParam();
@@ -150,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"turn-to -1", 1, "column"},
                       BadCase{"tap-cell 1", 1, "row and a column"},
                       BadCase{"cell a b", 1, "row and a column"},
+                      BadCase{"swipe-cells", 1, "R C R C"},
+                      BadCase{"swipe-cells 4", 1, "R C R C"},
+                      BadCase{"swipe-cells 4 5 6", 1, "R C R C"},
+                      BadCase{"swipe-cells 4 -5", 1, "rows and columns"},
                       BadCase{"state now", 1, "no arguments"},
                       BadCase{"focus", 1, "lost or gained"},
                       BadCase{"focus away", 1, "lost or gained"},

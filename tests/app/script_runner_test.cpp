@@ -208,7 +208,7 @@ TEST_F(ScriptRunnerTest, AMalformedLineStopsTheRunThereWithExitTwo) {
 }
 
 TEST_F(ScriptRunnerTest, LevelCommandsStopWhileNoLevelRuns) {
-    for (const char* line : {"turn-to 3", "tap-cell 1 2", "cell 1 2", "state"}) {
+    for (const char* line : {"turn-to 3", "tap-cell 1 2", "swipe-cells 1 2 1 3", "cell 1 2", "state"}) {
         EXPECT_EQ(run(std::string("wait 0.1\n") + line + "\n"), 2) << line;
         EXPECT_NE(err_.str().find("line 2"), std::string::npos) << err_.str();
         EXPECT_NE(err_.str().find("no level is running"), std::string::npos) << err_.str();
@@ -280,6 +280,26 @@ TEST_F(ScriptRunnerTest, LevelCommandsGoToTheLevelSide) {
     EXPECT_NE(err.str().find("is not visible"), std::string::npos) << err.str();
     level.running = false;
     EXPECT_EQ(runner.run(app::parseScript("state\n")), 2);
+    EXPECT_NE(err.str().find("no level is running"), std::string::npos);
+}
+
+// A swipe: down on the first cell, a move onto each next one, up on the last, a frame each;
+// a cell out of reach stops the run there, naming the line and the cell.
+TEST_F(ScriptRunnerTest, SwipeCellsDrawsThePathThroughThePointer) {
+    FakeLevel level;
+    std::ostringstream out, err;
+    app::ScriptRunner runner(host_, out, err);
+    runner.setLevelProbe(&level);
+    level.facing = 7;
+    EXPECT_EQ(runner.run(app::parseScript("swipe-cells 3 7 4 7 5 7\n")), 0) << err.str();
+    EXPECT_EQ(host_.events, (std::vector<std::string>{"down 70 30 @0", "move 70 40 @1", "move 70 50 @2", "up 70 50 @3"}));
+    host_.events.clear();
+    EXPECT_EQ(runner.run(app::parseScript("wait 0\nswipe-cells 3 7 3 8 3 9\n")), 2);
+    EXPECT_NE(err.str().find("line 2"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("cell 3 8: "), std::string::npos) << err.str();
+    EXPECT_EQ(host_.events.size(), 1u);  // down on the first cell, nothing after the cell out of reach
+    level.running = false;
+    EXPECT_EQ(runner.run(app::parseScript("swipe-cells 3 7\n")), 2);
     EXPECT_NE(err.str().find("no level is running"), std::string::npos);
 }
 

@@ -346,5 +346,20 @@ TEST_F(SceneLoading, LevelEntryEntersTheLevelOfItsMap) {
     EXPECT_EQ(db().towerTemplateName, "TowerTemplates/tddlc1 - 4");
 }
 
+// In place of the developers' level choosers: a climbing level of the main map.
+TEST_F(SceneLoading, LevelEntryEntersAClimbingLevelByTheConquerRules) {
+    writeLevel("tc1 - 2", {{0, 3, 2}, {0, 4, 1}, {0, 5, 1}, {0, 8, 5}});
+    game::registerLevelEntryScene(2, board::MapMode::Main, "Conquer");
+    load(game::LevelEntrySceneName);
+    step(2);
+    EXPECT_EQ(activeScene(), "Conquer1");
+    game::GameControll& kept = controller();
+    EXPECT_EQ(kept.level, 2);
+    EXPECT_EQ(kept.typeGameplay, Rules::Conquer);
+    EXPECT_TRUE(kept.levelFileReady);
+    EXPECT_EQ(db().towerTemplateName, "TowerTemplates/tc1 - 2");
+    EXPECT_EQ(kept.numChars, 1);
+}
+
 }  // namespace
 }  // namespace game_tests

@@ -51,6 +51,7 @@ const char* stateOf(const board::Block& b) {
     if (b.isDetached) return "detached";
     if (b.isBussyFalling) return "falling";
     if (b.alreadySelected) return "selected";
+    if (b.alreadyBlinking) return "hinted";  // the idle hint of a climbing level pulses it
     if (b.isOcluded()) return "hidden";
     return "still";
 }

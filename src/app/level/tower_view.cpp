@@ -175,7 +175,8 @@ bool TowerView::settled(std::string* r_why) const {
     const board::Block* placeholder = t->placeholder();
     for (const board::Block* b : t->scenePillows()) {
         if (b == placeholder || !b->gameObject().activeInHierarchy()) continue;
-        if (b->motion() != board::Block::Motion::None || b->open || b->isDetached) {
+        // An open pillow that cannot come loose is a ledge of a climbing level: it stays.
+        if (b->motion() != board::Block::Motion::None || (b->open && b->isDetachable) || b->isDetached) {
             return no("a pillow is still moving (" + cellName(b->ren, b->col) + ")");
         }
     }
@@ -251,16 +252,21 @@ int TowerView::frontColumn() const {
     return best;
 }
 
+// Until the drag's inertia has died out: the view stands, or turns at the steady speed of
+// a climbing level's automatic camera.
 bool TowerView::waitUntilViewStill(ScriptHost& host, int column, int maxFrames) const {
     float last = 0.0f;
     if (!columnAngle(column, last)) return true;
+    float lastTurn = 0.0f;
     int still = 0;
     for (int i = 0; i < maxFrames; ++i) {
         if (!host.runFrame()) return false;
         float now = 0.0f;
         if (!columnAngle(column, now)) return true;
-        still = std::fabs(now - last) < 0.01f ? still + 1 : 0;
+        const float turn = now - last;
+        still = i > 0 && std::fabs(turn - lastTurn) < 0.01f ? still + 1 : 0;
         last = now;
+        lastTurn = turn;
         if (still >= 3) return true;
     }
     engine::Log::warning("TowerView: the view kept turning for " + std::to_string(maxFrames) + " frames");

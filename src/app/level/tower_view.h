@@ -26,7 +26,7 @@ class ScriptHost;
 // - `pickableCells` lists every cell whose pillow can be picked that way right now;
 // - `settled` is true when a tap would be taken and judged on a still tower: the level
 //   runs (not won, lost or ending), the intro is over, the tower's touch gate is open and
-//   no pillow is falling, open or leaving;
+//   no pillow is falling, open or leaving (the open ledges of a climbing level stay);
 // - `turnTo` drags the tower with the pointer (through a `ScriptHost`) until a column
 //   faces the camera, then waits until the tower settles. It gives up, with a log line
 //   and false, after a bounded number of drags and frames.

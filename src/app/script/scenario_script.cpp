@@ -18,7 +18,8 @@ struct CommandSpec {
 constexpr CommandSpec Commands[] = {
     {"wait", Kind::Wait},         {"down", Kind::Down},         {"move", Kind::Move},
     {"up", Kind::Up},             {"tap", Kind::Tap},           {"tap-object", Kind::TapObject},
-    {"turn-to", Kind::TurnTo},    {"tap-cell", Kind::TapCell},  {"cell", Kind::Cell},
+    {"turn-to", Kind::TurnTo},    {"tap-cell", Kind::TapCell},  {"swipe-cells", Kind::SwipeCells},
+    {"cell", Kind::Cell},
     {"state", Kind::State},       {"back", Kind::Back},         {"focus", Kind::FocusLost},
     {"quit-app", Kind::QuitApp},  {"clock", Kind::ClockAdvance}, {"pref", Kind::Pref},
     {"set-pref", Kind::SetPref},  {"scene", Kind::Scene},       {"find", Kind::Find},
@@ -166,6 +167,16 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
             cmd.column = *c;
             return {};
         }
+        case Kind::SwipeCells: {
+            if (args < 2 || args % 2 != 0) return "takes the cells of the path as rows and columns: R C R C ...";
+            for (std::size_t i = 1; i + 1 < t.size(); i += 2) {
+                const auto r = index(t[i]);
+                const auto c = index(t[i + 1]);
+                if (!r || !c) return "needs rows and columns of 0 or more";
+                cmd.cells.emplace_back(*r, *c);
+            }
+            return {};
+        }
         case Kind::State:
         case Kind::Back:
         case Kind::QuitApp:
@@ -256,6 +267,7 @@ bool ScriptCommand::startsGame() const {
         case Kind::TapObject:
         case Kind::TurnTo:
         case Kind::TapCell:
+        case Kind::SwipeCells:
         case Kind::Back:
         case Kind::FocusLost:
         case Kind::FocusGained:

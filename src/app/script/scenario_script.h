@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/wall_clock.h"
@@ -19,6 +20,7 @@ struct ScriptCommand {
         TapObject,    // tap-object NAME
         TurnTo,       // turn-to C
         TapCell,      // tap-cell R C
+        SwipeCells,   // swipe-cells R C R C ...
         Cell,         // cell R C
         State,        // state
         Back,         // back
@@ -45,6 +47,7 @@ struct ScriptCommand {
     double seconds = 0.0;  // wait, clock +S
     float x = 0.0f, y = 0.0f;
     int row = 0, column = 0;
+    std::vector<std::pair<int, int>> cells;  // swipe-cells: (row, column) in order
     std::string name;      // object name, preference key or file
     PrefType prefType = PrefType::Int;
     std::string value;     // set-pref value, as written

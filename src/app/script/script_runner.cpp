@@ -182,6 +182,23 @@ bool ScriptRunner::tapAt(const engine::Vec2& point) {
     return frame();
 }
 
+// Down on the first cell's pillow, a move onto each next one (a frame each, each cell's
+// point taken as the view stands then), up on the last.
+bool ScriptRunner::swipeThrough(const ScriptCommand& cmd, int& r_exit) {
+    engine::Vec2 point;
+    for (std::size_t i = 0; i < cmd.cells.size(); ++i) {
+        const auto [row, column] = cmd.cells[i];
+        std::string error;
+        if (!level_->cellScreenPoint(row, column, host_, point, error)) {
+            return fail(cmd, "cell " + std::to_string(row) + " " + std::to_string(column) + ": " + error, r_exit);
+        }
+        host_.pointer(i == 0 ? ScriptHost::Pointer::Down : ScriptHost::Pointer::Move, point);
+        if (!frame()) return false;
+    }
+    host_.pointer(ScriptHost::Pointer::Up, point);
+    return frame();
+}
+
 bool ScriptRunner::fail(const ScriptCommand& cmd, const std::string& why, int& r_exit) {
     err_ << "plumwick: script line " << cmd.line << ": \"" << cmd.source << "\": " << why << "\n";
     r_exit = 2;
@@ -223,13 +240,14 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
         }
         case Kind::TurnTo:
         case Kind::TapCell:
+        case Kind::SwipeCells:
         case Kind::Cell:
         case Kind::State: {
-            // Taps and turns wait until the level takes input: a command in its start delay
-            // would otherwise be dropped by the game.
+            // Taps, swipes and turns wait until the level takes input: a command in its start
+            // delay would otherwise be dropped by the game.
             std::string waitError;
-            if ((cmd.kind == Kind::TurnTo || cmd.kind == Kind::TapCell) && level_ != nullptr &&
-                !level_->waitForInput(host_, waitError)) {
+            const bool acts = cmd.kind == Kind::TurnTo || cmd.kind == Kind::TapCell || cmd.kind == Kind::SwipeCells;
+            if (acts && level_ != nullptr && !level_->waitForInput(host_, waitError)) {
                 return fail(cmd, std::string(commandName(cmd.kind)) + " needs a level that takes input: " + waitError,
                             r_exit);
             }
@@ -246,6 +264,10 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
                 engine::Vec2 point;
                 if (!level_->cellScreenPoint(cmd.row, cmd.column, host_, point, error)) return fail(cmd, error, r_exit);
                 return tapAt(point) || closed();
+            }
+            if (cmd.kind == Kind::SwipeCells) {
+                if (swipeThrough(cmd, r_exit)) return true;
+                return windowClosed_ ? closed() : false;  // a cell out of reach has set the exit code
             }
             if (cmd.kind == Kind::Cell) {
                 std::string line;

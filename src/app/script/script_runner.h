@@ -17,7 +17,7 @@ public:
     ScriptRunner(ScriptHost& host, std::ostream& out, std::ostream& err);
 
     int run(const ScriptParseResult& script);
-    // The level side's answers to turn-to, tap-cell, cell and state (not owned).
+    // The level side's answers to turn-to, tap-cell, swipe-cells, cell and state (not owned).
     void setLevelProbe(LevelProbe* probe) { level_ = probe; }
     bool gameStarted() const { return started_; }
 
@@ -29,6 +29,7 @@ private:
     void ensureStarted();
     bool fail(const ScriptCommand& cmd, const std::string& why, int& r_exit);
     bool tapAt(const engine::Vec2& point);
+    bool swipeThrough(const ScriptCommand& cmd, int& r_exit);
 
     ScriptHost& host_;
     std::ostream& out_;
