@@ -5,18 +5,13 @@
 
 #include <chrono>
 
+#include "bench_character_tower.h"
 #include "bench_engine.h"
 #include "board/block.h"
-#include "board/level_tower_builder.h"
 #include "board/tower_controll.h"
-#include "characters/character_templates.h"
 #include "characters/npc.h"
-#include "effects/vfx_controll.h"
 #include "engine/anim/path_mover.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/null_audio_backend.h"
 #include "engine/core/game_object.h"
-#include "shell/sound_control.h"
 
 namespace {
 
@@ -25,24 +20,7 @@ struct InvadedTower {
     board::TowerControll* tower = nullptr;
 
     explicit InvadedTower(int invaders) {
-        engine::GameObject::create("SoundControll").addComponent<shell::SoundControl>();
-        engine::GameObject::create("VFXControll").addComponent<effects::VFXControll>();
-        characters::registerCharacterTemplates();
-        board::TowerSceneOptions scene;
-        tower = &board::buildTowerObjects(scene);
-        tower->avalibleMaterials = 5;
-        tower->gameplayOverride = board::TowerControll::Defend;
-        tower->NpcCharsPrefabs = characters::characterTemplateNames();
-        tower->splitStock();
-        bench.engine->stepFixed();
-        tower->ren = 11;
-        tower->CreateCilinder();
-        for (int i = 0; i < 8; ++i) bench.engine->stepFixed();
-        for (int r = 0; r < tower->getRen(); ++r) {
-            for (int c = 0; c < tower->getCol(); ++c) {
-                if (board::Block* b = tower->blockAt(r, c)) b->isBussyFalling = false;
-            }
-        }
+        tower = &buildCharacterTower(*bench.engine, board::TowerControll::Defend);
         // Invaders on rows 0 to 4, every third column but two; a pillow coming loose above
         // every fourth of them sends those sideways.
         tower->NpcChars.resize(static_cast<std::size_t>(invaders));
@@ -55,15 +33,7 @@ struct InvadedTower {
         // Their start, and their colliders on.
         for (int i = 0; i < 40; ++i) bench.engine->stepFixed();
     }
-    void standStill() {
-        for (const auto& h : tower->NpcChars) {
-            if (engine::GameObject* o = h.get()) o->getComponent<characters::NPC>()->forceStand();
-        }
-        // The headless audio back end records every voice and looks voices up along that
-        // record; each step restarts the invaders' climbing loops, so the record is emptied
-        // between steps to time the step's own logic.
-        if (engine::NullAudioBackend* record = engine::AudioSystem::current().recorder()) record->clearRecord();
-    }
+    void standStill() { standCharactersStill(*tower); }
 };
 
 void BM_InvaderStep20(benchmark::State& state) {
