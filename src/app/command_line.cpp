@@ -24,7 +24,10 @@ bool parseUnsigned(const char* text, unsigned& r_value) {
     return true;
 }
 
-bool parseSize(const char* text, int& r_width, int& r_height) {
+
+}  // namespace
+
+bool parseScreenSize(const char* text, int& r_width, int& r_height) {
     int w = 0, h = 0;
     char tail = 0;
     if (std::sscanf(text, "%dx%d%c", &w, &h, &tail) != 2 || w < CommandLine::MinSide || h < CommandLine::MinSide ||
@@ -35,8 +38,6 @@ bool parseSize(const char* text, int& r_width, int& r_height) {
     r_height = h;
     return true;
 }
-
-}  // namespace
 
 const char* usageText() {
     return "Usage: plumwick [options]\n"
@@ -65,6 +66,7 @@ const char* usageText() {
            "  --data-dir DIR             use DIR as the data folder (save files, preferences, log)\n"
            "  --seed K                   seed the random source\n"
            "  --size WxH                 window size, also the virtual screen of headless runs\n"
+           "                             (a script resizes it with size WxH)\n"
            "                             (default 1280x720, each side 320 to 16384; taller than wide\n"
            "                             is portrait)\n"
            "  --help                     print this text\n";
@@ -162,7 +164,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
             cl.seedGiven = true;
         } else if (arg == "--size") {
             if (!value(text)) return cl;
-            if (!parseSize(text, cl.width, cl.height)) {
+            if (!parseScreenSize(text, cl.width, cl.height)) {
                 cl.error = "--size takes WIDTHxHEIGHT, each side from " + std::to_string(CommandLine::MinSide) + " to " +
                            std::to_string(CommandLine::MaxSide) + ", e.g. 720x1280";
             }

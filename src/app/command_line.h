@@ -5,6 +5,9 @@
 
 namespace app {
 
+// A screen size written WIDTHxHEIGHT, each side from CommandLine::MinSide to MaxSide.
+bool parseScreenSize(const char* text, int& r_width, int& r_height);
+
 // What the player or a tester asked for on the command line.
 struct CommandLine {
     // The smallest and largest window side the game lays out and plays at.

@@ -40,6 +40,13 @@ bool EngineHost::worldToScreen(const engine::Vec3& world, engine::Vec2& r_screen
     return true;
 }
 
+bool EngineHost::resize(int width, int height, std::string& r_error) {
+    engine::Screen::setSize(width, height);
+    if (engine::Screen::width() == width && engine::Screen::height() == height) return true;
+    r_error = "the screen refused " + std::to_string(width) + "x" + std::to_string(height);
+    return false;
+}
+
 bool HeadlessHost::runFrame() {
     engine_.stepFixed();
     return true;

@@ -21,6 +21,8 @@ public:
     void pointer(Pointer phase, const engine::Vec2& screenPoint) override;
     void setBackKey(bool held) override;
     bool worldToScreen(const engine::Vec3& world, engine::Vec2& r_screen) const override;
+    // The virtual screen takes the size; a window also resizes itself.
+    bool resize(int width, int height, std::string& r_error) override;
 
     engine::Engine& engine() { return engine_; }
     const std::string& firstScene() const { return firstScene_; }

@@ -280,6 +280,13 @@ void WindowFrontEnd::play(double seconds) {
     }
 }
 
+// The window takes the size when the display lets it; the game's screen (and so every
+// frame drawn and captured) takes it in any case.
+bool WindowFrontEnd::resize(int width, int height, std::string& r_error) {
+    window_->resize(width, height);
+    return EngineHost::resize(width, height, r_error);
+}
+
 bool WindowFrontEnd::capture(const std::filesystem::path& file, std::string& r_error) {
     if (!rendered_) render();
     const RgbaImage image = target_->read();

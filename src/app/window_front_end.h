@@ -48,6 +48,7 @@ public:
     bool runFrame() override;
     bool canCapture() const override { return true; }
     bool capture(const std::filesystem::path& file, std::string& r_error) override;
+    bool resize(int width, int height, std::string& r_error) override;
 
     const FrameStats& stats() const { return stats_; }
     const SceneFrameStats& lastScene() const { return lastScene_; }

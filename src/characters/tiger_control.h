@@ -1,12 +1,40 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 
 namespace characters {
 
-// The HUD's mascot. Records the reactions asked of it until its own subsystem plays them.
+// The HUD's mascot. It places the HUD's main blocks for portrait and landscape screens
+// (tiger_control_layout.cpp); its reactions are recorded until its own subsystem plays them.
 class TigerControl : public engine::Component {
 public:
+    using Anchor = engine::Handle<engine::GameObject>;
+
+    // --- Layout -------------------------------------------------------------------------------
+    Anchor tigerMask;  // the mascot's frame; in the normal layouts the four blocks are its children
+    Anchor tigerPositionH, tigerPositionV, tigerPositionHEX, tigerPositionVEX;  // EX: elongated screens
+    Anchor movesPositionH, movesPositionV;
+    Anchor conditionsPositionH, conditionsPositionV;
+    Anchor menuPositionH, menuPositionV;
+    Anchor starSliderPositionH, starSliderPositionV;
+    Anchor movesGO, conditionsGO, menuGO, starSliderGO;  // the four blocks the layouts move
+    Anchor hint3, hint4;  // two goal slots whose places swap between the layouts
+    bool inverseHints = false;  // hint3 and hint4 stand in their swapped (portrait) places
+    bool horizontal = false;    // the landscape layout is on
+    int hideUI = 0;             // copy of the developer preference: not 0 hides the interface
+
+    // Reads "hideUI" and lays the HUD out for portrait; the camera rig turns it to landscape
+    // when the screen is wide.
+    void start() override;
+    void MoveTigerVertical();
+    void MoveTigerHorizontal();
+    // Layouts run so far (each one asks for the idle once).
+    int verticalLayouts = 0;
+    int horizontalLayouts = 0;
+
+    // --- Reactions, kept as counters until the mascot plays them ------------------------------
     // Plays the star reaction (the star number does not change the animation).
     void playStar(int star) {
         ++starReactions;
@@ -35,20 +63,20 @@ public:
     int killReactions = 0;
     void playIdle() { ++idleReactions; }
     void playOutBoard() { ++outBoardReactions; }
-    void MoveTigerVertical() { verticalLayout = true; }
-    void MoveTigerHorizontal() { verticalLayout = false; }
     bool wantsUpdate() const override { return false; }
 
     int winReactions = 0;
     int sadReactions = 0;
     int idleReactions = 0;
     int outBoardReactions = 0;
-    bool verticalLayout = false;
     int starReactions = 0;
     int lastStar = 0;
     bool lastMovesPlayed = false;
     bool lastMovesReached = false;
     int lastMovesReactions = 0;
+
+private:
+    void parkOutOfSight(bool swappedSlots);
 };
 
 }  // namespace characters

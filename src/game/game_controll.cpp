@@ -32,6 +32,7 @@ void GameControll::awake() {
     GameControll* kept = instance();
     if (kept == nullptr) {
         instance_ = engine::Handle<GameControll>(this);
+        engine::Screen::resized().add(this, &GameControll::followScreenSize);
         updateActualReferences();
         engine::GameObject::dontDestroyOnLoad(gameObject());
         osLang = std::to_string(dataBase ? dataBase->language.osLang() : 0);

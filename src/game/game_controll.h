@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/screen.h"
 #include "engine/routine/routine.h"
 #include "rewards/gift_kind.h"
 
@@ -170,6 +171,10 @@ public:
     void pauseAudioOnVideo();
     void restoreAudioAfterVideo();
     bool isExtraLargeDevice();
+    // Every change of the screen's size (a window resized) classes the screen again, before
+    // the orientation handlers run; a screen that changed its class without turning lays
+    // the running level out again, as a turn would.
+    void followScreenSize(const engine::ScreenResize& change);
     // The object the ad network sends its callbacks to.
     static constexpr const char* AdEventsReceiverName = "AdEventsReceiver";
     // The tall-screen rule for a screen of width x height pixels.

@@ -76,6 +76,13 @@ bool GameControll::isExtraLargeDevice() {
     return extraLargeDevice;
 }
 
+void GameControll::followScreenSize(const engine::ScreenResize& change) {
+    const bool wasTall = extraLargeDevice;
+    isExtraLargeDevice();
+    if (change.turned() || extraLargeDevice == wasTall) return;
+    if (CameraControll* rig = cameraControll.get()) rig->MyOrientationChangeCode(change.after);
+}
+
 void GameControll::startAds() {
     if (!allowAnyVideo()) return;
     engine::Log::info("Ad network: client-side rewards on, advertising id asked, integration checked");

@@ -88,6 +88,11 @@ public:
     engine::Handle<engine::GameObject> blockPUPositionV, rowPUPositionV, colPUPositionV, areaPUPositionV,
         colorPUPositionV;
     engine::Handle<engine::Button> blockPUButton, rowPUButton, colPUButton, areaPUButton, colorPUButton;
+    // Where each panel stands, on ordinary and on elongated (EX) screens.
+    engine::Handle<engine::GameObject> PUWindowHpos, PUWindowHposEX, PUWindowVpos, PUWindowVposEX;
+    // The booster's and the achievement's description windows, smaller on elongated portrait screens.
+    engine::Handle<engine::GameObject> powerUpDescriptionWindow;
+    engine::Handle<engine::GameObject> achivementDescriptionWindow;
 
     // --- The pause window (also the result window) ------------------------------------------
     engine::Handle<engine::GameObject> pauseWindow;
@@ -132,6 +137,12 @@ public:
     // Base flight time of the goal particles, in seconds.
     float delayForUpdate() const { return delayForUpdate_; }
     void setDelayForUpdate(float seconds) { delayForUpdate_ = seconds; }
+
+    // --- Layout by orientation (game_huds_layout.cpp) ---------------------------------------
+    // The HUD's half of the mascot's portrait and landscape layouts: the booster panels,
+    // their buttons, the sound menu and the canvas's reference screen.
+    void goVertical();
+    void goHorizontal();
 
     // --- Moves counter and aim points (game_huds_moves.cpp) --------------------------------
     // Punches the counter after a move; a move during the punch gets none of its own.

@@ -3,29 +3,33 @@
 namespace engine { class GameObject; }
 
 // The blocks of the level's HUD, each built under the HUD's canvas with its elements
-// named after the GameHuds fields that link them. The blocks keep to the screen's edges
-// and corners, so the tower's middle stays free on wide and tall screens alike.
+// named after the GameHuds fields that link them. The mascot's orientation layouts move
+// the four main blocks (moves, star bar, goals, menu) and the booster panels to their
+// places for the screen (hud_mascot_frame.cpp), so the blocks are built by their middles.
 namespace hud {
 
 class GameHuds;
 
-// Top left: the moves counter, its caption, the infinity sign and the shield mark.
+// The moves counter, its caption, the infinity sign and the shield mark.
 void buildMovesBlock(GameHuds& huds, engine::GameObject& canvas);
-// Under it: the points and the star bar with its three star marks.
+// The points, the star bar with its three star marks and, under them, the health bar.
 void buildStarBar(GameHuds& huds, engine::GameObject& canvas);
-// Under the star bar: the tower's health bar and its drain flash.
-void buildHealthBar(GameHuds& huds, engine::GameObject& canvas);
-// Top right, under the menu: the goal panel, its caption, the goal zone and the endless
-// reward hint; off screen, the goals intro window with the second panel.
+// The tower's health bar and its drain flash, at the bottom of the star bar's block.
+void buildHealthBar(GameHuds& huds, engine::GameObject& starBar);
+// The goal panel, its caption, the goal zone and the endless reward hint; off screen,
+// the goals intro window with the second panel.
 void buildGoalsBlock(GameHuds& huds, engine::GameObject& canvas);
-// Top right: the pause button, the sound switch and the small sound menu.
+// The pause button, the sound switch and the small sound menu.
 void buildMenuBlock(GameHuds& huds, engine::GameObject& canvas);
-// The two booster panels (a column on the right in landscape, a row at the bottom in
-// portrait), the one for the screen's shape shown, with their places and buttons.
+// The two booster panels (a column for landscape, a row for portrait), the one for the
+// screen's shape shown, with their places and buttons.
 void buildBoosterPanels(GameHuds& huds, engine::GameObject& canvas, bool portrait);
 // The stamina flashes at the bottom edge, the dimming layer, and the windows that come
 // later (pause and result, continue offer, booster offer) as hidden placeholders.
 void buildWindows(GameHuds& huds, engine::GameObject& canvas);
+// The mascot's frame, the places the orientation layouts move the blocks and the booster
+// panels to, and the mascot's links to them (after the blocks are built).
+void buildMascotFrame(GameHuds& huds, engine::GameObject& canvas);
 // The level's title panel, playing its animation once.
 void buildTitlePanel(engine::GameObject& canvas);
 

@@ -31,8 +31,9 @@ void buildBoosterPanels(GameHuds& huds, engine::GameObject& canvas, bool portrai
     for (std::size_t i = 0; i < kBoosters.size(); ++i) {
         const std::string booster = kBoosters[i];
         const float k = static_cast<float>(i);
-        engine::GameObject& h = element(booster + "PUPositionH", column, {{0.5f, 1}, {0.5f, 1}, {0, -10 - 86 * k}, {84, 84}});
-        engine::GameObject& v = element(booster + "PUPositionV", row, {{0, 0.5f}, {0, 0.5f}, {10 + 94 * k, 0}, {84, 84}});
+        // By their middles: the layouts move each button onto its place's middle.
+        engine::GameObject& h = element(booster + "PUPositionH", column, {{0.5f, 1}, {0.5f, 0.5f}, {0, -52 - 86 * k}, {84, 84}});
+        engine::GameObject& v = element(booster + "PUPositionV", row, {{0, 0.5f}, {0.5f, 0.5f}, {52 + 94 * k, 0}, {84, 84}});
         *placesH[i] = &h;
         *placesV[i] = &v;
         const std::string picture = "booster_" + std::to_string(i + 1);

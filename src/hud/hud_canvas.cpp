@@ -20,10 +20,10 @@ GameHuds& buildHud() {
     // the title.
     buildMovesBlock(huds, object);
     buildStarBar(huds, object);
-    buildHealthBar(huds, object);
     buildMenuBlock(huds, object);
     buildGoalsBlock(huds, object);
     buildBoosterPanels(huds, object, engine::Screen::height() > engine::Screen::width());
+    buildMascotFrame(huds, object);
     buildWindows(huds, object);
     buildTitlePanel(object);
     return huds;

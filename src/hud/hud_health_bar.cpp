@@ -14,11 +14,11 @@ const engine::Color kBarFill{0.93f, 0.27f, 0.33f, 1.0f};
 
 }  // namespace
 
-void buildHealthBar(GameHuds& huds, engine::GameObject& canvas) {
-    engine::GameObject& block = element("HealthBlock", canvas, {{0, 1}, {0, 1}, {16, -228}, {300, 44}});
+void buildHealthBar(GameHuds& huds, engine::GameObject& starBar) {
+    engine::GameObject& block = element("HealthBlock", starBar, {{0.5f, 0}, {0.5f, 0}, {0, 6}, {248, 38}});
     image("HealthPanel", block, fill(), "", kPanel);
     image("HealthIcon", block, {{0, 0.5f}, {0, 0.5f}, {8, 0}, {34, 30}}, sprite("heart"));
-    engine::GameObject& bar = element("healthSlider", block, {{0, 0.5f}, {0, 0.5f}, {52, 0}, {232, 18}});
+    engine::GameObject& bar = element("healthSlider", block, {{0, 0.5f}, {0, 0.5f}, {50, 0}, {186, 16}});
     engine::Slider& slider = readOutBar(bar, kBarBack, kBarFill, -2.0f);
     slider.setMaxValue(0.0f);  // the start-up spans it over the tower's health
     huds.healthSlider = &slider;

@@ -22,9 +22,9 @@ engine::GameObject& menuSwitch(const std::string& name, const std::string& cross
 }  // namespace
 
 void buildMenuBlock(GameHuds& huds, engine::GameObject& canvas) {
-    engine::GameObject& block = element("MenuBlock", canvas, {{1, 1}, {1, 1}, {-16, -16}, {176, 80}});
+    engine::GameObject& block = element("menuGO", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {176, 80}});
 
-    engine::Button& pause = button("pauseButton", block, {{1, 0.5f}, {1, 0.5f}, {-4, 0}, {72, 72}}, sprite("button_pause"));
+    engine::Button& pause = button("pauseButton", block, {{1, 0.5f}, {0.5f, 0.5f}, {-40, 0}, {72, 72}}, sprite("button_pause"));
     pause.onClick().add(pause, [h = engine::Handle<GameHuds>(&huds)] {
         if (GameHuds* self = h.get()) self->onPause();
     });
@@ -41,8 +41,9 @@ void buildMenuBlock(GameHuds& huds, engine::GameObject& canvas) {
     });
     huds.soundButton = &toggle;
 
-    // The small sound menu beside the pause button: the stored sound and music switches.
-    engine::GameObject& menu = element("floatMenu", block, {{1, 0}, {1, 1}, {-4, -8}, {160, 80}});
+    // The small sound menu hanging from the pause button's middle (the layouts put it
+    // there): the stored sound and music switches.
+    engine::GameObject& menu = element("floatMenu", block, {{1, 0.5f}, {0.5f, 1}, {-40, 0}, {160, 80}});
     image("FloatMenuPanel", menu, fill(), "", kPanel);
     huds.xSound = &menuSwitch("soundSwitch", "xSound", menu, 8, "button_sound_on");
     huds.xMusic = &menuSwitch("musicSwitch", "xMusic", menu, 88, "button_music");

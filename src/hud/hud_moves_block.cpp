@@ -7,7 +7,7 @@ namespace hud {
 using namespace widgets;
 
 void buildMovesBlock(GameHuds& huds, engine::GameObject& canvas) {
-    engine::GameObject& block = element("MovesBlock", canvas, {{0, 1}, {0, 1}, {16, -16}, {150, 118}});
+    engine::GameObject& block = element("movesGO", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 118}});
     image("MovesPanel", block, fill(), "", kPanel);
     huds.movesText = &label("movesText", block, {{0.5f, 1}, {0.5f, 1}, {0, -6}, {140, 28}}, 20,
                             engine::TextAnchor::MiddleCenter, false, kCaption);

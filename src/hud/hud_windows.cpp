@@ -84,6 +84,17 @@ void buildBoosterOffer(GameHuds& huds, engine::GameObject& canvas) {
     huds.morePUPWindow = &w;
 }
 
+// The description windows of a booster and of an achievement, hidden until they are built;
+// the layouts already scale them for the screen.
+void buildDescriptionWindows(GameHuds& huds, engine::GameObject& canvas) {
+    engine::GameObject& booster = window("powerUpDescriptionWindow", canvas, {460, 200});
+    booster.setActive(false);
+    huds.powerUpDescriptionWindow = &booster;
+    engine::GameObject& achievement = window("achivementDescriptionWindow", canvas, {460, 200});
+    achievement.setActive(false);
+    huds.achivementDescriptionWindow = &achievement;
+}
+
 }  // namespace
 
 void buildWindows(GameHuds& huds, engine::GameObject& canvas) {
@@ -100,6 +111,7 @@ void buildWindows(GameHuds& huds, engine::GameObject& canvas) {
     buildPauseWindow(huds, canvas);
     buildContinueOffer(huds, canvas);
     buildBoosterOffer(huds, canvas);
+    buildDescriptionWindows(huds, canvas);
 }
 
 }  // namespace hud

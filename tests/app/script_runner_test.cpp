@@ -44,6 +44,11 @@ public:
         r = {world.x * 100.0f, world.y * 100.0f};
         return world.z >= 0.0f;
     }
+    bool resize(int width, int height, std::string&) override {
+        engine::Screen::setSize(width, height);
+        events.push_back("size " + std::to_string(width) + "x" + std::to_string(height) + " @" + std::to_string(frames));
+        return true;
+    }
     bool canCapture() const override { return capturing; }
     bool capture(const std::filesystem::path& file, std::string&) override {
         captured.push_back(file.string());

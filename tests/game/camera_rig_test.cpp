@@ -208,7 +208,11 @@ TEST_F(CameraRig, OrientationTable) {
         EXPECT_NEAR(p.y, rest.y + c.offset.y, 1e-5f);
         EXPECT_NEAR(p.z, rest.z + c.offset.z, 1e-5f);
         EXPECT_FLOAT_EQ(cam.farClipPlane(), c.farPlane > 0.0f ? c.farPlane : 100.0f);
-        EXPECT_EQ(huds().tigerControl->verticalLayout, c.vertical);
+        // The mascot's layout of that orientation: the frame at its scale, landscape flagged.
+        characters::TigerControl& tiger = *huds().tigerControl;
+        EXPECT_EQ(tiger.horizontal, !c.vertical) << engine::toString(c.orientation);
+        const float frameScale = c.vertical ? (c.tall ? 0.42f : 0.48f) : 0.55f;
+        EXPECT_NEAR(tiger.tigerMask->transform().localScale().x, frameScale, 1e-5f) << engine::toString(c.orientation);
     }
     // Face up leaves the camera as it was.
     const engine::Vec3 before = cam.transform().localPosition();

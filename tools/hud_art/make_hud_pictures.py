@@ -239,6 +239,29 @@ def lettering(text, width, height):
     return [(letters(dot * 0.45), OUTLINE), (letters(0.0), fill)]
 
 
+def mascot_face():
+    """The tiger mascot's face for its HUD frame: a round orange head with ears, stripes,
+    a white muzzle, eyes and a nose."""
+    orange, dark, white = rgba("#ff9a2e"), rgba("#2a1a12"), rgba("#fff6ea")
+    head = union(circle(128, 138, 96), circle(52, 58, 34), circle(204, 58, 34))
+    return [
+        (union(circle(128, 138, 102), circle(52, 58, 40), circle(204, 58, 40)), OUTLINE),
+        (head, vertical_gradient(rgba("#ffb347"), orange, 20, 236)),
+        (circle(52, 58, 18), rgba("#ffc9a0")),
+        (circle(204, 58, 18), rgba("#ffc9a0")),
+        (union(polygon([(110, 44), (146, 44), (128, 82)]), polygon([(36, 122), (36, 146), (74, 134)]),
+               polygon([(220, 122), (220, 146), (182, 134)]), polygon([(40, 170), (40, 190), (72, 178)]),
+               polygon([(216, 170), (216, 190), (184, 178)])), dark),
+        (union(circle(102, 184, 36), circle(154, 184, 36)), white),
+        (circle(94, 124, 15), dark),
+        (circle(162, 124, 15), dark),
+        (circle(99, 119, 5), white),
+        (circle(167, 119, 5), white),
+        (polygon([(112, 160), (144, 160), (128, 178)]), rgba("#e0486e")),
+        (union(segment(128, 178, 128, 192, 4), segment(128, 192, 110, 202, 4), segment(128, 192, 146, 202, 4)), dark),
+    ]
+
+
 def pictures():
     yield "infinite", 192, 104, [
         (lemniscate(96, 52, 80, 17), OUTLINE),
@@ -307,6 +330,7 @@ def pictures():
         (union(segment(14, 12, 14, 56, 6), polygon([(16, 12), (52, 20), (16, 32)])), OUTLINE),
         (polygon([(18, 15), (46, 21), (18, 28)]), rgba("#ff5a5a")),
     ]
+    yield "mascot_frame", 256, 256, mascot_face()
     yield "lettering_en", 512, 96, lettering("DEFEND THE TOWER!", 512, 96)
     yield "lettering_es", 512, 96, lettering("¡DEFIENDE LA TORRE!", 512, 96)
 

@@ -26,6 +26,7 @@ public:
     bool worldToScreen(const engine::Vec3& world, engine::Vec2& r_screen) const override {
         return inner_.worldToScreen(world, r_screen);
     }
+    bool resize(int width, int height, std::string& r_error) override { return inner_.resize(width, height, r_error); }
     bool canCapture() const override { return inner_.canCapture(); }
     bool capture(const std::filesystem::path& file, std::string& r_error) override {
         return inner_.capture(file, r_error);

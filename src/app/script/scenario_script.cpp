@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/command_line.h"
+
 namespace app {
 namespace {
 
@@ -24,7 +26,7 @@ constexpr CommandSpec Commands[] = {
     {"quit-app", Kind::QuitApp},  {"clock", Kind::ClockAdvance}, {"pref", Kind::Pref},
     {"set-pref", Kind::SetPref},  {"scene", Kind::Scene},       {"find", Kind::Find},
     {"text", Kind::Text},         {"rect", Kind::Rect},         {"screenshot", Kind::Screenshot},
-    {"quit", Kind::Quit},         {"wins", Kind::Wins},
+    {"quit", Kind::Quit},         {"wins", Kind::Wins},         {"size", Kind::Size},
 };
 
 // Largest wait or clock step a script may ask for: a year of seconds.
@@ -249,6 +251,14 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
             cmd.name = std::string(t[1]);
             cmd.count = *n;
             cmd.stars = stars;
+            return {};
+        }
+        case Kind::Size: {
+            if (auto e = expect(1, "one size: size WxH"); !e.empty()) return e;
+            if (!parseScreenSize(std::string(t[1]).c_str(), cmd.width, cmd.height)) {
+                return "needs WIDTHxHEIGHT, each side from " + std::to_string(CommandLine::MinSide) + " to " +
+                       std::to_string(CommandLine::MaxSide);
+            }
             return {};
         }
     }

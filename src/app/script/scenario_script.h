@@ -38,6 +38,7 @@ struct ScriptCommand {
         Screenshot,   // screenshot FILE
         Quit,         // quit
         Wins,         // wins main|se|dlc N [STARS]
+        Size,         // size WxH
     };
     enum class PrefType { Int, Float, Text };
 
@@ -56,6 +57,7 @@ struct ScriptCommand {
     engine::DateTime when; // clock set
     int count = 0;         // wins: levels 1 to count of the map in `name`
     int stars = 3;         // wins
+    int width = 0, height = 0;  // size
 
     // Pointer, key and focus commands: the first of them (or the first wait) starts the game.
     bool startsGame() const;

@@ -25,6 +25,8 @@ public:
     // Screen point of a world position through the scene's camera; false when no camera
     // sees it.
     virtual bool worldToScreen(const engine::Vec3& world, engine::Vec2& r_screen) const = 0;
+    // Resizes the window, or the virtual screen of a headless run, as --size does at start.
+    virtual bool resize(int width, int height, std::string& r_error) = 0;
     virtual bool canCapture() const = 0;
     virtual bool capture(const std::filesystem::path& file, std::string& r_error) = 0;
 };

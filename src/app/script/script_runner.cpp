@@ -342,6 +342,12 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
         }
         case Kind::Quit:
             return false;
+        case Kind::Size: {
+            std::string error;
+            if (!host_.resize(cmd.width, cmd.height, error)) return fail(cmd, "the screen was not resized: " + error, r_exit);
+            out_ << "size " << cmd.width << "x" << cmd.height << "\n";
+            return true;
+        }
         case Kind::Wins: {
             const board::MapMode map = cmd.name == "se"    ? board::MapMode::SpecialEvent
                                        : cmd.name == "dlc" ? board::MapMode::Bonus

@@ -42,10 +42,12 @@ void Screen::setSize(int width, int height) {
         return;
     }
     Screen& s = systemInstance<Screen>();
+    if (width == s.width_ && height == s.height_) return;
     const ScreenOrientation before = orientationOf(s.width_, s.height_);
     s.width_ = width;
     s.height_ = height;
     const ScreenOrientation after = orientationOf(width, height);
+    s.resized_.raise(ScreenResize{width, height, before, after});
     if (after != before) s.orientationChanged_.raise(after);
 }
 
@@ -60,6 +62,7 @@ void Screen::setDpi(float dpi) {
 void Screen::requestOrientation(ScreenOrientation orientation) { systemInstance<Screen>().requested_ = orientation; }
 ScreenOrientation Screen::requestedOrientation() { return systemInstance<Screen>().requested_; }
 Event<ScreenOrientation>& Screen::orientationChanged() { return systemInstance<Screen>().orientationChanged_; }
+Event<ScreenResize>& Screen::resized() { return systemInstance<Screen>().resized_; }
 
 float Screen::aspect() {
     const Screen& s = systemInstance<Screen>();

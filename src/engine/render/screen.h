@@ -9,6 +9,16 @@ enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeL
 
 const char* toString(ScreenOrientation orientation);
 
+// A change of the screen's size: raised before the orientation event, so listeners that
+// classify the screen (tall or not) are up to date when the orientation handlers run.
+struct ScreenResize {
+    int width = 0;
+    int height = 0;
+    ScreenOrientation before = ScreenOrientation::Unknown;
+    ScreenOrientation after = ScreenOrientation::Unknown;
+    bool turned() const { return before != after; }
+};
+
 // The screen (the window, or the virtual screen of a headless run) in pixels.
 // The front end sets its size; the orientation follows from it: taller than wide is
 // portrait, anything else landscape. Screen points have their origin at the bottom
@@ -34,6 +44,8 @@ public:
 
     // Raised with the new orientation when it changes.
     static Event<ScreenOrientation>& orientationChanged();
+    // Raised on every change of size (a window resized without turning too), first.
+    static Event<ScreenResize>& resized();
 
     // Width / height, guarded against a zero height.
     static float aspect();
@@ -44,6 +56,7 @@ private:
     float dpi_ = 96.0f;
     ScreenOrientation requested_ = ScreenOrientation::Unknown;
     Event<ScreenOrientation> orientationChanged_;
+    Event<ScreenResize> resized_;
 };
 
 }  // namespace engine

@@ -105,6 +105,11 @@ void RectTransform::refreshLayout() const {
     Transform& t = transform();
     const Vec3 lp = t.localPosition();
     const Vec2 now(lp.x, lp.y);
+    const ObjectId parentId = t.parent() != nullptr ? t.parent()->gameObject().objectId() : ObjectId{};
+    if (parentId != parentId_) {
+        parentId_ = parentId;
+        synced_ = false;
+    }
     if (!synced_) {
         // First look: the transform's position is taken as it stands.
         anchored_ = now - anchorReference(parentRect());

@@ -89,6 +89,9 @@ private:
     mutable Vec2 lastReference_{0, 0};
     mutable Vec2 lastWritten_{0, 0};
     mutable bool synced_ = false;
+    // The parent the anchored position refers to: after a new parent (the world pose kept),
+    // the position is taken again as it stands, relative to the new parent's anchors.
+    mutable ObjectId parentId_;
     inline static std::uint64_t layoutRevision_ = 0;
 };
 

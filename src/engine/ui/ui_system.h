@@ -63,6 +63,9 @@ public:
     // another parent).
     void beginFrame() override;
     void endFrame() override;
+    // The same pass at once, for code that reads widgets' places right after the screen
+    // changed (an orientation handler runs before the frame's own pass).
+    void layOutNow() { refreshLayouts(); }
     // How many times the canvases were laid out (for tests and benchmarks).
     std::uint64_t layoutPasses() const { return layoutPasses_; }
 
