@@ -19,6 +19,7 @@
 #include "hud/game_huds.h"
 #include "hud/hint.h"
 #include "hud/hud_blocks.h"
+#include "hud/hud_layout.h"
 #include "hud/hud_widgets.h"
 
 namespace hud {
@@ -98,7 +99,7 @@ void buildMascotFrame(GameHuds& huds, engine::GameObject& canvas) {
     tiger->conditionsPositionH = &anchorAt("conditionsPositionH", canvas, kTopLeft, {176, -369});
     tiger->menuPositionH = &anchorAt("menuPositionH", canvas, kTopRight, {-117, -62});
     huds.PUWindowHpos = &anchorAt("PUWindowHpos", canvas, kTopRight, {-62, -346});
-    huds.PUWindowHposEX = &anchorAt("PUWindowHposEX", canvas, kTopRight, {-62, -346});
+    huds.PUWindowHposEX = &anchorAt("PUWindowHposEX", canvas, kTopRight, {-62, -340});
 
     // The blocks, by their middles.
     for (const char* name : {"movesGO", "starSliderGO", "menuGO"}) {
@@ -108,9 +109,12 @@ void buildMascotFrame(GameHuds& huds, engine::GameObject& canvas) {
     tiger->starSliderGO = child(canvas, "starSliderGO");
     tiger->menuGO = child(canvas, "menuGO");
     tiger->conditionsGO = &goalsHolder(canvas);
+    // Each booster panel starts at its ordinary place.
     for (engine::GameObject* panel : {huds.PUWindowH.get(), huds.PUWindowV.get()}) {
         if (panel != nullptr) centrePivot(*panel);
     }
+    layout::moveTo(huds.PUWindowH, huds.PUWindowHpos);
+    layout::moveTo(huds.PUWindowV, huds.PUWindowVpos);
 
     // The third and fourth slots of the goal panel trade places between the layouts.
     if (HintsManager* goals = huds.mainContionManager.get(); goals != nullptr && goals->m_hintsArray.size() >= 4) {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -674,6 +676,103 @@ TEST_F(GameProgram, TheHudStaysInsideTheWindowAndTheCounterShowsItsWhiteNumber) 
         // "20" in white glyphs on the block's dark panel.
         EXPECT_GT(whiteShare(image, counter), 0.05) << size;
         EXPECT_LT(whiteShare(image, counter), 0.6) << size;
+    }
+}
+
+// --- The HUD's layouts as the window changes shape -------------------------------------
+
+// The sizes the layout script visits, after starting on the first: landscape, portrait,
+// elongated portrait, elongated landscape.
+struct WindowSize {
+    const char* text;
+    float w, h;
+};
+constexpr WindowSize kLayoutSizes[] = {{"1280x720", 1280, 720}, {"720x1280", 720, 1280}, {"720x1600", 720, 1600},
+                                       {"1600x720", 1600, 720}};
+constexpr const char* kLayoutRects[] = {"tigerMask", "movesGO", "conditionsGO", "menuGO", "starSliderGO",
+                                        "PUWindowH", "PUWindowV", "timeText"};
+
+// After the intro, and after each resize: the blocks' rectangles and the front column's cells;
+// in a window (`shots`), the rectangles and a screenshot of each arrangement, a second in.
+std::string layoutScript(const std::filesystem::path& shots = {}) {
+    const bool cells = shots.empty();
+    std::string text = cells ? kIntro : "wait 1\n";
+    for (const WindowSize& size : kLayoutSizes) {
+        if (&size != &kLayoutSizes[0]) text += std::string("size ") + size.text + "\nwait 0.5\n";
+        for (const char* name : kLayoutRects) text += std::string("rect ") + name + "\n";
+        for (int r = 0; cells && r < kRows25; ++r) text += "cell " + std::to_string(r) + " 5\n";
+        if (!cells) text += "screenshot " + (shots / (std::string("layout-") + size.text + ".png")).string() + "\n";
+    }
+    return text;
+}
+
+// Each arrangement lies inside its window, its blocks and booster panel apart, every cell of
+// the front column in reach (no button over it), the moves counter inside its block.
+void checkLayouts(const std::string& out, bool withCells) {
+    std::vector<std::string> sections(1);
+    for (const std::string& line : linesStartingWith(out, "")) {
+        if (line.rfind("size ", 0) == 0) sections.emplace_back();
+        sections.back() += line + "\n";
+    }
+    ASSERT_EQ(sections.size(), std::size(kLayoutSizes)) << out;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const WindowSize& size = kLayoutSizes[i];
+        SCOPED_TRACE(size.text);
+        std::map<std::string, ScreenRect> rects;
+        for (const char* name : kLayoutRects) ASSERT_TRUE(readRect(sections[i], name, rects[name])) << name << sections[i];
+        const bool portrait = size.h > size.w;
+        EXPECT_EQ(rects["PUWindowV"].shown, portrait);
+        EXPECT_EQ(rects["PUWindowH"].shown, !portrait);
+        const std::vector<std::string> blocks = {"movesGO", "conditionsGO", "menuGO", "starSliderGO",
+                                                 portrait ? "PUWindowV" : "PUWindowH"};
+        std::vector<std::string> inside = blocks;
+        inside.push_back("tigerMask");
+        for (const std::string& name : inside) {
+            const ScreenRect& r = rects[name];
+            EXPECT_TRUE(r.shown) << name;
+            EXPECT_GE(r.x, 0.0f) << name;
+            EXPECT_GE(r.y, 0.0f) << name;
+            EXPECT_LE(r.x + r.w, size.w) << name;
+            EXPECT_LE(r.y + r.h, size.h) << name;
+        }
+        for (std::size_t a = 0; a < blocks.size(); ++a) {
+            for (std::size_t b = a + 1; b < blocks.size(); ++b) {
+                const ScreenRect& p = rects[blocks[a]];
+                const ScreenRect& q = rects[blocks[b]];
+                const bool apart = p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + p.h <= q.y || q.y + q.h <= p.y;
+                EXPECT_TRUE(apart) << blocks[a] << " over " << blocks[b];
+            }
+        }
+        const auto cells = linesStartingWith(sections[i], "cell ");
+        EXPECT_EQ(cells.size(), withCells ? static_cast<std::size_t>(kRows25) : 0u);
+        for (const std::string& cell : cells) EXPECT_EQ(cell.find("out of reach"), std::string::npos) << cell;
+        const ScreenRect& counter = rects["timeText"];
+        const ScreenRect& moves = rects["movesGO"];
+        EXPECT_TRUE(counter.x >= moves.x && counter.y >= moves.y && counter.x + counter.w <= moves.x + moves.w &&
+                    counter.y + counter.h <= moves.y + moves.h)
+            << "the counter moved with its block";
+    }
+    // The counter's block changes place with the screen's shape.
+    EXPECT_NE(sections[0].substr(sections[0].find("rect movesGO")), sections[1].substr(sections[1].find("rect movesGO")));
+}
+
+TEST_F(HudProgram, TheLayoutsFollowTheWindowThroughFourShapes) {
+    const ProgramRun r = runScriptWith(std::string(kLevel25) + "--size 1280x720 ", layoutScript());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    checkLayouts(r.out, true);
+}
+
+TEST_F(GameProgram, TheLayoutsFollowTheWindowOnScreen) {
+    const ProgramRun r = run(std::string(kLevel25) + "--size 1280x720 --script '" + script(layoutScript(dir_.path())) + "'",
+                             true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    checkLayouts(r.out, false);
+    for (const WindowSize& size : kLayoutSizes) {
+        app::RgbaImage image;
+        std::string error;
+        ASSERT_TRUE(app::readPng(dir_.path() / (std::string("layout-") + size.text + ".png"), image, error)) << error;
+        EXPECT_EQ(image.width, static_cast<int>(size.w)) << size.text;
+        EXPECT_EQ(image.height, static_cast<int>(size.h)) << size.text;
     }
 }
 

@@ -103,6 +103,17 @@ TEST(ScriptParser, WinsReadsTheMapTheLastLevelAndTheStars) {
     }
 }
 
+TEST(ScriptParser, SizeReadsTheWidthAndHeight) {
+    const auto result = app::parseScript("size 720x1600\nsize 320x16384");
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.commands[0].kind, Kind::Size);
+    EXPECT_EQ(result.commands[0].width, 720);
+    EXPECT_EQ(result.commands[0].height, 1600);
+    EXPECT_EQ(result.commands[1].width, 320);
+    EXPECT_EQ(result.commands[1].height, 16384);
+    EXPECT_FALSE(result.commands[0].startsGame()) << "before the first wait it sets the starting screen";
+}
+
 TEST(ScriptParser, ClockSetKeepsTheDateAndTime) {
     const auto result = app::parseScript("clock 2026-03-01T08:30:05");
     ASSERT_TRUE(result.ok());
@@ -188,6 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"wins main 10001", 1, "level from 1"},
                       BadCase{"wins main 3 4", 1, "1, 2 or 3 stars"},
                       BadCase{"wins main 3 2 1", 1, "wins main|se|dlc N"},
+                      BadCase{"size", 1, "size WxH"},
+                      BadCase{"size 720 1280", 1, "size WxH"},
+                      BadCase{"size 720", 1, "WIDTHxHEIGHT"},
+                      BadCase{"size 319x720", 1, "from 320 to 16384"},
+                      BadCase{"size 720x99999", 1, "WIDTHxHEIGHT"},
+                      BadCase{"size 720x1280x3", 1, "WIDTHxHEIGHT"},
                       BadCase{"wait 1\nset-pref a int 1\nquit now", 3, "no arguments"}));
 
 }  // namespace

@@ -148,6 +148,14 @@ TEST_F(ScriptRunnerTest, TextAndRectReadLabelsAndWidgetsOnScreen) {
               "rect Nobody absent\n");
 }
 
+TEST_F(ScriptRunnerTest, SizeResizesTheScreenBetweenFrames) {
+    EXPECT_EQ(run("size 720x1280\nwait 0.1\nsize 1600x720\n"), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "size 720x1280\nsize 1600x720\n");
+    EXPECT_EQ(host_.events, (std::vector<std::string>{"size 720x1280 @0", "size 1600x720 @6"}));
+    EXPECT_EQ(engine::Screen::width(), 1600);
+    EXPECT_EQ(engine::Screen::height(), 720);
+}
+
 TEST_F(ScriptRunnerTest, PointerCommandsEachTakeAFrameAndTapTakesTwo) {
     EXPECT_EQ(run("down 10 20\nmove 30 20\nup 30 20\ntap 5 6\n"), 0);
     const std::vector<std::string> expected = {"down 10 20 @0", "move 30 20 @1", "up 30 20 @2", "down 5 6 @3",

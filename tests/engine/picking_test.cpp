@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -201,6 +203,28 @@ TEST(ScreenTest, OrientationFollowsTheSizeAndBadSizesAreRefused) {
     EXPECT_EQ(engine::Screen::width(), 720);
     engine::Screen::setSize(800, 1200);  // still portrait: no event
     EXPECT_EQ(changes, 1);
+}
+
+// Every change of size is told first, with whether the screen turned; the orientation event
+// follows. Neither comes for the same size or a refused one.
+TEST(ScreenTest, AResizeIsToldBeforeTheTurn) {
+    testing_support::TempDir dir;
+    engine::EngineOptions options;
+    options.dataDir = dir.path();
+    engine::Engine e(options);
+    std::vector<std::string> told;
+    engine::Screen::resized().add([&told](engine::ScreenResize r) {
+        told.push_back("resize " + std::to_string(r.width) + "x" + std::to_string(r.height) + (r.turned() ? " turned" : ""));
+    });
+    engine::Screen::orientationChanged().add(
+        [&told](engine::ScreenOrientation o) { told.push_back(std::string("turn ") + engine::toString(o)); });
+    engine::Screen::setSize(1280, 720);  // the size it has
+    engine::Screen::setSize(720, 1280);
+    engine::Screen::setSize(720, 1600);
+    engine::Screen::setSize(-5, 1600);
+    engine::Screen::setSize(1600, 720);
+    EXPECT_EQ(told, (std::vector<std::string>{"resize 720x1280 turned", "turn Portrait", "resize 720x1600",
+                                              "resize 1600x720 turned", "turn LandscapeLeft"}));
 }
 
 }  // namespace

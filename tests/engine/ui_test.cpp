@@ -341,6 +341,29 @@ TEST_F(UiTest, TheLayoutRunsOnlyAfterAChangeThatSizesARectangle) {
     }
 }
 
+// A widget given a new parent where it stands keeps its place through the next layout pass,
+// and from then on keeps to the new parent: it follows the parent's moves and sizes.
+TEST_F(UiTest, AWidgetMovedToANewParentKeepsItsPlaceAndFollowsTheNewParent) {
+    GameObject& frame = widget("Frame", *canvasObject_, {600, 400}, {100, 100});
+    frame.transform().setLocalScale(Vec3(0.5f, 0.5f, 1.0f));
+    GameObject& block = widget("Block", *canvasObject_, {100, 500}, {80, 40});
+    step(1);
+    const engine::Rect before = engine::rectTransformOf(block).screenRect();
+    ASSERT_TRUE(block.transform().setParent(&frame.transform(), true));
+    step(1);
+    engine::UiSystem::current().layOutNow();
+    const engine::Rect after = engine::rectTransformOf(block).screenRect();
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
+    EXPECT_NEAR(after.y, before.y, 1e-3f);
+    EXPECT_NEAR(after.width, before.width, 1e-3f);
+
+    engine::rectTransformOf(frame).setAnchoredPosition({650, 400});  // 50 to the right
+    engine::rectTransformOf(frame).setSizeDelta({140, 100});  // the block's anchor, the frame's corner, moves 20 (at 0.5)
+    step(1);
+    EXPECT_NEAR(engine::rectTransformOf(block).screenRect().x, before.x + 50.0f - 10.0f, 1e-3f);
+    EXPECT_NEAR(engine::rectTransformOf(block).screenRect().y, before.y, 1e-3f);
+}
+
 TEST_F(UiTest, APressQueryAnswersAsAPressWouldWithoutPressing) {
     int clicks = 0, downs = 0;
     GameObject& b = widget("Button", *canvasObject_, {200, 200}, {100, 50});
