@@ -220,6 +220,8 @@ public:
     // A pillow that opens or is shown with a staged power-up has the tower finish that
     // firing (its second stage) first.
     void finishStagedPowerUp();
+    // A block generator may repaint the pillow: no obstacle, no power-up, not static, not falling.
+    bool isValidForBlockGenerator() const;
     // May a power-up's area take the pillow in? No for prisoners, generators, red
     // sequencers, lasers and matchers; a matcher turns and a manual laser charges on the way.
     bool isValidForPU();

@@ -101,8 +101,14 @@ void Block::freePowerUp() {
     powerUpInstance.reset();
 }
 
-void Block::postReleaseActions(int /*kind*/, int /*randObject*/) {
-    if (TowerControll* t = tower()) t->startDecalReplasement();
+void Block::postReleaseActions(int kind, int randObject) {
+    TowerControll* t = tower();
+    if (t == nullptr) return;
+    if (kind == WC::randObject || kind == WC::randBObject) {
+        // The opened box leaves its content on this cell.
+        if (obstacles::TowerObstacles* o = t->obstacles()) o->spawnRandObject(ren, col, randObject);
+    }
+    t->startDecalReplasement();
 }
 
 void Block::countPrisoner() {

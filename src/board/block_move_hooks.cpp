@@ -79,8 +79,10 @@ void Block::hitBlockGenerator(WC& w) {
     };
     switch (w.hitAcumulator % 3) {
         case 1: {
-            const int c = w.colorGenerator != 0 ? w.colorGenerator - 1
-                                                : engine::safeFloorToInt(engine::Random::range(0.0f, 5.0f));
+            // A generator of any colour picks one the level plays.
+            const TowerControll* t = tower();
+            const int colours = t != nullptr ? std::max(1, t->avalibleMaterials) : 1;
+            const int c = w.colorGenerator != 0 ? w.colorGenerator - 1 : engine::Random::range(0, colours);
             generatorColor = std::clamp(c, 0, 5);
             showPart(cake(generatorColor), true);
             w.hitCake(1);
@@ -101,6 +103,11 @@ void Block::hitBlockGenerator(WC& w) {
             break;
         }
     }
+}
+
+bool Block::isValidForBlockGenerator() const {
+    return winConditionInstance.get() == nullptr && powerUpInstance.get() == nullptr && !staticBlock &&
+           !isBussyFalling;
 }
 
 bool Block::isValidWinCondition(int colorB) const {

@@ -199,9 +199,7 @@ public:
     // After a power-up's kind of wait, the selection opens as one chain (code 8 first fires
     // the megaphone at the last tapped pillow).
     engine::RoutineHandle fireActualChainDelayed(int pType);
-    void resetHelpSystem(bool dragOnly) { helpSystemResets += dragOnly ? 1 : 0; }
     int chainsFired = 0;
-    int helpSystemResets = 0;
     int selectionResets = 0;
 
     // --- Characters (src/characters/tower_*.cpp) ------------------------------------------
@@ -244,9 +242,11 @@ public:
     bool isThereAnyNPC(int r, int c) const { return getAnyNPC(r, c) != nullptr; }
     // The world height of the highest character's model, 0 with none above it.
     float maxCharHeight() const;
-    // The mascot's warning of a character near the top, counted until the mascot plays it.
-    void checkDangerousNPC() { ++dangerChecks; }
-    int dangerChecks = 0;
+    // A character in row ren - 4 or higher is a danger: the mascot warns once; once none
+    // is and six moves or more are left, a worried mascot calms down. Nothing during the
+    // end sequence or without characters (danger then keeps its value).
+    void checkDangerousNPC();
+    bool danger = false;
 
     // Spawning (tower_spawning.cpp).
     engine::GameObject* spawnNewChar(int idChar, int renNC, int colNC, int typeChar, int hits);
@@ -363,10 +363,10 @@ public:
     void activateMatchOptions();
     void disableMatchOptions();
     void resetMatch();
-    void fireManualLasers() {}
-    // The safe form counts and resets the charged manual lasers without a shot (the plane's
-    // way). Both do nothing until the lasers' firing is built.
-    void safeFireManualLasers() {}
+    // Fire every manual laser charged to its limit; the safe form counts and resets them
+    // without a shot (the plane's way). Both are the obstacles' own work.
+    void fireManualLasers();
+    void safeFireManualLasers();
     // Every pillow of the grid: path value 0 and no visit mark.
     void resetPath();
 
@@ -488,6 +488,21 @@ public:
     int movesFired = 0;  // calls of fireActualChain that spent a move
 
     void On_TouchUp(engine::Gesture& gesture);
+    // Every pillow of the grid whose own colour is `color` takes another colour of the level.
+    void swapMaterial(int color);
+    // The older one-pillow and swap power-ups' effect at the tapped pillow.
+    std::string swapParticle = "swapParticle";
+
+    // --- Small services of a move (tower_move_services.cpp) --------------------------------
+    // The combo sound of a move's value, unless `silence` asks to leave it out once.
+    void triggerCombo(int value);
+    // The idle hints' countdown: a drag end only keeps it at 9 or more, a move restarts it
+    // at 20 and takes the next-move hint down.
+    void resetHelpSystem(bool onlyDrag);
+    int helpRequestIn = 20;
+    // The pillows the next-move hint shows; the reset deselects and forgets them.
+    std::vector<engine::Handle<Block>> nextMoveBlocks;
+    void resetNextMoveBlocks();
     engine::RoutineHandle touchCoolDownCoroutine(int numBlocks);
     engine::RoutineHandle touchCoolDownBySecondsCoroutine(float timeInSeconds);
     void spawnPowerUp(Block* b, int powerUpType);
@@ -527,6 +542,7 @@ private:
     void keepPathExtents();
     void makeMarker(Block& b);
     void fireGatedMove();
+    void useLegacyPowerUps(Block& first);
     std::uint64_t touchDownListener_ = 0;
     std::uint64_t touchUpListener_ = 0;
 

@@ -120,24 +120,27 @@ void TowerControll::On_TouchUp(engine::Gesture& /*gesture*/) {
         fireManualLasers();
         return;
     }
-    if (selected < minimunNumBlockSelection || armed()) {
-        if (armed() && selected > 0 && gc != nullptr) {
-            if (gc->executeBlockPU) touchCoolDownBySecondsCoroutine(2.5f);
-            else if (gc->executeRowPU) touchCoolDownBySecondsCoroutine(3.5f);
-            else if (gc->executeColPU) touchCoolDownBySecondsCoroutine(4.2f);
-            else if (gc->executeAreaPU) touchCoolDownBySecondsCoroutine(2.0f);
-            else if (gc->executeColorPU) touchCoolDownCoroutine(22);
-            else touchCoolDownCoroutine(10);
-            // The older swap and one-pillow power-ups are used by the move loop's own
-            // steps, still to come; an automatic laser under the finger takes no booster.
-            const bool booster = gc->executeBlockPU || gc->executeRowPU || gc->executeColPU || gc->executeAreaPU ||
-                                 gc->executeColorPU;
-            const obstacles::WinCondition* onFirst = first != nullptr ? first->winCondition() : nullptr;
-            if (booster && first != nullptr && !(onFirst != nullptr && onFirst->isLaserAuto())) {
-                executePowerUP(first);
-                return;
-            }
+    if (first != nullptr && armed() && gc != nullptr) {
+        if (gc->executeBlockPU) touchCoolDownBySecondsCoroutine(2.5f);
+        else if (gc->executeRowPU) touchCoolDownBySecondsCoroutine(3.5f);
+        else if (gc->executeColPU) touchCoolDownBySecondsCoroutine(4.2f);
+        else if (gc->executeAreaPU) touchCoolDownBySecondsCoroutine(2.0f);
+        else if (gc->executeColorPU) touchCoolDownCoroutine(22);
+        else touchCoolDownCoroutine(10);
+        useLegacyPowerUps(*first);
+        const bool booster =
+            gc->executeBlockPU || gc->executeRowPU || gc->executeColPU || gc->executeAreaPU || gc->executeColorPU;
+        const WC* onFirst = first->winCondition();
+        if (!booster || (onFirst != nullptr && onFirst->isLaserAuto())) {
+            // The older power-ups alone leave nothing to use the tap; an automatic laser takes
+            // no booster, which stays armed for another tap.
+            resetSelection();
+        } else {
+            executePowerUP(first);
         }
+        return;
+    }
+    if (selected < minimunNumBlockSelection || armed()) {
         resetSelection();
         return;
     }
@@ -147,6 +150,28 @@ void TowerControll::On_TouchUp(engine::Gesture& /*gesture*/) {
     fireManualLasers();
     fireActualChain();
     resetSelection();
+}
+
+// The older one-pillow power-up takes the pillow out, the older swap recolours its
+// colour; both are then disarmed (the in-level boosters stay as they are).
+void TowerControll::useLegacyPowerUps(Block& first) {
+    GameControll* gc = game::runningController();
+    if (gc == nullptr || (!gc->executeOneTile && !gc->executeAllTiles)) return;
+    if (gc->executeOneTile) {
+        first.isDetachable = true;
+        if (first.staticBlock) {
+            first.staticBlock = false;
+            first.detachBlock();
+        } else {
+            first.OpenCloseDelayed(1, 1);
+        }
+    }
+    if (gc->executeAllTiles) {
+        spawnEffect({swapParticle, EffectAnchor::JumpPoint, true}, first);
+        playSound({SoundRoute::Direct, "swapSound"});
+        swapMaterial(first.originalColor);
+    }
+    gc->resetPowerUps();
 }
 
 // --- Input gate --------------------------------------------------------------------------
@@ -179,6 +204,7 @@ engine::Routine TowerControll::touchGateRoutine(float firstWait) {
     }
     touchCoolDown = true;
     startDecalReplasement();
+    // The between-moves process runs its first step at once, before the trapped balloons go.
     if (obstacles::TowerObstacles* o = obstacles()) {
         o->middleTurnProcess();
         o->releaseTrapBallons();
@@ -284,9 +310,18 @@ void TowerControll::fireActualChain() {
             continue;
         }
         ++d;
+        // The lists forget the pillow before its hit, so they see the hits it had.
         const WC* w = p->winCondition();
-        if ((w == nullptr || w->hits <= 1) && o != nullptr) o->destroyBubble(p->ren, p->col);
-        if (o != nullptr && w != nullptr) o->forgetPillow(*p);
+        if (o != nullptr) {
+            if (w == nullptr || w->hits <= 1) o->destroyBubble(p->ren, p->col);
+            o->destroyIce(*p);
+            o->destroyJelly(*p);
+            o->destroySecuencer(*p);
+            o->destroyRandomSecuencer(*p);
+            o->destroyMole(*p);
+            o->destroyClam(*p);
+            o->destroyTarget(*p);
+        }
 
         // Gem values: the highest pillow of the group keeps its own, those under it lose theirs.
         Block* above = blockAt(upBlock(p->ren), p->col);
@@ -349,9 +384,7 @@ void TowerControll::fireActualChain() {
         gc->totalCombo += selectedCount;
         gc->midCombo = gc->numCombo != 0 ? gc->totalCombo / gc->numCombo : 0;
     }
-    // A booster's chain can ask for silence: its combo sound is left out once.
-    if (o != nullptr && !silence) o->triggerCombo(c);
-    silence = false;
+    triggerCombo(c);
     if (hud::VanishingLabel* label = comboLabel.get()) {
         if (const Block* last = selectedBlocks.back().get()) {
             const engine::GameObject* j = last->jumpPoint.get();
@@ -366,7 +399,7 @@ void TowerControll::fireActualChain() {
         gc->checkConditionsDelayed();
         gc->calcStars();
     }
-    if (o != nullptr) o->resetHelpSystem();
+    resetHelpSystem(false);
 }
 
 // --- Delayed firing and the colour cool-down ----------------------------------------------

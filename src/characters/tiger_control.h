@@ -40,12 +40,19 @@ public:
         ++starReactions;
         lastStar = star;
     }
-    // The worried reaction at the last moves: once per level by its own flag.
+    // The worried reaction at the last moves: it plays once until a calm move clears
+    // `lastMovesFlag`, and always leaves the mascot worried (`lastMovesAchived`).
     void playLastMoves() {
-        lastMovesReached = true;
-        if (lastMovesPlayed) return;
-        lastMovesPlayed = true;
+        lastMovesAchived = true;
+        if (lastMovesFlag) return;
+        lastMovesFlag = true;
         ++lastMovesReactions;
+    }
+    // A calm move: the warning may play again, the mascot is no longer worried and idles.
+    void calmDown() {
+        lastMovesFlag = false;
+        lastMovesAchived = false;
+        playIdle();
     }
     // The end-of-level and layout reactions, kept until the mascot plays them.
     void playWin() { ++winReactions; }
@@ -71,8 +78,8 @@ public:
     int outBoardReactions = 0;
     int starReactions = 0;
     int lastStar = 0;
-    bool lastMovesPlayed = false;
-    bool lastMovesReached = false;
+    bool lastMovesFlag = false;     // the warning has played and is not to repeat
+    bool lastMovesAchived = false;  // worried: idles use the worried set
     int lastMovesReactions = 0;
 
 private:

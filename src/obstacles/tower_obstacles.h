@@ -12,6 +12,7 @@
 
 namespace board {
 class Block;
+class BlockEater;
 class TowerControll;
 }  // namespace board
 
@@ -62,7 +63,9 @@ public:
     // Places what cell code cond * 10 + color names on the pillow already in (ro, co); the
     // pillow's scale is reset first, whatever the code.
     void addCondition(board::TowerControll& tower, int cond, int color, int ro, int co);
-    // A block-eater head on the pillow of (ro, co), at its mesh's pose; `oldDir` is unused.
+    // Without a head, a new block-eater head on the pillow of (ro, co), at its mesh's pose;
+    // with one, the head moves there and leaves a body piece on the cell it left (a piece
+    // already on (ro, co) goes). `oldDir` is unused.
     void addBlockEater(board::TowerControll& tower, int ro, int co, engine::GameObject* head, int oldDir);
 
     // --- One object on one pillow (tower_obstacles_placement.cpp) -------------------------
@@ -162,38 +165,67 @@ public:
     void addBubblesRow();
     void addCurtainsRow();
 
-    // --- What a move asks of the obstacles -------------------------------------------------
-    void addMatchElement(board::Block& block);
-    // The obstacle lists (ice, jelly, sequencers, moles, clams, targets) forget a pillow
-    // that opens. Kept as a record until the move loop calls the lists' own removals.
-    void forgetPillow(board::Block& block);
-    // At least two matchers and all show the same colour: the tower then forces matchers.
-    bool checkMatch();
-    // The per-move reactions, in their fixed order: each is recorded by name; the flying
-    // enemies' turn and the endless frequency step run in their places.
+    // --- A move's clean-up and reactions (tower_obstacles_reactions.cpp) -------------------
+    // An opened pillow leaves the lists of its kind; each does nothing when the pillow is
+    // not listed. Sequencers elect a new green one; moles, clams and targets leave only when
+    // their obstacle has at most 1 hit left (the hit of this move comes after).
+    void destroySecuencer(board::Block& p);
+    void destroyRandomSecuencer(board::Block& p);
+    void destroyMole(board::Block& p);
+    void destroyClam(board::Block& p);
+    void destroyTarget(board::Block& p);
+    // The per-move reactions, in their fixed order (moveReactionOrder names them).
     void runMoveReactions();
     static const std::vector<std::string>& moveReactionOrder();
-    void triggerCombo(int c) { comboSounds.push_back(c); }
-    // A cupcake generator's third hit: pillows of its colour around it. Kept until the
-    // repaint is built.
-    void blockGeneratorStartSpawning(int ro, int co, int color) { generatorSpawns.push_back({ro, co, color}); }
-    // Between two moves, once the tower's input gate has reopened.
-    void middleTurnProcess() { ++middleTurns; }
-    void releaseTrapBallons() { ++trapBallonReleases; }
-    void resetHelpSystem() { ++helpSystemResets; }
+    // One ice (jelly) spreads next to a random listed source, unless this move broke one.
+    void expandIce();
+    void expandJelly();
+    // Generators with a free column and a free pillow above put a balloon on it.
+    void inflateBallon();
+    void inflateVoodieBallon();
+    // Every closed chameleon below the spare row moves onto a fresh pillow.
+    void changeChameleonsColor();
+    // Every closed bomb below the spare row counts down; alarm, warning or explosion.
+    void reduceBBombsTimer();
+    void hideMole();
+    void hideClam();
+    void switchTarget();
 
-    struct GeneratorCall {
-        int ro = 0;
-        int co = 0;
-        int color = 0;
-    };
-    std::vector<GeneratorCall> generatorSpawns;
-    std::vector<std::string> moveReactions;
-    std::vector<int> comboSounds;
-    std::vector<engine::Handle<board::Block>> forgottenPillows;
-    int middleTurns = 0;
-    int trapBallonReleases = 0;
-    int helpSystemResets = 0;
+    // --- Between moves (tower_obstacles_between_moves.cpp) --------------------------------
+    // Started by the tower's input gate when it reopens: rings turn, columns settle, then
+    // the automatic lasers charge or fire a turn of their own. Its first step runs at once.
+    engine::RoutineHandle middleTurnProcess();
+    // Balloons a box made during the move become balloons.
+    void releaseTrapBallons();
+    void checkIfLaserReady();
+    void fireAutoLasersFX();
+    void fireAutoLasers();
+    void safeFireManualLasers();
+    void fireManualLasers();
+    void ringSwappLeft(int row);
+    void ringSwappRight(int row);
+    // An opened random-object box puts its content on its pillow (code 0 and 10 draw one).
+    void spawnRandObject(int row, int column, int code);
+    void addMatchElement(board::Block& block);
+    // At least two matchers and all show the same colour: the tower then forces matchers.
+    bool checkMatch();
+    PillowList trapBalloons;
+    bool comeFromAutoLaserTurn = false;
+
+    // --- Block eater and block generator (tower_obstacles_eaters.cpp) ---------------------
+    ObjectList blockEaterBodyList;
+    // Every head eats once, the last of the list first.
+    void blockEaterEat();
+    // The pillow the head eats (turning to it): food first, else a static neighbour; none.
+    board::Block* blockToEat(board::BlockEater& head);
+    bool isValidFood(const board::Block* b) const;
+    // A generator's third hit: spawnMin to spawnMax pillows of its colour around it.
+    void blockGeneratorStartSpawning(int ro, int co, int color);
+    void spawnBlockGenerator(int ro, int co, int color, int spawnNumber);
+    int blockGeneratorSpawnMin = 4;
+    int blockGeneratorSpawnMax = 6;
+    int blockGeneratorRadious = 3;
+    int tryBlocks = 0;
 
     // The tower's count of objects of a kind still to place, by counter name
     // ("ballCounter", "pup1Counter" ...); a counter the level never set is created at 0.
@@ -217,6 +249,14 @@ private:
 
     void electGreen(PillowList& list, bool randomSecuencers);
     void fillRows(const char* what, const char* counter, bool (TowerObstacles::*addOne)(int, int));
+    // One spread of ice or jelly from a random source of the list.
+    void spread(PillowList& list, bool& allowed, bool (TowerObstacles::*add)(int, int, bool),
+                void (TowerObstacles::*drop)(board::Block&));
+    void inflateFrom(const PillowList& generators, bool voodie);
+    engine::Routine middleTurnRoutine();
+    void ringSwapp(int row, int step);
+    // Ends a laser: its goal, its shot from the pillow, its reset; false below its limit.
+    bool fireLaserAt(board::Block& b, int pType);
 
     std::map<std::string, bool, std::less<>> templates_;
 };

@@ -1,5 +1,6 @@
 #include "shell/sound_control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_system.h"
@@ -60,6 +61,12 @@ void SoundControl::destroyConditionSound(const std::string& conditionSound) {
     if (!allowSoundCondition) return;
     allowSoundCondition = false;
     playClip(conditionSound, 1.0f);
+}
+
+void SoundControl::playComboSound(int maxValue) {
+    if (maxValue < 1 || comboSounds.empty()) return;
+    const std::size_t index = std::min(static_cast<std::size_t>(maxValue - 1), comboSounds.size() - 1);
+    playClip(comboSounds[index], 0.66f);
 }
 
 void SoundControl::execSound(const std::string& clip) {

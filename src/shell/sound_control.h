@@ -38,6 +38,11 @@ public:
     void openCondition1Sound();  // yarnOpen
     void openCondition2Sound();  // glassOpen
     void openCondition3Sound();  // poolBall
+    // A move's combo sound: the clip of comboSounds at value - 1 (the last beyond the list)
+    // at volume 0.66; nothing below 1.
+    void playComboSound(int maxValue);
+    std::vector<std::string> comboSounds = {"combo1", "combo2", "combo3", "combo4",
+                                            "combo5", "combo6", "combo7", "combo8"};
     // The execution channel: the voodoo cage's rattle, at volume 1.
     void execSound(const std::string& clip);
     void reopenGates();

@@ -30,6 +30,10 @@ public:
     void tutorialCleanDragTower() { ++cleanDragRequests; }
     void disableTutorialDragDefend() { ++dragDefendDisables; }
     void tutorialMarkPowerUp() { ++powerUpMarks; }
+    // The drag hint is showing; its pointing hand is counted until the tutorial shows it.
+    bool helpDrag = false;
+    void stopHand() { ++handStops; }
+    int handStops = 0;
     // The health bar dropped: the first level's tutorial marks it at its step 4.
     void tutorialMarkHealth() { ++healthMarks; }
     int healthMarks = 0;

@@ -66,7 +66,6 @@ TEST_F(FireTest, TapOnAGroupOfThreeScoresSpendsOneMoveAndClosesTheGateForItsFall
     EXPECT_FALSE(tower().touchCoolDown);
     runFor(0.05);
     EXPECT_TRUE(tower().touchCoolDown);
-    EXPECT_EQ(obstaclesOf().middleTurns, 1);
 }
 
 TEST_F(FireTest, GateOfATallGroupFollowsItsRows) {

@@ -92,6 +92,7 @@ TEST_F(CameraRig, VerticalDragsDoNotMoveTheFreeCamera) {
 
 TEST_F(CameraRig, ADragOnEmptySpaceIsOwnedByTheRigAndTurnsTheView) {
     playing();
+    tower().helpRequestIn = 3;  // the hints were close
     const float yaw = rig().yawDegrees();
     dragAcross(5.0f, 5.0f, 4.0f, 20);  // a corner of the screen: no pillow there
     EXPECT_TRUE(rig().cameraDrag);
@@ -100,7 +101,7 @@ TEST_F(CameraRig, ADragOnEmptySpaceIsOwnedByTheRigAndTurnsTheView) {
     EXPECT_FALSE(rig().cameraDrag);
     EXPECT_FALSE(rig().rigCollider->enabled());
     EXPECT_GT(std::fabs(rig().yawDegrees() - yaw), 0.5f);
-    EXPECT_GT(tower().helpSystemResets, 0);  // the drag end resets the tower's hints
+    EXPECT_EQ(tower().helpRequestIn, 9);  // the drag end keeps the idle hints 9 s away
 }
 
 TEST_F(CameraRig, ADragStartClearsTheSelectionInDefendOnlyWhileTheTowerTakesInput) {

@@ -182,7 +182,7 @@ TEST_F(GoalCounters, FiveMovesLeftAsksTheLastMovesReactionEveryTestButPlaysOnce)
     db().setLooseCondition("moves", 5);
     runFor(1.6);  // three status passes
     characters::TigerControl& tiger = *huds().tigerControl;
-    EXPECT_TRUE(tiger.lastMovesReached);
+    EXPECT_TRUE(tiger.lastMovesAchived);
     EXPECT_EQ(tiger.lastMovesReactions, 1);
 }
 

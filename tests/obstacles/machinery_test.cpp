@@ -363,9 +363,17 @@ TEST_F(MachineryTest, CupcakeShowsItsColourThenTheBerryThenAsksForTheRepaint) {
         const auto& h = animator->history();
         return std::count(h.begin(), h.end(), "cupcake_Idle");
     };
-    std::vector<int> hitsWithBerry;
+    std::vector<Block*> before;
+    auto grid = [this] {
+        std::vector<Block*> cells;
+        for (int r = 0; r < tower().ren; ++r) {
+            for (int c = 0; c < tower().col; ++c) cells.push_back(at(r, c));
+        }
+        return cells;
+    };
     for (int hit = 1; hit <= 3; ++hit) {
         runFor(1.1);  // the shake's guard and the sound gate
+        if (hit == 3) before = grid();
         EXPECT_EQ(pillow->updateConditionHits(0), 1);
         step(1);
         EXPECT_EQ(plays(), hit);
@@ -376,11 +384,20 @@ TEST_F(MachineryTest, CupcakeShowsItsColourThenTheBerryThenAsksForTheRepaint) {
         EXPECT_EQ(cakeShown, hit < 3) << hit;
         EXPECT_EQ(berryShown, hit == 2) << hit;
     }
-    const auto& spawns = tower().obstacles()->generatorSpawns;
-    ASSERT_EQ(spawns.size(), 1u) << "the third hit asks for the repaint";
-    EXPECT_EQ(spawns[0].ro, 4);
-    EXPECT_EQ(spawns[0].co, 22);
-    EXPECT_EQ(spawns[0].color, 1);
+    // The third hit repaints 4 to 6 times around it (a cell may be drawn twice): new
+    // pillows of its colour, each with its effect.
+    const std::vector<Block*> after = grid();
+    int changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == before[i]) continue;
+        ++changed;
+        EXPECT_EQ(after[i]->color, 1);
+    }
+    const int repaints = effectCount("particleOpenBchameleon");
+    EXPECT_GE(repaints, 4);
+    EXPECT_LE(repaints, 6);
+    EXPECT_GE(changed, 1);
+    EXPECT_LE(changed, repaints);
     EXPECT_EQ(pillow->generatorColor, 1);
     EXPECT_EQ(cake.hits, 1);
 }
