@@ -1,7 +1,8 @@
 // Costs of a move: the flood fill alone on a full tower of one colour, the whole tap
 // selection with its markers, one move's logic from the release to the settled grid (the
 // waits of the openings and falls left out), and the release of a group that hits twenty
-// obstacles of mixed kinds.
+// obstacles of mixed kinds; one move's obstacle clean-up and reactions on a crowded tower,
+// and one between-moves process with rings and automatic lasers.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,9 @@
 #include "engine/input/gesture.h"
 #include "engine/tween/tween.h"
 #include "effects/vfx_controll.h"
+#include "obstacles/tower_obstacles.h"
+#include "obstacles/ring_swapper.h"
+#include "obstacles/win_condition.h"
 #include "shell/sound_control.h"
 
 namespace {
@@ -166,6 +170,98 @@ void BM_MoveHittingTwentyObstacles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MoveHittingTwentyObstacles)->Unit(benchmark::kMicrosecond)->Iterations(100)->UseManualTime();
+
+// Forgets what the last iteration placed (the objects go with the scene's clean-up).
+void clearObstacleLists(obstacles::TowerObstacles& o) {
+    for (auto* list : {&o.iceList, &o.jellyList, &o.secuencerList, &o.randomSecuencerList, &o.matcherList,
+                       &o.moleList, &o.clamList, &o.laserManualList, &o.laserAutoList, &o.ballonGeneratorList,
+                       &o.voodieBallonGeneratorList, &o.trapBalloons}) {
+        list->clear();
+    }
+    for (auto* list : {&o.bubbleList, &o.curtainList, &o.flyingVoodieList, &o.blockEaterList, &o.blockEaterBodyList,
+                       &o.ringSwapperList}) {
+        for (auto& h : *list) {
+            if (engine::GameObject* g = h.get()) engine::GameObject::destroy(g);
+        }
+        list->clear();
+    }
+}
+
+// A 30 x 11 tower with 10 ice and 10 jelly sources, 6 balloon generators, 10 chameleons,
+// 10 bombs, 4 worms and 10 moles and clams: the clean-up of a group of 10 and the thirteen
+// reactions, timed without their waits.
+void BM_MoveCleanUpAndReactions(benchmark::State& state) {
+    MoveTower t;
+    obstacles::TowerObstacles& o = *t.tower->obstacles();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearObstacleLists(o);
+        t.rebuild();
+        t.bench.engine->stepFixed();
+        bool placed = true;
+        for (int i = 0; i < 10; ++i) {
+            const int c = 3 * i;
+            placed = o.addIce(2, c, false) && o.addJelly(4, c, false) && o.addBchameleon(7, c + 1, 0) &&
+                     o.addBbomb(8, c, 0) && o.addMole(1, c, 2) && o.addClam(1, c + 1, 2) && placed;
+            if (i < 6) placed = o.addBallonGenerator(6, 5 * i) && placed;
+        }
+        for (int i = 0; i < 4; ++i) {
+            board::Block* b = t.tower->blockAt(3, 1 + 7 * i);
+            b->setStatic(false, false, true);
+            o.addBlockEater(*t.tower, 3, 1 + 7 * i, nullptr, 0);
+        }
+        t.bench.engine->stepFixed();  // the objects start
+        std::vector<board::Block*> group;
+        for (int c = 0; c < 10; ++c) group.push_back(t.tower->blockAt(5, c));
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (board::Block* p : group) {
+            o.destroyBubble(p->ren, p->col);
+            o.destroyIce(*p);
+            o.destroyJelly(*p);
+            o.destroySecuencer(*p);
+            o.destroyRandomSecuencer(*p);
+            o.destroyMole(*p);
+            o.destroyClam(*p);
+            o.destroyTarget(*p);
+        }
+        o.runMoveReactions();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (!placed || o.blockEaterList.size() != 4) state.SkipWithError("the obstacles were not all placed");
+    }
+}
+BENCHMARK(BM_MoveCleanUpAndReactions)->Unit(benchmark::kMicrosecond)->Iterations(100)->UseManualTime();
+
+// The steps of one between-moves process with 4 ring swappers and 6 automatic lasers, their
+// waits left out: the rings turn, every column settles, the lasers are checked and charge.
+void BM_BetweenMovesProcess(benchmark::State& state) {
+    MoveTower t;
+    obstacles::TowerObstacles& o = *t.tower->obstacles();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearObstacleLists(o);
+        t.rebuild();
+        t.bench.engine->stepFixed();
+        for (int row = 1; row <= 4; ++row) o.addRing(*t.tower, row % 2 == 0, row);
+        bool placed = true;
+        for (int i = 0; i < 6; ++i) placed = o.addLaserAuto(6 + i % 3, 5 * i, 0, i % 2 == 0) && placed;
+        t.tower->isLaserReady = false;
+        t.bench.engine->stepFixed();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const auto& h : o.ringSwapperList) {
+            const auto* ring = h->getComponent<obstacles::RingSwapper>();
+            if (ring->right) o.ringSwappRight(ring->row);
+            else o.ringSwappLeft(ring->row);
+        }
+        for (int c = 0; c < t.tower->getCol(); ++c) t.tower->detachColumn(0, c, 0);
+        o.checkIfLaserReady();
+        o.fireAutoLasers();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (!placed || o.ringSwapperList.size() != 4) state.SkipWithError("the rings and lasers were not all placed");
+    }
+}
+BENCHMARK(BM_BetweenMovesProcess)->Unit(benchmark::kMicrosecond)->Iterations(100)->UseManualTime();
 
 }  // namespace
 

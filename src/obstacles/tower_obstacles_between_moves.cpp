@@ -126,11 +126,12 @@ void TowerObstacles::fireAutoLasers() {
         ++fired;
     }
     // The lasers' chain spends a move: it is given back first, but only when the shots
-    // selected something for that chain to open.
+    // selected something for that chain to open, and only to a running count (a level
+    // without a move limit keeps its -1, which a raise would turn into a lost level).
     if (turn && !t->selectedBlocks.empty()) {
         if (game::DataBase* db = game::runningLevelData()) {
             auto it = db->looseConditions.find("moves");
-            if (it != db->looseConditions.end()) it->second += 1;
+            if (it != db->looseConditions.end() && it->second > 0) it->second += 1;
         }
     }
     if (fired > 0) t->touchCoolDownCoroutine(fired + 2);
