@@ -171,7 +171,7 @@ void BM_MoveHittingTwentyObstacles(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveHittingTwentyObstacles)->Unit(benchmark::kMicrosecond)->Iterations(100)->UseManualTime();
 
-// Forgets what the last iteration placed (the objects go with the scene's clean-up).
+// Forgets what the last iteration placed, then lets the engine take the old objects away.
 void clearObstacleLists(obstacles::TowerObstacles& o) {
     for (auto* list : {&o.iceList, &o.jellyList, &o.secuencerList, &o.randomSecuencerList, &o.matcherList,
                        &o.moleList, &o.clamList, &o.laserManualList, &o.laserAutoList, &o.ballonGeneratorList,
@@ -197,7 +197,7 @@ void BM_MoveCleanUpAndReactions(benchmark::State& state) {
         state.PauseTiming();
         clearObstacleLists(o);
         t.rebuild();
-        t.bench.engine->stepFixed();
+        t.bench.engine->stepFixed();  // the last iteration's objects go
         bool placed = true;
         for (int i = 0; i < 10; ++i) {
             const int c = 3 * i;
@@ -241,7 +241,6 @@ void BM_BetweenMovesProcess(benchmark::State& state) {
         state.PauseTiming();
         clearObstacleLists(o);
         t.rebuild();
-        t.bench.engine->stepFixed();
         for (int row = 1; row <= 4; ++row) o.addRing(*t.tower, row % 2 == 0, row);
         bool placed = true;
         for (int i = 0; i < 6; ++i) placed = o.addLaserAuto(6 + i % 3, 5 * i, 0, i % 2 == 0) && placed;
