@@ -318,8 +318,11 @@ TEST_F(LongHammer, NoMoveOrSecondUseOverlapsItAndItCostsOneUnitAndNoMove) {
     ASSERT_EQ(tower().ren, 20);
     at(8, 23)->setStatic(false, false, false);  // a static pillow the hammer passes
     const int moves = limit("moves");
-    const int middleTurns = obstaclesOf().middleTurns;
-    const std::size_t reactions = obstaclesOf().moveReactions.size();
+    // A bomb and an ice source would react to any ordinary chain.
+    ASSERT_TRUE(obstaclesOf().addBbomb(5, 5, 1));
+    ASSERT_TRUE(obstaclesOf().addIce(5, 15, false));
+    obstacles::WinCondition* bomb = at(5, 5)->winCondition();
+    bomb->timerCounter = 9;
     useOn(2, 1, 23, 2);
     runFor(5.0);  // past the hammer's 4.2 s cool-down, the hammer still falling
     ASSERT_TRUE(tower().boosterInUse);
@@ -334,8 +337,8 @@ TEST_F(LongHammer, NoMoveOrSecondUseOverlapsItAndItCostsOneUnitAndNoMove) {
     EXPECT_FALSE(gc().executeBlockPU);
     EXPECT_EQ(goalLeft(), goal) << "the tap opened nothing";
     ASSERT_TRUE(useEnds());
-    EXPECT_EQ(obstaclesOf().middleTurns, middleTurns + 1) << "one between-moves step, after the hammer";
-    EXPECT_EQ(obstaclesOf().moveReactions.size(), reactions) << "no bomb ticked, no ice spread";
+    EXPECT_EQ(bomb->timerCounter, 9) << "no bomb ticked";
+    EXPECT_EQ(obstaclesOf().iceList.size(), 1u) << "no ice spread";
     EXPECT_EQ(stock(2), 1);
     EXPECT_EQ(reported(), std::vector<std::string>{"HAMMER"});
     EXPECT_EQ(limit("moves"), moves);

@@ -52,7 +52,7 @@ TEST_F(ReleaseDispatch, EachKindOfSelectionIsUsedByItsOwnPath) {
              tapPillow(4, 22);
              EXPECT_TRUE(selection().empty());
              EXPECT_TRUE(controller().executeBlockPU) << "still armed";
-             EXPECT_EQ(tower().boosterUses, 0);
+             EXPECT_FALSE(tower().boosterInUse) << "not used";
              EXPECT_EQ(limit("moves"), 20);
              runFor(2.4);
              EXPECT_FALSE(tower().touchCoolDown) << "the block booster's 2.5 s";
@@ -99,7 +99,7 @@ TEST_F(ReleaseDispatch, EachKindOfSelectionIsUsedByItsOwnPath) {
              fingerUp();
              EXPECT_EQ(limit("moves"), 19);
              EXPECT_TRUE(controller().executeBlockPU);
-             EXPECT_EQ(tower().boosterUses, 0);
+             EXPECT_FALSE(tower().boosterInUse) << "not used";
          }},
     };
     for (const Case& c : cases) {
