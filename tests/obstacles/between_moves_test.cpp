@@ -181,5 +181,18 @@ TEST_F(BetweenMoves, MatchersOfOneColourJoinAndForceTheNextMatcher) {
     EXPECT_TRUE(tower().forceMatcher);
 }
 
+// A column of prisoners empties upward, one pillow each 0.1 s.
+TEST_F(BetweenMoves, TwoStackedPrisonersAreReleasedATenthOfASecondApart) {
+    db().setWinCondition("prisoners", 5);
+    ASSERT_TRUE(o().addPrisoner(0, 5));
+    ASSERT_TRUE(o().addPrisoner(1, 5));
+    at(0, 5)->releasePrisoner(0);
+    EXPECT_EQ(db().winConditions.at("prisoners"), 4);
+    runFor(0.07);
+    EXPECT_EQ(db().winConditions.at("prisoners"), 4) << "the one above waits";
+    runFor(0.06);
+    EXPECT_EQ(db().winConditions.at("prisoners"), 3);
+}
+
 }  // namespace
 }  // namespace obstacle_tests
