@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -47,6 +48,14 @@ public:
     bool inside(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
     Block* at(int r, int c) const;
     void set(int r, int c, Block* block);
+    // Calls f(Block&) for every pillow of rows 0 to rows - 1 (all rows by default).
+    template <class F>
+    void forEachBelow(int rows, F&& f) const {
+        const std::size_t end = static_cast<std::size_t>(std::clamp(rows, 0, rows_)) * static_cast<std::size_t>(cols_);
+        for (std::size_t i = 0; i < end && i < cells_.size(); ++i) {
+            if (Block* b = cells_[i].get()) f(*b);
+        }
+    }
 
 private:
     int rows_ = 0;
@@ -273,6 +282,8 @@ public:
     engine::RoutineHandle npcPathCoroutine();
     void npcRouteStep();
     void readKillBoxRow();
+    // The pillow at (r, c) as the route search reads it (nullptr outside the grid).
+    Block* searchCell(int r, int c) const;
     void markNpcsPosition(int actual);
     // The next goal candidate, (row, column); (0, 0) when none is left.
     std::pair<int, int> npcLookForNonVisitHigerOpenBlock();
@@ -577,6 +588,15 @@ private:
     engine::Routine spawnNewCharOnBlockCoroutine(engine::Handle<Block> b, int life, int ren, int col);
     engine::Routine createNeddlesRoutine();
     engine::Routine npcPathRoutine();
+    // The route search's own stack, kept between searches (it grows to the grid's cells).
+    struct SearchFrame {
+        int r, c, val;
+        int tried;  // neighbours tried so far (0 up, 1 down, 2 right, 3 left)
+    };
+    std::vector<SearchFrame> searchStack_;
+    // The grid's pillows while one climber's goal is searched (empty otherwise).
+    std::vector<Block*> searchCells_;
+    void fillSearchCells();
     engine::Routine npcFollowPathRoutine(engine::Handle<Block> pillow, float timeToTriggerFollow);
     engine::Routine findNpcsNextMoveRoutine();
     std::optional<Suggestion> shapeSearch(int r, int c, bool justJump, int s);

@@ -372,24 +372,14 @@ void TowerControll::resetSelection() {
 }
 
 void TowerControll::resetPath() {
-    for (int r = 0; r < blockGrid.rows(); ++r) {
-        for (int c = 0; c < blockGrid.cols(); ++c) {
-            if (Block* b = blockAt(r, c)) {
-                b->pathValue = 0;
-                b->visited = false;
-            }
-        }
-    }
+    blockGrid.forEachBelow(blockGrid.rows(), [](Block& b) {
+        b.pathValue = 0;
+        b.visited = false;
+    });
 }
 
 void TowerControll::resetVisits(int toRen) {
-    if (toRen <= 0) return;
-    const int rows = std::min(toRen, blockGrid.rows());
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < blockGrid.cols(); ++c) {
-            if (Block* b = blockAt(r, c)) b->visited = false;
-        }
-    }
+    blockGrid.forEachBelow(toRen, [](Block& b) { b.visited = false; });
 }
 
 }  // namespace board

@@ -62,6 +62,7 @@ void TowerControll::npcRouteStep() {
         characters::NPC* npc = npcOf(object);
         if (npc == nullptr || npc->reachTopFlag || npc->leftPlay()) continue;
         dir = 'c';
+        fillSearchCells();
         // Each try takes a new candidate (the tried ones stay visited), so the tries end.
         for (int tries = 0; tries <= cells; ++tries) {
             const auto [row, column] = npcLookForNonVisitHigerOpenBlock();
@@ -74,8 +75,24 @@ void TowerControll::npcRouteStep() {
             }
             if (row == 0) break;
         }
+        searchCells_.clear();  // the walk and its waypoints read the grid itself
         npcFollowPath();
     }
+}
+
+// The grid does not change while a climber's goal is searched: its pillows are read once,
+// not through a handle each time a terrain test looks at a cell.
+void TowerControll::fillSearchCells() {
+    searchCells_.assign(static_cast<std::size_t>(ren) * static_cast<std::size_t>(col), nullptr);
+    for (int r = 0; r < ren; ++r) {
+        for (int c = 0; c < col; ++c) searchCells_[static_cast<std::size_t>(r * col + c)] = blockAt(r, c);
+    }
+}
+
+Block* TowerControll::searchCell(int r, int c) const {
+    if (r < 0 || c < 0 || r >= ren || c >= col) return nullptr;
+    const auto i = static_cast<std::size_t>(r) * static_cast<std::size_t>(col) + static_cast<std::size_t>(c);
+    return i < searchCells_.size() ? searchCells_[i] : blockAt(r, c);
 }
 
 void TowerControll::markNpcsPosition(int actual) {
@@ -93,8 +110,8 @@ std::pair<int, int> TowerControll::npcLookForNonVisitHigerOpenBlock() {
     const int lowest = std::max(0, killBoxRow + 1);
     for (int r = ren - 2; r >= lowest; --r) {
         for (int c = 0; c < col; ++c) {
-            Block* b = blockAt(r, c);
-            const Block* above = blockAt(r + 1, c);
+            Block* b = searchCell(r, c);
+            const Block* above = searchCell(r + 1, c);
             if (b == nullptr || !b->open || b->visited || (above != nullptr && above->open)) continue;
             b->visited = true;
             return {r, c};
@@ -108,15 +125,17 @@ std::pair<int, int> TowerControll::npcLookForNonVisitHigerOpenBlock() {
 // ends included; `dir` is left with the side of the sideways step nearest the goal on the
 // way that reached the climber.
 bool TowerControll::lookPathGoalToNpc(int r, int c, int val, int npcT) {
-    struct Frame {
-        int r, c, val;
-        int tried;  // neighbours tried so far (0 up, 1 down, 2 right, 3 left)
-    };
+    // The climber sought, looked up once (isThereAnNPC at every cell entered would look
+    // up its component each time).
+    const characters::NPC* sought = npcOf(npcChar.get());
+    const bool present = sought != nullptr && sought->typeNpc == npcT;
+    const int soughtRen = present ? sought->ren : -1;
+    const int soughtCol = present ? sought->col : -1;
     // 1 the cell holds the climber, 0 it is marked and searched on, -1 it cannot be entered.
     auto enter = [&](int rr, int cc, int v) {
-        const bool a = isThereAnNPC(rr, cc, npcT);
+        const bool a = present && rr == soughtRen && cc == soughtCol;
         if (!a && !isValidBlock(rr, cc, npcT)) return -1;
-        Block* p = blockAt(rr, cc);
+        Block* p = searchCell(rr, cc);
         if (p == nullptr) return -1;
         p->pathValue = v;
         p->visited = true;
@@ -124,11 +143,12 @@ bool TowerControll::lookPathGoalToNpc(int r, int c, int val, int npcT) {
     };
     const int first = enter(r, c, val);
     if (first != 0) return first == 1;
-    std::vector<Frame> stack;
+    std::vector<SearchFrame>& stack = searchStack_;
+    stack.clear();
     stack.reserve(static_cast<std::size_t>(std::max(1, ren * col)));
     stack.push_back({r, c, val, 0});
     while (!stack.empty()) {
-        Frame& top = stack.back();
+        SearchFrame& top = stack.back();
         if (top.tried == 4) {
             stack.pop_back();
             continue;
@@ -142,7 +162,7 @@ bool TowerControll::lookPathGoalToNpc(int r, int c, int val, int npcT) {
         } else if (result == 1) {
             // The step of each cell on the way, from the goal outwards: the first sideways one
             // is what returning through them would write last.
-            for (const Frame& f : stack) {
+            for (const SearchFrame& f : stack) {
                 const int step = f.tried - 1;
                 if (step == 2 || step == 3) {
                     dir = step == 2 ? 'r' : 'l';
@@ -179,7 +199,7 @@ namespace {
 // What every kind's rule asks first: a closed, unvisited cell of the grid.
 bool enterable(const TowerControll& t, int r, int c) {
     if (r < 0 || c < 0 || r >= t.ren || c >= t.col) return false;
-    const Block* b = t.blockAt(r, c);
+    const Block* b = t.searchCell(r, c);
     return b != nullptr && !b->open && !b->visited;
 }
 
@@ -209,12 +229,12 @@ bool TowerControll::isValidBlockSpider(int r, int c) const {
 namespace {
 
 bool openAt(const TowerControll& t, int r, int c) {
-    const Block* b = t.blockAt(r, t.mapColumn(c));
+    const Block* b = t.searchCell(r, t.mapColumn(c));
     return b != nullptr && b->open;
 }
 
 bool closedAt(const TowerControll& t, int r, int c) {
-    const Block* b = t.blockAt(r, t.mapColumn(c));
+    const Block* b = t.searchCell(r, t.mapColumn(c));
     return b != nullptr && !b->open;
 }
 
