@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -83,6 +85,8 @@ public:
     int lastMovesReactions = 0;
 
 private:
+    void carryBlocks(const Anchor& frameAnchor, float frameScale, const std::array<const Anchor*, 4>& anchors,
+                     float goalsScale);
     void parkOutOfSight(bool swappedSlots);
 };
 

@@ -1,4 +1,6 @@
 // The mascot's half of the orientation layouts: its frame and the four HUD blocks it carries.
+#include <array>
+
 #include "characters/tiger_control.h"
 
 #include "engine/core/transform.h"
@@ -40,6 +42,64 @@ void TigerControl::start() {
     MoveTigerVertical();
 }
 
+void TigerControl::MoveTigerVertical() {
+    ++verticalLayouts;
+    layout::layOutScreen();
+    const bool tall = tallScreen();
+    if (hideUI != 0) {
+        parkOutOfSight(false);
+    } else {
+        carryBlocks(tall ? tigerPositionVEX : tigerPositionV, kFrameScalePortrait,
+                    {&movesPositionV, &conditionsPositionV, &menuPositionV, &starSliderPositionV}, kGoalsScalePortrait);
+        // After the blocks are attached, so they shrink with the frame.
+        if (tall) layout::setScale(tigerMask, kFrameScaleTallPortrait);
+    }
+    if (hud::GameHuds* huds = hudOf(*this)) huds->goVertical();
+    horizontal = false;
+    if (hideUI != 0) {
+        if (inverseHints) parkOutOfSight(true);
+    } else if (!inverseHints) {
+        layout::swapPlaces(hint3, hint4);
+        inverseHints = true;
+    }
+    playIdle();
+}
+
+void TigerControl::MoveTigerHorizontal() {
+    ++horizontalLayouts;
+    layout::layOutScreen();
+    if (hideUI != 0) {
+        parkOutOfSight(false);
+    } else {
+        carryBlocks(tallScreen() ? tigerPositionHEX : tigerPositionH, kFrameScaleLandscape,
+                    {&movesPositionH, &conditionsPositionH, &menuPositionH, &starSliderPositionH}, kGoalsScaleLandscape);
+    }
+    if (hud::GameHuds* huds = hudOf(*this)) huds->goHorizontal();
+    horizontal = true;
+    if (hideUI != 0) {
+        if (inverseHints) parkOutOfSight(true);
+        inverseHints = false;
+    } else if (inverseHints) {
+        layout::swapPlaces(hint3, hint4);
+        inverseHints = false;
+    }
+    playIdle();
+}
+
+// The frame onto its anchor at its scale; then each block (moves, goals, menu, star bar) onto
+// its anchor and into the frame where it stands, the goals block taking its own scale.
+void TigerControl::carryBlocks(const Anchor& frameAnchor, float frameScale, const std::array<const Anchor*, 4>& anchors,
+                               float goalsScale) {
+    layout::moveTo(tigerMask, frameAnchor);
+    layout::setScale(tigerMask, frameScale);
+    const std::array<const Anchor*, 4> blocks = {&movesGO, &conditionsGO, &menuGO, &starSliderGO};
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        layout::moveTo(*blocks[i], *anchors[i]);
+        layout::attach(*blocks[i], tigerMask);
+        if (blocks[i] == &conditionsGO) layout::setScale(conditionsGO, goalsScale);
+    }
+}
+
 // The hidden-interface mode: the frame and the blocks (or the swapped goal slots) far above
 // the screen, where they stay children of whatever held them.
 void TigerControl::parkOutOfSight(bool swappedSlots) {
@@ -53,74 +113,6 @@ void TigerControl::parkOutOfSight(bool swappedSlots) {
     }
     layout::setScale(tigerMask, kFrameScaleLandscape);
     layout::setScale(conditionsGO, kGoalsScaleHidden);
-}
-
-void TigerControl::MoveTigerVertical() {
-    ++verticalLayouts;
-    layout::layOutScreen();
-    hud::GameHuds* huds = hudOf(*this);
-    if (hideUI != 0) {
-        parkOutOfSight(false);
-        if (huds != nullptr) huds->goVertical();
-        horizontal = false;
-        if (inverseHints) parkOutOfSight(true);
-        playIdle();
-        return;
-    }
-    const bool tall = tallScreen();
-    layout::moveTo(tigerMask, tall ? tigerPositionVEX : tigerPositionV);
-    layout::setScale(tigerMask, kFrameScalePortrait);
-    layout::moveTo(movesGO, movesPositionV);
-    layout::attach(movesGO, tigerMask);
-    layout::moveTo(conditionsGO, conditionsPositionV);
-    layout::attach(conditionsGO, tigerMask);
-    layout::setScale(conditionsGO, kGoalsScalePortrait);
-    layout::moveTo(menuGO, menuPositionV);
-    layout::attach(menuGO, tigerMask);
-    layout::moveTo(starSliderGO, starSliderPositionV);
-    layout::attach(starSliderGO, tigerMask);
-    // After the blocks are attached, so they shrink with the frame.
-    if (tall) layout::setScale(tigerMask, kFrameScaleTallPortrait);
-    if (huds != nullptr) huds->goVertical();
-    horizontal = false;
-    if (!inverseHints) {
-        layout::swapPlaces(hint3, hint4);
-        inverseHints = true;
-    }
-    playIdle();
-}
-
-void TigerControl::MoveTigerHorizontal() {
-    ++horizontalLayouts;
-    layout::layOutScreen();
-    hud::GameHuds* huds = hudOf(*this);
-    if (hideUI != 0) {
-        parkOutOfSight(false);
-        if (huds != nullptr) huds->goHorizontal();
-        horizontal = true;
-        if (inverseHints) parkOutOfSight(true);
-        inverseHints = false;
-        playIdle();
-        return;
-    }
-    layout::moveTo(tigerMask, tallScreen() ? tigerPositionHEX : tigerPositionH);
-    layout::setScale(tigerMask, kFrameScaleLandscape);
-    layout::moveTo(movesGO, movesPositionH);
-    layout::attach(movesGO, tigerMask);
-    layout::moveTo(conditionsGO, conditionsPositionH);
-    layout::attach(conditionsGO, tigerMask);
-    layout::setScale(conditionsGO, kGoalsScaleLandscape);
-    layout::moveTo(menuGO, menuPositionH);
-    layout::attach(menuGO, tigerMask);
-    layout::moveTo(starSliderGO, starSliderPositionH);
-    layout::attach(starSliderGO, tigerMask);
-    if (huds != nullptr) huds->goHorizontal();
-    horizontal = true;
-    if (inverseHints) {
-        layout::swapPlaces(hint3, hint4);
-        inverseHints = false;
-    }
-    playIdle();
 }
 
 }  // namespace characters

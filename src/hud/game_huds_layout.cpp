@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kTallPortraitScale = 0.87f;
 
+using Places = std::array<layout::Element, 5>;
+
 bool tallScreen() {
     const game::GameControll* gc = game::runningController();
     return gc != nullptr && gc->extraLargeDevice;
@@ -24,36 +26,37 @@ layout::Element objectOf(const engine::Handle<engine::Button>& button) {
     return b != nullptr ? layout::Element(&b->gameObject()) : layout::Element();
 }
 
-// The five buttons, in booster id order, onto the given places, which become their parents.
-void placeButtons(GameHuds& huds, const std::array<layout::Element, 5>& places) {
-    const std::array<layout::Element, 5> buttons = {objectOf(huds.blockPUButton), objectOf(huds.rowPUButton),
-                                                    objectOf(huds.colPUButton), objectOf(huds.areaPUButton),
-                                                    objectOf(huds.colorPUButton)};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        layout::moveTo(buttons[i], places[i]);
-        layout::attach(buttons[i], places[i]);
-    }
-}
-
-// The canvas's reference screen follows the orientation.
-void referenceScreen(GameHuds& huds, bool portrait) {
+// The canvas's reference screen follows the orientation; the canvas is laid out for the
+// screen as it is now, then one panel is shown, the other hidden (and, on an elongated
+// screen, given the scale of 1), the five buttons move onto the shown panel's places, in
+// booster id order, and become their children, and the panel goes to its place.
+void switchPanels(GameHuds& huds, bool portrait, bool tall, const Places& places) {
     if (auto* canvas = huds.gameObject().getComponent<engine::Canvas>()) {
         const engine::Vec2 landscape(kReferenceWidth, kReferenceHeight);
         canvas->setReferenceResolution(portrait ? engine::Vec2(landscape.y, landscape.x) : landscape, 0.5f);
     }
+    layout::layOutScreen();
+    const layout::Element& shown = portrait ? huds.PUWindowV : huds.PUWindowH;
+    const layout::Element& hidden = portrait ? huds.PUWindowH : huds.PUWindowV;
+    layout::setShown(shown, true);
+    layout::setShown(hidden, false);
+    if (tall) layout::setScale(hidden, 1.0f);
+    const Places buttons = {objectOf(huds.blockPUButton), objectOf(huds.rowPUButton), objectOf(huds.colPUButton),
+                            objectOf(huds.areaPUButton), objectOf(huds.colorPUButton)};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        layout::moveTo(buttons[i], places[i]);
+        layout::attach(buttons[i], places[i]);
+    }
+    const layout::Element& ordinary = portrait ? huds.PUWindowVpos : huds.PUWindowHpos;
+    const layout::Element& elongated = portrait ? huds.PUWindowVposEX : huds.PUWindowHposEX;
+    layout::moveTo(shown, tall ? elongated : ordinary);
 }
 
 }  // namespace
 
 void GameHuds::goVertical() {
     const bool tall = tallScreen();
-    referenceScreen(*this, true);
-    layout::layOutScreen();
-    layout::setShown(PUWindowV, true);
-    layout::setShown(PUWindowH, false);
-    if (tall) layout::setScale(PUWindowH, 1.0f);
-    placeButtons(*this, {blockPUPositionV, rowPUPositionV, colPUPositionV, areaPUPositionV, colorPUPositionV});
-    layout::moveTo(PUWindowV, tall ? PUWindowVposEX : PUWindowVpos);
+    switchPanels(*this, true, tall, {blockPUPositionV, rowPUPositionV, colPUPositionV, areaPUPositionV, colorPUPositionV});
     const float scale = tall ? kTallPortraitScale : 1.0f;
     for (const layout::Element* window : {&PUWindowV, &powerUpDescriptionWindow, &achivementDescriptionWindow}) {
         layout::setScale(*window, scale);
@@ -62,14 +65,8 @@ void GameHuds::goVertical() {
 }
 
 void GameHuds::goHorizontal() {
-    const bool tall = tallScreen();
-    referenceScreen(*this, false);
-    layout::layOutScreen();
-    layout::setShown(PUWindowV, false);
-    layout::setShown(PUWindowH, true);
-    if (tall) layout::setScale(PUWindowV, 1.0f);
-    placeButtons(*this, {blockPUPositionH, rowPUPositionH, colPUPositionH, areaPUPositionH, colorPUPositionH});
-    layout::moveTo(PUWindowH, tall ? PUWindowHposEX : PUWindowHpos);
+    switchPanels(*this, false, tallScreen(),
+                 {blockPUPositionH, rowPUPositionH, colPUPositionH, areaPUPositionH, colorPUPositionH});
     layout::setScale(PUWindowH, 1.0f);
     engine::Button* pause = pauseButton.get();
     if (pause == nullptr) return;
