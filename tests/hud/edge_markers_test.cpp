@@ -100,6 +100,16 @@ protected:
         nav().createNeddles(tower().NpcChars);
         return n;
     }
+    // A level without waves and one character on the far side, its marker shown.
+    NPC* hiddenCharacter() {
+        LevelSetUp s;
+        s.goal = 500;
+        start(s);
+        NPC* n = characterWithMarker(0, 2, hiddenColumn());
+        const Neddle* marker = markerOf(n);
+        EXPECT_TRUE(marker != nullptr && marker->neddleIsOn);
+        return marker != nullptr && marker->neddleIsOn ? n : nullptr;
+    }
     Neddle* markerOf(NPC* n) { return n != nullptr ? n->npcMarker.get() : nullptr; }
     bool partsShown(const Neddle& m) { return m.arrow->activeSelf() && m.portrait->activeSelf(); }
     void turnBy(float degrees) {
@@ -125,17 +135,6 @@ protected:
     engine::Vec3 screenPointOf(const engine::GameObject& o) {
         return engine::Camera::main()->worldToScreenPoint(o.transform().position());
     }
-    void dragAcross(float fromX, float y, float dx, int frames) {
-        auto& input = engine::TouchInput::source();
-        input.pointerDown({fromX, y});
-        step(1);
-        for (int i = 1; i <= frames; ++i) {
-            input.pointerMove({fromX + dx * static_cast<float>(i), y});
-            step(1);
-        }
-        input.pointerUp({fromX + dx * static_cast<float>(frames), y});
-        step(1);
-    }
 };
 
 TEST_F(EdgeMarkers, ADragThatTurnsAnInvaderBehindTheTowerShowsItsMarker) {
@@ -153,7 +152,10 @@ TEST_F(EdgeMarkers, ADragThatTurnsAnInvaderBehindTheTowerShowsItsMarker) {
     // Drag the view round on empty space until the invader's pillow is hidden.
     const engine::Vec2 corner = offTheTower();
     for (int i = 0; i < 20 && !seen->actualBlock->isOcluded(); ++i) {
-        dragAcross(corner.x < 640.0f ? corner.x : corner.x - 400.0f, corner.y, 20.0f, 20);
+        const float from = corner.x < 640.0f ? corner.x : corner.x - 400.0f;
+        dragAcross(from, corner.y, 20.0f, 20);
+        engine::TouchInput::source().pointerUp({from + 400.0f, corner.y});
+        step(1);
     }
     ASSERT_TRUE(seen->actualBlock->isOcluded());
     step(1);
@@ -273,12 +275,9 @@ TEST_F(EdgeMarkers, ANewWaveSwitchesTheOldMarkersOff) {
 }
 
 TEST_F(EdgeMarkers, AnArrivalsMarkerGoesOffAtTheNextCheck) {
-    LevelSetUp s;
-    s.goal = 500;
-    start(s);
-    NPC* n = characterWithMarker(0, 2, hiddenColumn());
+    NPC* n = hiddenCharacter();
+    ASSERT_NE(n, nullptr);
     Neddle* marker = markerOf(n);
-    ASSERT_TRUE(marker != nullptr && marker->neddleIsOn);
     n->reachTop();
     step(1);
     EXPECT_TRUE(marker->neddleIsOn) << "markers change only at checks";
@@ -287,12 +286,9 @@ TEST_F(EdgeMarkers, AnArrivalsMarkerGoesOffAtTheNextCheck) {
 }
 
 TEST_F(EdgeMarkers, AKilledCharacterSwitchesItsMarkerOffWithItsDeathAtTheMarker) {
-    LevelSetUp s;
-    s.goal = 500;
-    start(s);
-    NPC* n = characterWithMarker(0, 2, hiddenColumn());
+    NPC* n = hiddenCharacter();
+    ASSERT_NE(n, nullptr);
     Neddle* marker = markerOf(n);
-    ASSERT_TRUE(marker != nullptr && marker->neddleIsOn);
     const engine::Vec3 markerAt = marker->transform().position();
     n->killNPC();
     EXPECT_FALSE(marker->neddleIsOn);
