@@ -59,9 +59,6 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     // The HUD first: its start-up runs before the tower's level set-up (an endless level's
     // goals caption must end as the set-up writes it).
     hud::GameHuds& huds = hud::buildHud();
-    // The edge markers follow characters in the world: their navigator stands at the root,
-    // not under the HUD canvas (which works in screen pixels).
-    auto& navigator = GameObject::create("Navigator").addComponent<hud::Navigator>();
 
     // One scene serves every level, so the view is framed for the tallest tower: the rig
     // stands on the tower's axis at the middle of its playable rows, and the camera rests
@@ -82,7 +79,6 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     rig.mainCam = &camera;
     rig.gameHuds = &huds;
     rig.tigerControl = huds.tigerControl;
-    rig.navControll = &navigator;
     rig.mainScreenShoot = &rigObject.addComponent<rewards::ScreenShoot>();
     // The kill box rides with the rig (placed one row below the bottom row at the rig's
     // start). The automatic camera keeps the tolerance limit at or above the highest
@@ -106,6 +102,9 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     } else {
         GameObject::create("TowerControll").addComponent<board::TowerControll>();
     }
+    // The edge markers ride on the rig, at the edges of its view. Made after the tower, so
+    // their check of a turn runs after the tower has hidden its far side for that turn.
+    rig.navControll = &hud::buildNavigator(rigObject);
     // The crown on top of the tower and the tower's end-of-level hand-over.
     if (GameObject* towerObject = GameObject::find("TowerControll")) {
         auto* tower = towerObject->getComponent<board::TowerControll>();

@@ -2,8 +2,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 
 namespace tutorial {
 
@@ -37,6 +40,14 @@ public:
     // The health bar dropped: the first level's tutorial marks it at its step 4.
     void tutorialMarkHealth() { ++healthMarks; }
     int healthMarks = 0;
+    // An edge marker came on: the tutorial may point at its portrait, on its side. Kept
+    // until the tutorial's steps decide.
+    struct PortraitMark {
+        engine::Handle<engine::GameObject> portrait;
+        bool left = false;
+    };
+    void tutorialMarkPortrait(engine::GameObject* portrait, bool left) { portraitMarks.push_back({portrait, left}); }
+    std::vector<PortraitMark> portraitMarks;
     int cleanDragRequests = 0;
     int dragDefendDisables = 0;
     int powerUpMarks = 0;

@@ -448,13 +448,15 @@ TEST_F(GameProgram, ALevelScreenshotShowsThePillowsInLandscapeAndPortrait) {
 // armoured, and two red groups of three in columns 18 and 20, rows 3 to 5.
 class InvaderProgram : public GameProgram {
 protected:
-    std::string environment() {
+    std::string environment() { return environmentWith("invaders", "td1 - 3.csv"); }
+    // The build's assets with the test level `file` of the test data folder `folder`.
+    std::string environmentWith(const char* folder, const char* file) {
         namespace fs = std::filesystem;
         const fs::path assets = dir_.path() / "assets";
         const char* shipped = std::getenv("PLUMWICK_ASSETS_DIR");
         std::error_code ec;
         fs::copy(shipped != nullptr ? fs::path(shipped) : fs::path("assets"), assets, fs::copy_options::recursive, ec);
-        fs::copy_file(fs::path(PLUMWICK_TEST_DATA) / "invaders" / "td1 - 3.csv", assets / "TowerTemplates" / "td1 - 3.csv",
+        fs::copy_file(fs::path(PLUMWICK_TEST_DATA) / folder / file, assets / "TowerTemplates" / file,
                       fs::copy_options::overwrite_existing, ec);
         EXPECT_FALSE(ec) << ec.message();
         return "PLUMWICK_ASSETS_DIR='" + assets.string() + "' ";
@@ -508,6 +510,59 @@ TEST_F(InvaderProgram, AWindowScreenshotShowsTheWaveClimbingAndItsHelmets) {
         if (red > 150 && green > 0.6 * red && green < 0.9 * red && blue < 0.35 * red) ++gold;
     }
     EXPECT_GT(gold, 60u);
+}
+
+// The test level "td1 - 4": eight playable rows, three invaders in one wave on columns 6,
+// 18 and 22, two flying enemies on (3, 20) and (5, 24) with drop rate 4 and a one-hit lego
+// to drop, and a red group of three on row 1, columns 19 to 21.
+TEST_F(InvaderProgram, AScriptReadsTheFlyingEnemiesCellsBeforeAndAfterAMove) {
+    const ProgramRun r = run("--headless --level 4 --seed 7 --script '" +
+                                 script("wait 0.1\nturn-to 21\ncell 3 20\ncell 5 24\ntap-cell 1 20\nwait 2\n" +
+                                        everyCell(8)) +
+                                 "'",
+                             false, environmentWith("flying", "td1 - 4.csv"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto cells = linesStartingWith(r.out, "cell ");
+    ASSERT_EQ(cells.size(), 2u + 8u * kColumns) << r.out;
+    EXPECT_NE(cells[0].find(", flying enemy"), std::string::npos) << cells[0];
+    EXPECT_NE(cells[1].find(", flying enemy"), std::string::npos) << cells[1];
+    // Both hopped with the move: two other cells name them now.
+    std::vector<std::string> after;
+    for (std::size_t k = 2; k < cells.size(); ++k) {
+        if (cells[k].find(", flying enemy") != std::string::npos) after.push_back(cells[k]);
+    }
+    ASSERT_EQ(after.size(), 2u) << r.out;
+    for (const std::string& line : after) {
+        EXPECT_NE(line.rfind("cell 3 20:", 0), 0u) << line;
+        EXPECT_NE(line.rfind("cell 5 24:", 0), 0u) << line;
+    }
+}
+
+// The pictures of docs/flying-enemy-*.png: after the move the invader on column 6 stands
+// behind the tower and its marker shows at the left edge of the view.
+TEST_F(InvaderProgram, AWindowShowsAnInvadersMarkerAtTheEdgeInBothOrientations) {
+    for (const char* size : {"1280x720", "720x1280"}) {
+        SCOPED_TRACE(size);
+        const auto file = dir_.path() / (std::string("flying-") + size + ".png");
+        const ProgramRun r = run(std::string("--level 4 --seed 7 --size ") + size + " --script '" +
+                                     script("wait 0.1\nturn-to 21\ntap-cell 1 20\nwait 2.5\nscreenshot " +
+                                            file.string() + "\n") +
+                                     "'",
+                                 true, environmentWith("flying", "td1 - 4.csv"));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        app::RgbaImage image;
+        std::string error;
+        ASSERT_TRUE(app::readPng(file, image, error)) << error;
+        // The marker's yellow arrow in the lower left of the screen, clear of the HUD's blocks.
+        int yellow = 0;
+        for (int y = image.height / 2; y < image.height; ++y) {
+            for (int x = 0; x < image.width / 10; ++x) {
+                const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+                yellow += p[0] > 200 && p[1] > 160 && p[2] < 90 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(yellow, 20) << "no arrow at the left edge";
+    }
 }
 
 // --- Conquer levels ----------------------------------------------------------------------

@@ -322,6 +322,45 @@ TEST_F(FlyingEnemy, AnEmptyDropListNeverDrops) {
     }
 }
 
+TEST_F(FlyingEnemy, ADropCodeThatNamesNothingPlacesNothing) {
+    startFlying();
+    FliyingNPC& f = *enemy(0);
+    tower().flyingVuvuzaDpawnCondition = {600};  // condition 60: no such kind
+    reset(f, 4, 15, 0);
+    f.flyToRandBlock();
+    EXPECT_EQ(f.ren, 4) << "the drop took the move";
+    EXPECT_EQ(f.col, 15);
+    EXPECT_EQ(f.flyingVuvuzaDpawnCondition, 600);
+    EXPECT_EQ(at(4, 15)->conditionKind(), -1);
+    EXPECT_EQ(f.spawnMoves, -1);
+}
+
+TEST_F(FlyingEnemy, WhichPillowsTakeIt) {
+    startFlying();
+    struct Case {
+        const char* name;
+        std::function<void(Block&)> prepare;
+        bool narrow;  // with the column test
+        bool wide;    // without it
+    };
+    const Case cases[] = {
+        {"a plain pillow", [](Block&) {}, true, true},
+        {"an obstacle on it", [this](Block& b) { putObstacle(b.ren, b.col, WC::lego); }, false, false},
+        {"a power-up on it", [](Block& b) { b.setPowerUp(0, 0); }, false, false},
+        {"fixed", [](Block& b) { b.staticBlock = true; }, false, false},
+        {"falling", [](Block& b) { b.isBussyFalling = true; }, false, false},
+        {"a pillow above it opening", [this](Block& b) { at(b.ren + 2, b.col)->open = true; }, false, true},
+    };
+    int column = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Block& b = *at(4, column++);
+        c.prepare(b);
+        EXPECT_EQ(b.isValidForFlyingVoodie(true), c.narrow);
+        EXPECT_EQ(b.isValidForFlyingVoodie(false), c.wide);
+    }
+}
+
 TEST_F(FlyingEnemy, TheColliderIsOffForTheLastThreeQuartersOfAFlight) {
     startFlying();
     FliyingNPC& f = *enemy(0);

@@ -26,16 +26,6 @@ protected:
         s.rules = rules;
         return startLevel(s);
     }
-    // A drag on empty space (no pillow under the finger) of `dx` pixels per frame.
-    void dragAcross(float fromX, float y, float dx, int frames) {
-        auto& input = engine::TouchInput::source();
-        input.pointerDown({fromX, y});
-        step(1);
-        for (int i = 1; i <= frames; ++i) {
-            input.pointerMove({fromX + dx * static_cast<float>(i), y});
-            step(1);
-        }
-    }
     float effectsWinHeight() {
         auto* crown = tower().crownInstance->getComponent<effects::CrownControll>();
         return crown->winCameraPosition->transform().position().y;

@@ -13,6 +13,7 @@
 #include "characters/npc.h"
 #include "controller_fixture.h"
 #include "engine/core/scene.h"
+#include "engine/input/touch_input.h"
 #include "engine/prefs/prefs.h"
 #include "hud/game_huds.h"
 #include "save/sql_query.h"
@@ -204,6 +205,17 @@ protected:
     void letTitlePass() {
         ASSERT_TRUE(runUntil([] { return engine::GameObject::find("TitlePanel") == nullptr; }, 3.0))
             << "the title panel is still up";
+    }
+    // A finger down at (fromX, y) and dragged `dx` pixels a frame for `frames` frames, held
+    // there (on empty space the rig owns the drag and turns the view).
+    void dragAcross(float fromX, float y, float dx, int frames) {
+        auto& input = engine::TouchInput::source();
+        input.pointerDown({fromX, y});
+        step(1);
+        for (int i = 1; i <= frames; ++i) {
+            input.pointerMove({fromX + dx * static_cast<float>(i), y});
+            step(1);
+        }
     }
     // Runs frames until `done` holds or `seconds` of game time have passed.
     template <class F>
