@@ -63,6 +63,7 @@ protected:
     };
 
     LevelTest() {
+        levelSceneExtras() = nullptr;
         registerLevelScene();
         engine::prefs().setInt("FirstTime", 1);
         engine::prefs().setInt("Lifes", 5);
@@ -81,7 +82,13 @@ protected:
                 board::buildTowerObjects(options);
             });
             game::buildControllerObject();
+            // Before anything of the scene wakes: a test's changes to the scene's data.
+            if (levelSceneExtras()) levelSceneExtras()();
         });
+    }
+    static std::function<void()>& levelSceneExtras() {
+        static std::function<void()> extras;
+        return extras;
     }
 
     // The level's files (both rules) and the star file, and the wins below maxLevel.
