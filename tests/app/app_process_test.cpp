@@ -855,34 +855,52 @@ TEST_F(HudProgram, TheGoalSlotsCountAMovesPillowsOfTheirColour) {
 }
 
 TEST_F(GameProgram, TheGoalsWindowComesInOverTheDimmedTowerAndTheHudPanelShowsThePictures) {
-    const auto intro = dir_.path() / "goals-intro.png";
-    const auto after = dir_.path() / "goals-hud.png";
-    std::string introRects, hudRects;
-    for (int s = 0; s < kColourGoals25; ++s) {
-        introRects += "rect " + slotName("PauseConditions", s, "Icon") + "\n";
-        hudRects += "rect " + slotName("MainConditions", s, "Icon") + "\n";
+    // The intro's window stands at full size for about two seconds; a screenshot every half
+    // second from the start catches it, and the rectangle printed before each says which.
+    constexpr int kShots = 12;
+    std::string text;
+    for (int i = 0; i < kShots; ++i) {
+        text += "wait 0.5\nrect " + slotName("PauseConditions", 0, "Icon") + "\nscreenshot " +
+                (dir_.path() / ("intro-" + std::to_string(i) + ".png")).string() + "\n";
     }
-    // The level's scene is up about two seconds after the start; its intro runs 3.75 s.
-    const ProgramRun r = run(std::string(kLevel25) + "--size 1280x720 --script '" +
-                                 script("wait 3.6\n" + introRects + "screenshot " + intro.string() + "\n" +
-                                        kIntro + hudRects + "screenshot " + after.string() + "\n") + "'",
-                             true);
+    const auto after = dir_.path() / "goals-hud.png";
+    std::string hudRects;
+    for (int s = 0; s < kColourGoals25; ++s) hudRects += "rect " + slotName("MainConditions", s, "Icon") + "\n";
+    const ProgramRun r =
+        run(std::string(kLevel25) + "--size 1280x720 --script '" +
+                script(text + kIntro + hudRects + "screenshot " + after.string() + "\n") + "'",
+            true);
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The first shot with the window's first slot on screen at full size.
+    const auto introLines = linesStartingWith(r.out, "rect " + slotName("PauseConditions", 0, "Icon") + " = ");
+    ASSERT_EQ(introLines.size(), static_cast<std::size_t>(kShots)) << r.out;
+    int shotIndex = -1;
+    ScreenRect first;
+    for (int i = 0; i < kShots && shotIndex < 0; ++i) {
+        ScreenRect rect;
+        if (readRect(introLines[static_cast<std::size_t>(i)], slotName("PauseConditions", 0, "Icon"), rect) &&
+            rect.x > 0.0f && rect.w > 50.0f) {
+            shotIndex = i;
+            first = rect;
+        }
+    }
+    ASSERT_GE(shotIndex, 0) << "no screenshot caught the goals window: " << r.out;
     app::RgbaImage introShot, hudShot;
     std::string error;
-    ASSERT_TRUE(app::readPng(intro, introShot, error)) << error;
+    ASSERT_TRUE(app::readPng(dir_.path() / ("intro-" + std::to_string(shotIndex) + ".png"), introShot, error)) << error;
     ASSERT_TRUE(app::readPng(after, hudShot, error)) << error;
+    // The window's slots stand side by side, 74 canvas units apart.
     for (int s = 0; s < kColourGoals25; ++s) {
-        for (const auto& [panel, shot] : {std::pair{"PauseConditions", &introShot}, std::pair{"MainConditions", &hudShot}}) {
-            const std::string name = slotName(panel, s, "Icon");
-            ScreenRect rect;
-            ASSERT_TRUE(readRect(r.out, name, rect)) << name << " in " << r.out;
-            EXPECT_TRUE(rect.shown) << name;
-            EXPECT_GT(rect.w, 20.0f) << name << " is drawn at full size";
-            EXPECT_GE(rect.x, 0.0f) << name;
-            EXPECT_LE(rect.x + rect.w, 1280.0f) << name;
-            EXPECT_GT(colourShare(*shot, rect, kPillowColours[s]), 0.4) << name << ": the pillow of colour " << s;
-        }
+        ScreenRect slotRect = first;
+        slotRect.x += 74.0f * static_cast<float>(s) * first.w / 54.0f;
+        EXPECT_GT(colourShare(introShot, slotRect, kPillowColours[s]), 0.4) << "intro slot " << s << ": colour " << s;
+        const std::string name = slotName("MainConditions", s, "Icon");
+        ScreenRect rect;
+        ASSERT_TRUE(readRect(r.out, name, rect)) << name << " in " << r.out;
+        EXPECT_TRUE(rect.shown) << name;
+        EXPECT_GE(rect.x, 0.0f) << name;
+        EXPECT_LE(rect.x + rect.w, 1280.0f) << name;
+        EXPECT_GT(colourShare(hudShot, rect, kPillowColours[s]), 0.4) << name << ": the pillow of colour " << s;
     }
     EXPECT_LT(middleBrightness(introShot), 0.75 * middleBrightness(hudShot)) << "the tower is dimmed in the intro";
 }
