@@ -774,6 +774,7 @@ TEST_F(GameProgram, TheLayoutsFollowTheWindowOnScreen) {
         EXPECT_EQ(image.width, static_cast<int>(size.w)) << size.text;
         EXPECT_EQ(image.height, static_cast<int>(size.h)) << size.text;
     }
+}
 
 // --- The goal panels over the level -------------------------------------------------------
 

@@ -249,13 +249,18 @@ TEST_F(GoalPanels, AFirstSettingPicksThePictureOrHidesTheSlot) {
 // --- The scene's placeholders and the panel's start-up -------------------------------------
 
 TEST_F(GoalPanels, APlaceholderIdOfZeroHidesTheSlotForTheWholeLevel) {
-    levelSceneExtras() = [] {
-        engine::GameObject::find("MainConditionsSlot1")->getComponent<hud::Hint>()->m_id = 0;
-    };
     startWithGoals({{"c1", 5}, {"c2", 5}});
+    // A slot the scene gives the placeholder id 0, in place of the HUD panel's second one.
+    engine::GameObject& object = engine::GameObject::create("ZeroSlot", &hudPanel().gameObject());
+    object.setActive(false);
+    hud::Hint& zero = object.addComponent<hud::Hint>();
+    zero.m_amount = 1;
+    hudPanel().m_hintsArray[1]->gameObject().setActive(false);
+    hudPanel().m_hintsArray[1] = &zero;
+    object.setActive(true);
     runFor(0.5);
-    EXPECT_TRUE(log_.contains("Id or amount in MainConditionsSlot1 is equal or less than zero"));
-    EXPECT_FALSE(slot(hudPanel(), 1).gameObject().activeSelf()) << "the goal mapping does not show it again";
+    EXPECT_TRUE(log_.contains("Id or amount in ZeroSlot is equal or less than zero"));
+    EXPECT_FALSE(zero.gameObject().activeSelf()) << "the goal mapping does not show it again";
     EXPECT_TRUE(slot(introPanel(), 1).gameObject().activeSelf());
     EXPECT_EQ(amountText(slot(introPanel(), 1)), "5");
 }
