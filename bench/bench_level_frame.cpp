@@ -38,9 +38,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_system.h"
+#include "game/camera_controll.h"
+#include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/level_entry.h"
 #include "game/running_level.h"
+#include "hud/game_huds.h"
+#include "hud/hint.h"
+#include "hud/hints_manager.h"
 
 // Every heap allocation of the program is counted, so a benchmark can report how many a
 // frame makes.
@@ -237,6 +242,44 @@ void BM_LevelMoveFrames(benchmark::State& state) {
     state.counters["layouts_per_move"] = moves > 0 ? static_cast<double>(laidOut) / static_cast<double>(moves) : 0.0;
 }
 BENCHMARK(BM_LevelMoveFrames)->Unit(benchmark::kMicrosecond)->Iterations(40)->UseManualTime();
+
+// The goal panels' per-frame mapping alone, on a level with four goals (colours 1 to 4)
+// where no count changed: 45 counter reads, eight slots each told their unchanged count.
+void BM_GoalPanelsMapping(benchmark::State& state) {
+    RunningLevel level;
+    if (!level.settled()) state.SkipWithError("the level did not settle");
+    game::DataBase* db = game::runningLevelData();
+    game::CameraControll* rig = game::runningCameraRig();
+    hud::GameHuds* huds = game::runningHuds();
+    if (db == nullptr || rig == nullptr || huds == nullptr) {
+        state.SkipWithError("no running level");
+        return;
+    }
+    db->resetConditions();
+    for (const char* key : {"color1", "color2", "color3", "color4"}) db->setWinCondition(key, 25);
+    int shown = 0;
+    for (hud::HintsManager* panel : {huds->mainContionManager.get(), huds->initialContionManager.get()}) {
+        for (auto& slot : panel->m_hintsArray) {
+            slot->m_path.clear();  // a first setting again, as the level window reuses slots
+            slot->gameObject().setActive(true);
+        }
+    }
+    rig->mapWinConditions();
+    for (hud::HintsManager* panel : {huds->mainContionManager.get(), huds->initialContionManager.get()}) {
+        for (auto& slot : panel->m_hintsArray) shown += slot->gameObject().activeSelf() && slot->m_id != 0 ? 1 : 0;
+    }
+    if (shown != 8) state.SkipWithError("the four goals are not on both panels");
+    const long long before = g_allocations.load();
+    long long calls = 0;
+    for (auto _ : state) {
+        rig->mapWinConditions();
+        ++calls;
+    }
+    const long long allocations = g_allocations.load() - before;
+    state.counters["allocs_per_call"] = calls > 0 ? static_cast<double>(allocations) / static_cast<double>(calls) : 0.0;
+    state.counters["slots_shown"] = shown;
+}
+BENCHMARK(BM_GoalPanelsMapping)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace
 

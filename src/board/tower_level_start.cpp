@@ -261,7 +261,11 @@ void TowerControll::loadDataBase() {
         auto it = db->looseConditions.find("moves");
         return it != db->looseConditions.end() ? it->second : 0;
     };
-    if (h != nullptr) h->baseMoves = moves();
+    // 5. The goal panels and the moves counter, before a pre-level booster adds moves.
+    if (h != nullptr) {
+        h->setConditions();
+        h->baseMoves = moves();
+    }
     if (gc->initialPU2 > 0) {
         const int m = moves();
         db->setLooseCondition("moves", m > std::numeric_limits<int>::max() - 5 ? m : m + 5);
@@ -299,12 +303,26 @@ void TowerControll::loadDataBase() {
 engine::Routine TowerControll::initCoroutine() {
     GameControll* gc = game::runningController();
     const float intro = gc != nullptr ? gc->delayIntroGame : 3.0f;
+    // 1. The level dims, the goals window grows in and the tower turns once round.
+    if (hud::GameHuds* h = game::runningHuds()) {
+        hud::show(h->alphaBackground, true);
+        h->windowConditionEnter();
+    }
+    if (game::CameraControll* rig = game::runningCameraRig()) rig->autoRotateTower(360.0f, intro, 1);
     co_await engine::waitSeconds(intro);
-    co_await engine::waitSeconds(0.75);
+    // 2. The goals window leaves.
+    float leave = 0.75f;
+    if (hud::GameHuds* h = game::runningHuds()) {
+        h->windowConditionOut();
+        leave = h->introConditionTime;
+    }
+    co_await engine::waitSeconds(leave);
     gc = game::runningController();
     if (gc != nullptr && (gc->infinitePUAvailable() || gc->tutorialPUAvailable() || gc->boosterAvailable())) {
         co_await engine::waitSeconds(2.0);
     }
+    // 4. The level is the player's.
+    if (hud::GameHuds* h = game::runningHuds()) hud::show(h->alphaBackground, false);
     gc = game::runningController();
     if (gc != nullptr) gc->numCombo = 0;
     if (gc != nullptr && gameplayType() == Conquer) {

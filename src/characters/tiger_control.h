@@ -72,6 +72,13 @@ public:
     int killReactions = 0;
     void playIdle() { ++idleReactions; }
     void playOutBoard() { ++outBoardReactions; }
+    // The goal cheer, the blank pose and the win voice, recorded until the mascot plays them.
+    void playCondition() { ++conditionReactions; }
+    void playBlank() { ++blankPoses; }
+    void playWinSound() { ++winVoices; }
+    int conditionReactions = 0;
+    int blankPoses = 0;
+    int winVoices = 0;
     bool wantsUpdate() const override { return false; }
 
     int winReactions = 0;

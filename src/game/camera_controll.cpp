@@ -41,17 +41,6 @@ float maxCharHeight() {
 
 }  // namespace
 
-void CameraControll::mapWinConditions() {
-    ++goalPanelRefreshes;
-    auto* controller = runningController();
-    hud::GameHuds* huds = gameHuds.get();
-    if (controller == nullptr || huds == nullptr) return;
-    DataBase* db = runningLevelData();
-    if (db == nullptr) return;
-    if (auto* panel = huds->mainContionManager.get()) db->mapWinConditions(*panel);
-    if (auto* panel = huds->pauseContionManager.get()) db->mapWinConditions(*panel);
-}
-
 // --- Life cycle ---------------------------------------------------------------------------
 
 void CameraControll::awake() {

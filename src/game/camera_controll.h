@@ -72,9 +72,12 @@ public:
     bool execReferencesOnce = false;
     std::string user = "user";
 
-    // Refreshes both goal panels of the HUD from the goal table.
+    // Refreshes both goal panels of the HUD from the goal counters, slot by slot (each
+    // slot of the intro window's panel, then the HUD's), in the goal table's order. Goals
+    // beyond a panel's slots are left out, with one log line for the level.
     void mapWinConditions();
     int goalPanelRefreshes = 0;
+    bool goalsLeftOutLogged = false;
     // The HUD's moves counter: the moves left, yellow above the level's limit, white above
     // 5 (or once the win show runs), red at 5 and below.
     void mapLooseConditions();

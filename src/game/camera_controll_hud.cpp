@@ -1,13 +1,18 @@
 // The camera rig's refresh of the HUD in its frame step: the health bar, the booster
-// read-outs, the moves counter, and the clock text of timed read-outs.
+// read-outs, the goal panels, the moves counter, and the clock text of timed read-outs.
 #include <charconv>
 #include <cstdint>
 #include <string>
 
+#include "engine/core/log.h"
 #include "game/camera_controll.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
+#include "game/goal_keys.h"
+#include "game/running_level.h"
 #include "game/saturating.h"
+#include "hud/hint.h"
+#include "hud/hints_manager.h"
 #include "hud/hud_texts.h"
 #include "shell/sound_control.h"
 #include "tutorial/game_tutorial.h"
@@ -21,7 +26,46 @@ void twoDigits(std::string& r_out, long long value) {
     r_out += std::to_string(value);
 }
 
+// Gives slot `s` of a panel a goal; false when the panel has no such slot.
+bool giveSlot(hud::HintsManager* panel, int s, int id, int count) {
+    if (panel == nullptr) return true;
+    if (s >= static_cast<int>(panel->m_hintsArray.size())) return false;
+    if (hud::Hint* hint = panel->m_hintsArray[static_cast<std::size_t>(s)].get()) hint->setNewVal(id, count);
+    return true;
+}
+
 }  // namespace
+
+void CameraControll::mapWinConditions() {
+    ++goalPanelRefreshes;
+    hud::GameHuds* huds = gameHuds.get();
+    if (huds == nullptr || runningController() == nullptr) return;
+    const DataBase* db = runningLevelData();
+    if (db == nullptr) return;
+    hud::HintsManager* intro = huds->initialContionManager.get();
+    hud::HintsManager* main = huds->mainContionManager.get();
+    constexpr int PanelGoals = 4;
+    int s = 0;
+    int leftOut = 0;
+    for (const GoalKey& goal : kGoalKeys) {
+        if (goal.iconId == 0) continue;  // "voodieBallons" counts against its limit
+        const auto it = db->winConditions.find(goal.key);
+        if (it == db->winConditions.end() || it->second < 0) continue;
+        const bool inIntro = giveSlot(intro, s, goal.iconId, it->second);
+        const bool inMain = giveSlot(main, s, goal.iconId, it->second);
+        if (!inIntro || !inMain) ++leftOut;
+        ++s;
+    }
+    for (; s < PanelGoals; ++s) {
+        giveSlot(intro, s, 0, 0);
+        giveSlot(main, s, 0, 0);
+    }
+    if (leftOut > 0 && !goalsLeftOutLogged) {
+        goalsLeftOutLogged = true;
+        engine::Log::warning("The goal panels have no slot for " + std::to_string(leftOut) +
+                             " of the level's goals; they are not shown");
+    }
+}
 
 std::string CameraControll::castToClock(int secs) {
     if (secs < 0) secs = 0;  // a timed item that ran out during the level

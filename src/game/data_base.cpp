@@ -125,7 +125,7 @@ bool DataBase::canGetExtraMoves() const {
     return controller == nullptr || controller->typeGameplay != GameControll::gamplayType::Conquer;
 }
 
-void DataBase::mapWinConditions(hud::HintsManager& panel) const {
+void DataBase::mapWinConditions(hud::HintsManager& panel, bool logLeftOut) const {
     constexpr int PanelGoals = 4;
     const int slots = static_cast<int>(panel.m_hintsArray.size());
     int i = 0;
@@ -146,7 +146,7 @@ void DataBase::mapWinConditions(hud::HintsManager& panel) const {
     for (; i < PanelGoals && i < slots; ++i) {
         if (hud::Hint* hint = panel.m_hintsArray[static_cast<std::size_t>(i)].get()) hint->setNewVal(0, 0);
     }
-    if (!leftOver.empty()) {
+    if (logLeftOut && !leftOver.empty()) {
         engine::Log::warning("Goal panel has " + std::to_string(slots) + " slots; goals not shown: " + leftOver);
     }
 }

@@ -82,8 +82,9 @@ public:
     // The points of a move that opens `blocks` pillows (the move adds the whole part).
     float calcComboValue(int blocks) const;
     // Lays the goal table out on a goal panel: the goals in display order packed from the
-    // first slot, the rest of the first four hidden. Goals beyond the panel's slots are logged.
-    void mapWinConditions(hud::HintsManager& panel) const;
+    // first slot, the rest of the first four hidden. Goals beyond the panel's slots are logged
+    // unless the caller logs them itself.
+    void mapWinConditions(hud::HintsManager& panel, bool logLeftOut = true) const;
     // The goal preview of the map's level window: reads the level's plain file and, with
     // a panel, fills it. A missing file shows no goals.
     void readConditionsForLevel(int level, hud::HintsManager* panel);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/tiger_control.h"
+#include "characters/tiger_hud_control.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -56,10 +57,12 @@ public:
 
     // --- Goals --------------------------------------------------------------------------------
     engine::Handle<engine::GameObject> winConditionsZone;
-    // The two goal panels: the one in play and the one of the goals intro window.
+    // The two goal panels: the one in play and the one of the goals intro window (from
+    // the first pause on, the pause window's).
     engine::Handle<HintsManager> mainContionManager;
-    engine::Handle<HintsManager> pauseContionManager;
+    engine::Handle<HintsManager> initialContionManager;
     engine::Handle<engine::GameObject> initialWindowConditions;  // the goals intro window
+    engine::Handle<engine::GameObject> mainCharacterCelebration;  // the win's main character
     engine::Handle<engine::Text> objectivesLabel;
     engine::Handle<engine::Text> objectivesTempLabel;
     engine::Handle<engine::GameObject> rewardHintHud;  // endless mode's reward hint
@@ -125,6 +128,7 @@ public:
 
     // --- Other components -------------------------------------------------------------------
     engine::Handle<characters::TigerControl> tigerControl;
+    engine::Handle<characters::TigerHudControl> tigerHudControl;  // the mascot of the win
     engine::Handle<tutorial::GameTutorial> gameTutorial;
     bool paused = false;
 
@@ -159,6 +163,19 @@ public:
     // Parks the goals intro window off screen once it has left.
     void backPosition();
     void disableBackWindow();
+
+    // --- Goals (game_huds_goals.cpp) -----------------------------------------------------
+    // Both goal panels from the goal counters (the HUD's, then the intro window's), then
+    // the moves counter: the tower's level set-up, once per level.
+    void setConditions();
+    // The goals intro window grows in after 0.5 s; windowConditionOut shrinks it and
+    // parks it (backPosition).
+    void windowConditionEnter();
+    void windowConditionOut();
+    // The win's main character scales in and the mascots celebrate; hideMainCharacter
+    // shrinks it away.
+    void showMainCharacter();
+    void hideMainCharacter();
 
     // --- Drain flashes (game_huds_flashes.cpp) ------------------------------------------------
     void healthDrainSparks();

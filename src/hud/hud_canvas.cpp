@@ -25,6 +25,11 @@ GameHuds& buildHud() {
     buildBoosterPanels(huds, object, engine::Screen::height() > engine::Screen::width());
     buildMascotFrame(huds, object);
     buildWindows(huds, object);
+    // The goals intro window grows in over the dimmed level: it moves from among the
+    // blocks to just after the dimming layer.
+    if (engine::GameObject* dim = huds.alphaBackground.get(); dim != nullptr && huds.initialWindowConditions) {
+        huds.initialWindowConditions->transform().setSiblingIndex(dim->transform().siblingIndex());
+    }
     buildTitlePanel(object);
     return huds;
 }

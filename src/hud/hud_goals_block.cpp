@@ -1,5 +1,6 @@
 #include <string>
 
+#include "effects/korva_d_tween.h"
 #include "hud/game_huds.h"
 #include "hud/hint.h"
 #include "hud/hints_manager.h"
@@ -14,16 +15,34 @@ namespace {
 
 constexpr int kSlots = 4;
 
+// One goal slot: its picture, its count and the tick, with the punch it plays on a change.
+// The placeholder id and amount (the slot's number, 1) keep it shown until the level's
+// first setting; ids differ within a panel, as the panel's start-up checks.
+Hint& goalSlot(const std::string& name, engine::GameObject& panel, int index) {
+    engine::GameObject& slot =
+        element(name, panel, {{0, 0.5f}, {0, 0.5f}, {4.0f + 74.0f * index, 0}, {70, 70}});
+    image(name + "Back", slot, fill(), sprite("slot"), engine::Color{1, 1, 1, 0.35f});
+    auto& hint = slot.addComponent<Hint>();
+    hint.m_icon = &image(name + "Icon", slot, fill(8), "");
+    hint.m_icon->setPreserveAspect(true);
+    engine::Text& amount = label(name + "Amount", slot, {{1, 0}, {1, 0}, {2, -4}, {44, 28}}, 22,
+                                 engine::TextAnchor::MiddleRight, true);
+    hint.m_amountText = &amount;
+    hint.m_achievedIcon = &image(name + "Tick", slot, {{1, 0}, {1, 0}, {4, -4}, {32, 32}}, sprite("tick"));
+    slot.addComponent<effects::KorvaDTween>();
+    hint.m_id = index + 1;
+    hint.m_amount = 1;
+    hint._punch = engine::Vec3(0.2f);
+    hint._vibrato = 10;
+    hint._elasticity = 1.0f;
+    return hint;
+}
+
 // A goal panel: a row of four goal slots.
 HintsManager& goalPanel(const std::string& name, engine::GameObject& parent, const Place& place) {
     engine::GameObject& panel = element(name, parent, place);
     auto& manager = panel.addComponent<HintsManager>();
-    for (int i = 0; i < kSlots; ++i) {
-        engine::GameObject& slot =
-            element(name + "Slot" + std::to_string(i), panel, {{0, 0.5f}, {0, 0.5f}, {4.0f + 74.0f * i, 0}, {70, 70}});
-        image("SlotBack", slot, fill(), sprite("slot"), engine::Color{1, 1, 1, 0.35f});
-        manager.m_hintsArray.emplace_back(&slot.addComponent<Hint>());
-    }
+    for (int i = 0; i < kSlots; ++i) manager.m_hintsArray.emplace_back(&goalSlot(name + "Slot" + std::to_string(i), panel, i));
     return manager;
 }
 
@@ -56,12 +75,22 @@ void buildGoalsBlock(GameHuds& huds, engine::GameObject& canvas) {
     image("IntroPanel", window, fill(), "", kPanel);
     huds.objectivesTempLabel = &label("objectivesTempLabel", window, {{0.5f, 1}, {0.5f, 1}, {0, -12}, {400, 36}}, 28,
                                       engine::TextAnchor::MiddleCenter, true);
-    huds.pauseContionManager = &goalPanel("PauseConditions", window, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {300, 76}});
+    huds.initialContionManager = &goalPanel("PauseConditions", window, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {300, 76}});
     engine::GameObject& windowHint = element("rewardHintWindow", window, {{0.5f, 0}, {0.5f, 0}, {0, 12}, {300, 40}});
     image("rewardHintWindowImage", windowHint, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {36, 36}}, sprite("coin"));
     windowHint.setActive(false);
     huds.rewardHintWindow = &windowHint;
     huds.initialWindowConditions = &window;
+
+    // The win's main character, grown in by the win routine.
+    engine::GameObject& hero = element("mainCharacterCelebration", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {260, 260}});
+    image("mainCharacterCelebrationImage", hero, fill(), sprite("hero_celebration"));
+    hero.transform().setLocalScale(engine::Vec3(0.0f));
+    huds.mainCharacterCelebration = &hero;
+    // The second mascot, which rises at a win; hidden until then.
+    engine::GameObject& mascot = element("tigerHudControl", canvas, {{0.5f, 0}, {0.5f, 0}, {0, 0}, {200, 200}});
+    huds.tigerHudControl = &mascot.addComponent<characters::TigerHudControl>();
+    mascot.setActive(false);
 }
 
 }  // namespace hud

@@ -91,10 +91,11 @@ public:
     std::string vuvuzaDpawn = "vuvuzaDpawn";            // an invader comes onto the tower
     std::string baseMusic = "baseMusic";                // the level music the crown box picks
     std::string alternativeMusic = "alternativeMusic";
-    // The HUD's clips: the health bar's drop and the title panel's strokes (its whoosh is
-    // `swapSound`, above).
+    // The HUD's clips: the health bar's drop, the title panel's strokes (its whoosh is
+    // `swapSound`, above) and a goal achieved.
     std::string healtDrain = "healtDrain";
     std::string swordSound = "swordSound";
+    std::string conditionAchived = "conditionAchived";  // a goal slot reaches 0
 
     // Clips of the obstacles and goal objects.
     std::string bubblePop = "bubblePop";

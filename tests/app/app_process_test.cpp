@@ -831,4 +831,173 @@ TEST_F(GameProgram, TheLayoutsFollowTheWindowOnScreen) {
     }
 }
 
+// --- The goal panels over the level -------------------------------------------------------
+
+// Level 25's goals: colours 1 to 4, 25 each, in slots 0 to 3 of both panels.
+constexpr int kColourGoals25 = 4;
+
+// The tower's pillow colours by colour index, as the goal pictures draw them.
+constexpr float kPillowColours[][3] = {{0.86f, 0.22f, 0.25f}, {0.22f, 0.45f, 0.88f}, {0.30f, 0.74f, 0.32f},
+                                       {0.97f, 0.82f, 0.22f}};
+
+// Share of the pixels in the middle half of a rectangle (origin at the bottom left) whose
+// hue is that of `rgb`: each channel's share of the pixel's sum within 0.06 of the colour's.
+double colourShare(const app::RgbaImage& image, const ScreenRect& r, const float (&rgb)[3]) {
+    const float sum = rgb[0] + rgb[1] + rgb[2];
+    int near = 0, all = 0;
+    for (int y = static_cast<int>(r.y + r.h / 4); y < static_cast<int>(r.y + r.h * 3 / 4); ++y) {
+        for (int x = static_cast<int>(r.x + r.w / 4); x < static_cast<int>(r.x + r.w * 3 / 4); ++x) {
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            const std::size_t at = (static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4;
+            const float p[3] = {image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f};
+            const float psum = p[0] + p[1] + p[2];
+            ++all;
+            if (psum < 0.15f) continue;
+            bool same = true;
+            for (int i = 0; i < 3; ++i) same = same && std::fabs(p[i] / psum - rgb[i] / sum) < 0.06f;
+            near += same ? 1 : 0;
+        }
+    }
+    return all > 0 ? static_cast<double>(near) / all : 0.0;
+}
+
+// Mean brightness (0 to 1) of a band across the screen's middle, where the tower stands.
+double middleBrightness(const app::RgbaImage& image) {
+    double sum = 0.0;
+    long long n = 0;
+    for (int y = image.height * 2 / 5; y < image.height * 3 / 5; ++y) {
+        for (int x = image.width / 10; x < image.width / 4; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+            sum += (image.pixels[at] + image.pixels[at + 1] + image.pixels[at + 2]) / (3.0 * 255.0);
+            ++n;
+        }
+    }
+    return n > 0 ? sum / static_cast<double>(n) : 0.0;
+}
+
+std::string slotName(const char* panel, int slot, const char* part) {
+    return std::string(panel) + "Slot" + std::to_string(slot) + part;
+}
+
+TEST_F(HudProgram, TheGoalSlotsCountAMovesPillowsOfTheirColour) {
+    const ProgramRun look = runScriptWith(kLevel25, std::string(kIntro) + everyCell(kRows25));
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    int row = -1;
+    ASSERT_TRUE(pickPlayableCell(look.out, row)) << "no group of three in the front column under seed 7";
+    const auto cells = linesStartingWith(look.out, "cell ");
+    const int group = groupSize(cells, row, 5, kRows25);
+    int colour = -1;
+    for (const std::string& line : cells) {
+        int r = 0, c = 0, k = 0;
+        if (std::sscanf(line.c_str(), "cell %d %d: colour %d", &r, &c, &k) == 3 && r == row && c == 5) colour = k;
+    }
+    ASSERT_GE(colour, 0);
+    ASSERT_LT(colour, kColourGoals25);
+
+    std::string reads;
+    for (int s = 0; s < kColourGoals25; ++s) reads += "text " + slotName("MainConditions", s, "Amount") + "\n";
+    const ProgramRun r = runScriptWith(kLevel25, std::string(kIntro) + reads + "tap-cell " + std::to_string(row) +
+                                                     " 5\nwait 0.75\n" + reads + "state\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto texts = linesStartingWith(r.out, "text ");
+    ASSERT_EQ(texts.size(), 2u * kColourGoals25) << r.out;
+    for (int s = 0; s < kColourGoals25; ++s) {
+        const std::string name = slotName("MainConditions", s, "Amount");
+        EXPECT_EQ(texts[static_cast<std::size_t>(s)], "text " + name + " = \"25\"");
+        const std::string after = s == colour ? std::to_string(25 - group) : "25";
+        EXPECT_EQ(texts[static_cast<std::size_t>(kColourGoals25 + s)], "text " + name + " = \"" + after + "\"")
+            << "a group of " << group << " of colour " << colour;
+    }
+}
+
+TEST_F(GameProgram, TheGoalsWindowComesInOverTheDimmedTowerAndTheHudPanelShowsThePictures) {
+    // The intro's window stands at full size for about two seconds; a screenshot every half
+    // second from the start catches it, and the rectangle printed before each says which.
+    constexpr int kShots = 12;
+    std::string text;
+    for (int i = 0; i < kShots; ++i) {
+        text += "wait 0.5\nrect " + slotName("PauseConditions", 0, "Icon") + "\nscreenshot " +
+                (dir_.path() / ("intro-" + std::to_string(i) + ".png")).string() + "\n";
+    }
+    const auto after = dir_.path() / "goals-hud.png";
+    std::string hudRects;
+    for (int s = 0; s < kColourGoals25; ++s) hudRects += "rect " + slotName("MainConditions", s, "Icon") + "\n";
+    const ProgramRun r =
+        run(std::string(kLevel25) + "--size 1280x720 --script '" +
+                script(text + kIntro + hudRects + "screenshot " + after.string() + "\n") + "'",
+            true);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The first shot with the window's first slot on screen at full size.
+    const auto introLines = linesStartingWith(r.out, "rect " + slotName("PauseConditions", 0, "Icon") + " = ");
+    ASSERT_EQ(introLines.size(), static_cast<std::size_t>(kShots)) << r.out;
+    int shotIndex = -1;
+    ScreenRect first;
+    for (int i = 0; i < kShots && shotIndex < 0; ++i) {
+        ScreenRect rect;
+        if (readRect(introLines[static_cast<std::size_t>(i)], slotName("PauseConditions", 0, "Icon"), rect) &&
+            rect.x > 0.0f && rect.w > 50.0f) {
+            shotIndex = i;
+            first = rect;
+        }
+    }
+    ASSERT_GE(shotIndex, 0) << "no screenshot caught the goals window: " << r.out;
+    app::RgbaImage introShot, hudShot;
+    std::string error;
+    ASSERT_TRUE(app::readPng(dir_.path() / ("intro-" + std::to_string(shotIndex) + ".png"), introShot, error)) << error;
+    ASSERT_TRUE(app::readPng(after, hudShot, error)) << error;
+    // The window's slots stand side by side, 74 canvas units apart.
+    for (int s = 0; s < kColourGoals25; ++s) {
+        ScreenRect slotRect = first;
+        slotRect.x += 74.0f * static_cast<float>(s) * first.w / 54.0f;
+        EXPECT_GT(colourShare(introShot, slotRect, kPillowColours[s]), 0.4) << "intro slot " << s << ": colour " << s;
+        const std::string name = slotName("MainConditions", s, "Icon");
+        ScreenRect rect;
+        ASSERT_TRUE(readRect(r.out, name, rect)) << name << " in " << r.out;
+        EXPECT_TRUE(rect.shown) << name;
+        EXPECT_GE(rect.x, 0.0f) << name;
+        EXPECT_LE(rect.x + rect.w, 1280.0f) << name;
+        EXPECT_GT(colourShare(hudShot, rect, kPillowColours[s]), 0.4) << name << ": the pillow of colour " << s;
+    }
+    EXPECT_LT(middleBrightness(introShot), 0.75 * middleBrightness(hudShot)) << "the tower is dimmed in the intro";
+}
+
+// A goal picture missing and one unreadable: each is logged once, the slot is drawn
+// without it and still shows its count.
+class BrokenPictureProgram : public GameProgram {
+protected:
+    std::string environment() {
+        namespace fs = std::filesystem;
+        const fs::path assets = dir_.path() / "assets";
+        const char* shipped = std::getenv("PLUMWICK_ASSETS_DIR");
+        std::error_code ec;
+        fs::copy(shipped != nullptr ? fs::path(shipped) : fs::path("assets"), assets, fs::copy_options::recursive, ec);
+        EXPECT_FALSE(ec) << ec.message();
+        fs::remove(assets / "GUI_Hints" / "UI_gameblock_04.png", ec);
+        std::ofstream(assets / "GUI_Hints" / "UI_gameblock_06.png", std::ios::binary | std::ios::trunc) << "not a picture";
+        return "PLUMWICK_ASSETS_DIR='" + assets.string() + "' ";
+    }
+};
+
+TEST_F(BrokenPictureProgram, AMissingOrUnreadableGoalPictureIsLoggedOnceAndTheCountStillShows) {
+    const ProgramRun r = run(std::string(kLevel25) + "--size 1280x720 --script '" +
+                                 script(std::string(kIntro) +
+                                        "text MainConditionsSlot0Amount\ntext MainConditionsSlot1Amount\n"
+                                        "rect MainConditionsSlot0Amount\nwait 1\n") + "'",
+                             true, environment());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string logs = r.out + r.err;
+    auto count = [&logs](const std::string& what) {
+        int n = 0;
+        for (auto at = logs.find(what); at != std::string::npos; at = logs.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("texture \"GUI_Hints/UI_gameblock_04\" not found"), 1) << logs;
+    EXPECT_EQ(count("texture \"GUI_Hints/UI_gameblock_06\" not found"), 1) << logs;
+    EXPECT_NE(r.out.find("text MainConditionsSlot0Amount = \"25\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("text MainConditionsSlot1Amount = \"25\""), std::string::npos) << r.out;
+    ScreenRect amount;
+    ASSERT_TRUE(readRect(r.out, "MainConditionsSlot0Amount", amount)) << r.out;
+    EXPECT_TRUE(amount.shown);
+}
+
 }  // namespace

@@ -301,8 +301,14 @@ TEST_F(GoalCounters, GoalPanelShowsGoalsInTheirFixedOrder) {
         for (auto& slot : panel.m_hintsArray) slot->m_path.clear();
         db().mapWinConditions(panel);
         for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(panel.m_hintsArray[i]->id, c.slots[i].first) << c.name << " slot " << i;
-            EXPECT_EQ(panel.m_hintsArray[i]->value, c.slots[i].second) << c.name << " slot " << i;
+            const hud::Hint& slot = *panel.m_hintsArray[i];
+            EXPECT_EQ(slot.m_id, c.slots[i].first) << c.name << " slot " << i;
+            // A slot without a goal hides and keeps the count it had.
+            if (c.slots[i].first == 0) {
+                EXPECT_FALSE(slot.gameObject().activeSelf()) << c.name << " slot " << i;
+            } else {
+                EXPECT_EQ(slot.m_amount, c.slots[i].second) << c.name << " slot " << i;
+            }
         }
     }
 }
@@ -310,8 +316,9 @@ TEST_F(GoalCounters, GoalPanelShowsGoalsInTheirFixedOrder) {
 TEST_F(GoalCounters, GoalsBeyondThePanelAreLogged) {
     for (const char* key : {"color1", "color2", "color3", "color4", "color5"}) db().setWinCondition(key, 3);
     hud::HintsManager& panel = *huds().mainContionManager;
+    for (auto& slot : panel.m_hintsArray) slot->m_path.clear();  // reused, as the level window does
     db().mapWinConditions(panel);
-    EXPECT_EQ(panel.m_hintsArray[3]->id, 11);
+    EXPECT_EQ(panel.m_hintsArray[3]->m_id, 11);
     EXPECT_TRUE(log_.contains("goals not shown: color5 3"));
 }
 

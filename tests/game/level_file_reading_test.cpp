@@ -217,10 +217,10 @@ TEST_F(LevelFileReading, LevelWindowPreviewShowsTheLevelsGoals) {
     }
     db().readConditionsForLevel(9, &panel);
     EXPECT_EQ(db().towerTemplateName, "TowerTemplates/td1 - 9");
-    EXPECT_EQ(panel.m_hintsArray[0]->id, 9);
-    EXPECT_EQ(panel.m_hintsArray[0]->value, 12);
-    EXPECT_EQ(panel.m_hintsArray[1]->id, 17);
-    EXPECT_EQ(panel.m_hintsArray[2]->id, 0);
+    EXPECT_EQ(panel.m_hintsArray[0]->m_id, 9);
+    EXPECT_EQ(panel.m_hintsArray[0]->m_amount, 12);
+    EXPECT_EQ(panel.m_hintsArray[1]->m_id, 17);
+    EXPECT_EQ(panel.m_hintsArray[2]->m_id, 0);
     EXPECT_FALSE(panel.m_hintsArray[2]->gameObject().activeSelf());
     EXPECT_FALSE(engine::prefs().hasKey("td1 - 9b"));
 

@@ -15,7 +15,9 @@
 #include "engine/core/scene.h"
 #include "engine/input/touch_input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/tween/tween.h"
 #include "hud/game_huds.h"
+#include "hud/hud_texts.h"
 #include "save/sql_query.h"
 #include "services/back_end_score.h"
 
@@ -52,6 +54,9 @@ protected:
         std::map<std::string, int> meta;
         int arcade = 0;            // the file's arcade mode (1: endless, no move limit)
         bool gameStarted = true;   // the controller's start-up is done before the level
+        // The level's intro plays as in the game (the dimming layer takes presses and the
+        // rig turns the tower once round); otherwise the test may play at once.
+        bool intro = false;
         // Runs once the controller is up, before the level scene loads (map flags, sound).
         std::function<void(game::GameControll&)> beforeLoad;
         // Plays the shipped "tc1 - <level>" (Conquer) as it stands, in place of a written file.
@@ -59,6 +64,7 @@ protected:
     };
 
     LevelTest() {
+        levelSceneExtras() = nullptr;
         registerLevelScene();
         engine::prefs().setInt("FirstTime", 1);
         engine::prefs().setInt("Lifes", 5);
@@ -77,7 +83,13 @@ protected:
                 board::buildTowerObjects(options);
             });
             game::buildControllerObject();
+            // Before anything of the scene wakes: a test's changes to the scene's data.
+            if (levelSceneExtras()) levelSceneExtras()();
         });
+    }
+    static std::function<void()>& levelSceneExtras() {
+        static std::function<void()> extras;
+        return extras;
     }
 
     // The level's files (both rules) and the star file, and the wins below maxLevel.
@@ -134,7 +146,21 @@ protected:
         gc.towerHealt = s.towerHealt;
         gc.winChars = 0;
         settle();
+        if (!s.intro) skipIntro();
         return gc;
+    }
+
+    // Ends what the level's intro shows: the dimming layer, the goals window and the
+    // rig's turn (brought to its end, the yaw it began at). Its routine runs on.
+    void skipIntro() {
+        game::CameraControll* r = controller().cameraControll.get();
+        if (r == nullptr) return;
+        engine::Tween::kill(r->transform(), true);
+        hud::GameHuds* h = r->gameHuds.get();
+        if (h == nullptr) return;
+        hud::show(h->alphaBackground, false);
+        if (engine::GameObject* window = h->initialWindowConditions.get()) engine::Tween::kill(window->transform());
+        h->backPosition();
     }
 
     // Steps until no pillow of the grid is on its way in (at most 5 s).

@@ -62,9 +62,9 @@ TEST_F(LevelWindow, FillsTheGoalsOfTheLevelAndResetsTheBoosterMarks) {
     w.set(6);
     EXPECT_FALSE(w.palomitaArrow->activeSelf());
     EXPECT_TRUE(w.palomitaBomb->activeSelf());  // the booster tutorial keeps its mark
-    EXPECT_EQ(w.objetivos->m_hintsArray[0]->id, 8);
-    EXPECT_EQ(w.objetivos->m_hintsArray[0]->value, 10);
-    EXPECT_EQ(w.objetivos->m_hintsArray[1]->id, 15);
+    EXPECT_EQ(w.objetivos->m_hintsArray[0]->m_id, 8);
+    EXPECT_EQ(w.objetivos->m_hintsArray[0]->m_amount, 10);
+    EXPECT_EQ(w.objetivos->m_hintsArray[1]->m_id, 15);
 }
 
 TEST_F(LevelWindow, TitleWithoutANumberStartsNothing) {
@@ -141,7 +141,7 @@ TEST_F(LevelWindow, ReplayWindowTitleNamesTheCurrentLevel) {
     EXPECT_EQ(w.txtLvl, *db().getInGameText("LeadLevel") + " 12");
     w.set();
     EXPECT_EQ(db().towerTemplateName, "TowerTemplates/td1 - 12");
-    EXPECT_EQ(w.objetivos->m_hintsArray[0]->id, 9);
+    EXPECT_EQ(w.objetivos->m_hintsArray[0]->m_id, 9);
 }
 
 }  // namespace
