@@ -173,8 +173,13 @@ bool TowerView::settled(std::string* r_why) const {
     if (t->startsLevel && !t->introDone) return no("the level's intro is still running");
     if (!t->getTouchCoolDown()) return no("the tower's touch gate is closed (a move is playing out)");
     const board::Block* placeholder = t->placeholder();
-    for (const board::Block* b : t->scenePillows()) {
-        if (b == placeholder || !b->gameObject().activeInHierarchy()) continue;
+    // Every pillow of the scene (as scenePillows() lists them), walked in place: this runs
+    // on most frames the bot plays.
+    for (const engine::Transform* child : t->transform().children()) {
+        const engine::GameObject& object = child->gameObject();
+        if (!object.compareTag("Block")) continue;
+        const board::Block* b = object.getComponent<board::Block>();
+        if (b == nullptr || b == placeholder || !object.activeInHierarchy()) continue;
         // An open pillow that cannot come loose is a ledge of a climbing level: it stays.
         if (b->motion() != board::Block::Motion::None || (b->open && b->isDetachable) || b->isDetached) {
             return no("a pillow is still moving (" + cellName(b->ren, b->col) + ")");
