@@ -182,4 +182,35 @@ TEST_F(UpdateOrderTest, AnObjectReparentedIntoAnotherSceneStepsInThatScenesTurn)
                                                  "traveller:late", "right:late"}));
 }
 
+// Frame hooks through an intermediate class, kept private, or only the late one.
+class UpdatesThroughItsBase : public Stepper {
+public:
+    UpdatesThroughItsBase() : Stepper("base") {}
+};
+
+class PrivateHooks final : public engine::Component {
+private:
+    void update() override {
+        if (g_steps) g_steps->push_back("private");
+    }
+};
+
+class LateOnly final : public engine::Component {
+public:
+    void lateUpdate() override {
+        if (g_steps) g_steps->push_back("lateOnly:late");
+    }
+};
+
+TEST_F(UpdateOrderTest, EveryHookAClassOverridesIsSteppedHoweverItIsDeclared) {
+    static_assert(!engine::Component::frameHooksOf<Quiet>().update && !engine::Component::frameHooksOf<Quiet>().lateUpdate);
+    static_assert(engine::Component::frameHooksOf<LateOnly>().lateUpdate && !engine::Component::frameHooksOf<LateOnly>().update);
+    GameObject::create("a").addComponent<LateOnly>();
+    GameObject::create("b").addComponent<UpdatesThroughItsBase>();
+    GameObject::create("c").addComponent<PrivateHooks>();
+    GameObject::create("d").addComponent<LateOnly>();
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"base", "private", "lateOnly:late", "base:late", "lateOnly:late"}));
+}
+
 }  // namespace
