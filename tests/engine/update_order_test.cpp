@@ -64,6 +64,19 @@ TEST_F(UpdateOrderTest, ObjectsStepInTheOrderTheyWereMadeWhateverOrderTheirCompo
     EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b", "c", "a:late", "b:late", "c:late"}));
 }
 
+TEST_F(UpdateOrderTest, AnOlderObjectGainingAComponentKeepsItsPlaceAfterTheNewestObjectWent) {
+    GameObject& a = GameObject::create("a");
+    a.addComponent<Stepper>("a");
+    GameObject& b = GameObject::create("b");
+    b.addComponent<Stepper>("b");
+    GameObject& c = GameObject::create("c");
+    c.addComponent<Stepper>("c");
+    GameObject::destroy(&c);
+    frame();  // c goes, leaving the last place in the frame's lists empty
+    a.addComponent<Stepper>("a2");
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a", "a2", "b", "a:late", "a2:late", "b:late"}));
+}
+
 TEST_F(UpdateOrderTest, ObjectsMadeDuringAFrameStepFromTheNextAndDestroyedOnesStop) {
     GameObject& a = GameObject::create("a");
     a.addComponent<Stepper>("a").spawn = &a;

@@ -50,7 +50,9 @@ void StepList::drop(Component& component) {
                                        [&component](const Held& h) { return h.component == &component; }),
                         heldBack_.end());
     } else if (at < entries_.size()) {
-        entries_[at] = Entry{};
+        // A hole keeps its serial, so the list stays sorted for the next insert.
+        entries_[at].component = nullptr;
+        entries_[at].live = false;
         ++holes_;
     }
     component.*slot_ = NotListed;
