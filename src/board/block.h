@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/busy_pillows.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -47,14 +48,14 @@ public:
     std::vector<std::string> ornaments;  // ornament templates
     engine::Handle<engine::GameObject> ornamentInstance;
     int ornamentSize = 0;
-    bool isDetachable = false;
+    BusyMark<bool> isDetachable{this};
     float weight = 2.0f;
     int hitPower = 1;
     float timeToDetach = 0.1f;
     float tmpTimeToDetach = 0.0f;
     float baseDelayToOpen = 0.01f;
     float tmpBaseDelayToOpen = 0.0f;
-    bool isDetached = false;
+    BusyMark<bool> isDetached{this};
     int rowsToGetDown = 0;
     float blockHeight = 0.0f;
     bool isBussyFalling = true;
@@ -63,7 +64,7 @@ public:
     bool alreadySelected = false;
     int color = 0;
     int originalColor = 0;
-    bool open = false;
+    BusyMark<bool> open{this};
     float originalScale = 1.0f;
     float timeToOpen = 0.1f;
     float tmpTimeToOpen = 0.0f;
@@ -320,6 +321,8 @@ public:
     TowerControll* tower() const;
 
 private:
+    friend class BusyPillows;
+
     engine::Routine OpenCloseCorutine(int life);
     engine::Routine detachCountDownCorutine(int life);
     engine::Routine spawnPropsCorutine(int life);
@@ -347,7 +350,8 @@ private:
     void killMotionTweens();
 
     int life_ = 0;
-    Motion motion_ = Motion::None;
+    BusyMark<Motion> motion_{this};
+    bool busyNoted_ = false;  // held by BusyPillows
     int materialIndex_ = -1;
 };
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/block.h"
+#include "board/busy_pillows.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
@@ -18,7 +19,29 @@ namespace {
 
 using Pointer = app::ScriptHost::Pointer;
 
-class TowerViewTest : public LevelScene {};
+class TowerViewTest : public LevelScene {
+protected:
+    // A pillow of the tower's stock that is not shown.
+    board::Block* hiddenStockPillow() {
+        for (engine::Transform* child : tower().transform().children()) {
+            engine::GameObject& object = child->gameObject();
+            board::Block* b = object.getComponent<board::Block>();
+            if (b != nullptr && object.compareTag("Block") && !object.activeSelf() && b != tower().placeholder()) return b;
+        }
+        return nullptr;
+    }
+    // What holds the tower up, looked for in every pillow the tower holds.
+    bool aShownPillowIsBusy() {
+        for (engine::Transform* child : tower().transform().children()) {
+            const engine::GameObject& object = child->gameObject();
+            if (!object.compareTag("Block")) continue;
+            const board::Block* b = object.getComponent<board::Block>();
+            if (b == nullptr || b == tower().placeholder() || !object.activeInHierarchy()) continue;
+            if (b->motion() != board::Block::Motion::None || (b->open && b->isDetachable) || b->isDetached) return true;
+        }
+        return false;
+    }
+};
 
 TEST_F(TowerViewTest, TheTowerIsNotSettledDuringTheIntroAndSettlesAfter) {
     ASSERT_TRUE(view_.levelRunning());
@@ -220,6 +243,104 @@ TEST_P(LevelFraming, EveryPlayableRowOfTheFrontColumnIsInView) {
 INSTANTIATE_TEST_SUITE_P(Screens, LevelFraming,
                          ::testing::Values(Framing{1, 1280, 720}, Framing{1, 720, 1280}, Framing{21, 1280, 720},
                                            Framing{21, 720, 1280}));
+
+TEST_F(TowerViewTest, AnOpenOrDetachedPillowHoldsTheTowerUpAndTheReasonNamesItsCell) {
+    settle();
+    board::Block* b = tower().blockAt(1, view_.frontColumn());
+    ASSERT_NE(b, nullptr);
+    std::string why;
+    b->open = true;
+    EXPECT_FALSE(view_.settled());
+    EXPECT_FALSE(view_.settled(&why));
+    EXPECT_EQ(why, "a pillow is still moving (cell (" + std::to_string(b->ren) + ", " + std::to_string(b->col) + "))");
+    b->open = false;
+    EXPECT_TRUE(view_.settled(&why)) << why;
+    b->isDetached = true;
+    EXPECT_FALSE(view_.settled());
+    b->isDetached = false;
+    EXPECT_TRUE(view_.settled());
+    // An open pillow that cannot come loose is a ledge; once it can, it holds the tower up.
+    const bool detachable = b->isDetachable;
+    b->isDetachable = false;
+    b->open = true;
+    EXPECT_TRUE(view_.settled());
+    b->isDetachable = true;
+    EXPECT_FALSE(view_.settled());
+    b->open = false;
+    b->isDetachable = detachable;
+    EXPECT_TRUE(view_.settled());
+}
+
+TEST_F(TowerViewTest, ABusyPillowCountsOnlyWhileShownUnderTheTowerAndNotAsThePlaceholder) {
+    settle();
+    board::Block* hidden = hiddenStockPillow();
+    ASSERT_NE(hidden, nullptr);
+    engine::GameObject& object = hidden->gameObject();
+    hidden->isDetachable = true;
+    hidden->open = true;  // busy while hidden: nothing to wait for
+    EXPECT_TRUE(view_.settled());
+    object.setActive(true);  // shown later, still open: it holds the tower up
+    EXPECT_FALSE(view_.settled());
+    object.transform().setParent(nullptr, true);  // out of the tower: it does not
+    EXPECT_TRUE(view_.settled());
+    object.transform().setParent(&tower().transform(), true);
+    EXPECT_FALSE(view_.settled());
+    object.setActive(false);
+    EXPECT_TRUE(view_.settled());
+    hidden->open = false;
+    if (board::Block* placeholder = tower().placeholder()) {
+        placeholder->isDetached = true;
+        EXPECT_TRUE(view_.settled());
+        placeholder->isDetached = false;
+    }
+}
+
+TEST_F(TowerViewTest, ThroughMovesTheSettledCheckAgreesWithALookAtEveryPillow) {
+    settle();
+    int framesWithABusyPillow = 0;
+    for (int move = 0; move < 3; ++move) {
+        const auto cells = view_.pickableCells();
+        ASSERT_FALSE(cells.empty());
+        host_.pointer(Pointer::Down, cells[cells.size() / 2].point);
+        host_.runFrame();
+        host_.pointer(Pointer::Up, cells[cells.size() / 2].point);
+        for (int frame = 0; frame < 600; ++frame) {
+            host_.runFrame();
+            std::string why;
+            const bool settled = view_.settled(&why);
+            EXPECT_EQ(view_.settled(), settled) << why;
+            const bool busy = aShownPillowIsBusy();
+            framesWithABusyPillow += busy ? 1 : 0;
+            // Where the check comes to the pillows, it sees what the full look sees.
+            if (busy) {
+                EXPECT_FALSE(settled) << "frame " << frame;
+            } else {
+                EXPECT_EQ(why.find("a pillow is still moving"), std::string::npos) << why;
+            }
+            if (settled) break;
+        }
+        std::string why;
+        if (!view_.settled(&why) && why == "the level has ended") break;  // won or lost meanwhile
+        ASSERT_TRUE(view_.settled(&why)) << "move " << move << ": " << why;
+    }
+    EXPECT_GT(framesWithABusyPillow, 0);
+}
+
+TEST_F(TowerViewTest, PillowsThatWentBusyAndIdleAgainLeaveNothingHeld) {
+    settle();
+    ASSERT_TRUE(view_.settled());
+    const std::size_t held = board::BusyPillows::heldCount();
+    std::vector<board::Block*> pillows = tower().scenePillows();
+    for (int round = 0; round < 50; ++round) {
+        for (board::Block* b : pillows) {
+            if (b->open || b->isDetached) continue;
+            b->open = true;
+            b->open = false;
+        }
+        ASSERT_TRUE(view_.settled());
+        EXPECT_EQ(board::BusyPillows::heldCount(), held) << "round " << round;
+    }
+}
 
 }  // namespace
 }  // namespace app_tests

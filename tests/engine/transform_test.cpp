@@ -47,6 +47,24 @@ TEST_F(TransformTest, ChildFollowsParentPose) {
     expectNear(child.transform().localPosition(), {0, 1, 0});
 }
 
+TEST_F(TransformTest, PlacingChildrenInWorldSpaceFollowsEveryMoveOfTheParent) {
+    auto& parent = engine::GameObject::create("pivot");
+    auto& a = engine::GameObject::create("a", &parent);
+    auto& b = engine::GameObject::create("b", &parent);
+    const engine::Vec3 spot{2, 1, -1};
+    for (const engine::Vec3 turn : {engine::Vec3(0, 30, 0), engine::Vec3(10, 200, 0), engine::Vec3(0, 0, 45)}) {
+        parent.transform().setEulerAngles(turn);
+        parent.transform().setPosition(turn * 0.01f);
+        a.transform().setPosition(spot);  // the parent's pose as it is now, twice in a row
+        b.transform().setPosition(spot);
+        expectNear(a.transform().position(), spot);
+        expectNear(b.transform().position(), spot);
+        parent.transform().setLocalScale(engine::Vec3(1.0f + turn.z * 0.01f));
+        b.transform().setPosition(spot);
+        expectNear(b.transform().position(), spot);
+    }
+}
+
 TEST_F(TransformTest, ReparentKeepsWorldPoseWhenAsked) {
     auto& a = engine::GameObject::create("a");
     auto& b = engine::GameObject::create("b");

@@ -82,6 +82,31 @@ TEST_F(TriggerTest, ADestroyedSideEndsTheContactQuietly) {
     EXPECT_FALSE(log_.contains("exception"));
 }
 
+// The sweep skips the colliders that end left of a trigger; a long one that starts far
+// to the left but reaches it, and one met only after many that end short of it, still count.
+TEST_F(TriggerTest, ATriggerFindsTheCollidersThatReachItPastManyThatEndShortOfIt) {
+    for (int i = 0; i < 40; ++i) {
+        GameObject& crate = GameObject::create("Crate" + std::to_string(i));
+        crate.transform().setPosition({-30.0f + 0.5f * static_cast<float>(i), 5, 0});
+        crate.addComponent<engine::BoxCollider>(Vec3(0.2f));
+    }
+    GameObject& beam = GameObject::create("Beam");
+    beam.setTag("Beam");
+    beam.transform().setPosition({-20.0f, 5, 0});
+    beam.addComponent<engine::BoxCollider>(Vec3(40.2f, 0.2f, 0.2f));  // from x = -40.1 to 0.1
+    step(1);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{"enter:Beam:Beam"}));
+    beam.transform().setPosition({-20.2f, 5, 0});  // now ends at -0.1: the trigger spans -0.5 to 0.5
+    step(1);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{"enter:Beam:Beam"}));
+    beam.transform().setPosition({-20.7f, 5, 0});  // ends at -0.6, short of the trigger
+    step(1);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{"enter:Beam:Beam", "exit:Beam:Beam"}));
+    pillow_->transform().setPosition({0.7f, 5, 0});  // reaches it from the right
+    step(1);
+    EXPECT_EQ(npcLog_->lines.back(), "enter:Block:Pillow");
+}
+
 TEST(ColliderOverlapTest, TurnedBoxesOverlapOnlyWhereTheyReallyMeet) {
     testing_support::TempDir dir;
     engine::EngineOptions options;

@@ -338,6 +338,54 @@ TEST_F(TweenTest, FromWritesTheGivenValueAtOnceAndReturnsToTheCurrentOne) {
     expectVecNear(go.transform().localScale(), Vec3(0.627f));
 }
 
+TEST_F(TweenTest, FromStartsEveryKindOfTransformTweenAtTheGivenValue) {
+    GameObject& go = object();
+    go.transform().setLocalPosition(Vec3(1, 2, 3));
+    Tween::localMoveX(go.transform(), 9.0f, 0.5f).setEase(Ease::Linear).from(5.0f);
+    EXPECT_FLOAT_EQ(go.transform().localPosition().x, 5.0f);
+    Tween::moveY(go.transform(), 9.0f, 0.5f).from(0).kill();  // an int fits no float tween
+    EXPECT_FLOAT_EQ(go.transform().position().y, 2.0f);
+    const engine::Quat tilted = engine::quatFromEuler(Vec3(0, 90, 0));
+    Tween::rotate(go.transform(), Vec3(0, 45, 0), 0.5f).setEase(Ease::Linear).from(tilted);
+    EXPECT_NEAR(go.transform().eulerAngles().y, 90.0f, 1e-3f);
+    Tween::punchScale(go.transform(), Vec3(1.0f), 0.5f).from(Vec3(3.0f));  // a punch has no "from"
+    expectVecNear(go.transform().localScale(), Vec3(1.0f), 0.0f);
+    step(FramesPerSecond / 4);
+    EXPECT_NEAR(go.transform().localPosition().x, 3.0f, 1e-4f);  // halfway back from 5 to 1
+    EXPECT_NEAR(go.transform().eulerAngles().y, 45.0f, 0.05f);   // from 90 to where it stood (0)
+    step(FramesPerSecond / 4);
+    expectVecNear(go.transform().localPosition(), Vec3(1, 2, 3));
+    EXPECT_NEAR(go.transform().eulerAngles().y, 0.0f, 0.05f);
+}
+
+TEST_F(TweenTest, FullAngleRotationAboutSeveralAxesEndsOnTheEulerRotation) {
+    GameObject& go = object();
+    const Vec3 end(30, 400, -20);
+    Tween::localRotate(go.transform(), end, 1.0f, RotateMode::FullAngle).setEase(Ease::Linear);
+    step(FramesPerSecond / 2);
+    const engine::Quat half = engine::quatFromEuler(end * 0.5f);
+    EXPECT_NEAR(std::fabs(glm::dot(go.transform().localRotation(), half)), 1.0f, 1e-5f);
+    step(FramesPerSecond / 2);
+    EXPECT_NEAR(std::fabs(glm::dot(go.transform().localRotation(), engine::quatFromEuler(end))), 1.0f, 1e-6f);
+}
+
+TEST_F(TweenTest, ATransformTweenLinkedToAnotherObjectWritesItsOwnTransformAndEndsWithTheLink) {
+    GameObject& go = object();
+    GameObject& owner = object("owner");
+    owner.addComponent<engine::Component>();
+    engine::Component& part = *owner.components().front();
+    Tween::moveX(go.transform(), 10.0f, 1.0f).setEase(Ease::Linear).setLink(part);
+    step(FramesPerSecond / 2);
+    EXPECT_NEAR(go.transform().position().x, 5.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(owner.transform().position().x, 0.0f);
+    EXPECT_FALSE(Tween::isTweening(go.transform()));  // it belongs to its link now
+    EXPECT_EQ(Tween::tweeningCount(part), 1);
+    GameObject::destroy(&owner);
+    step(FramesPerSecond);
+    EXPECT_NEAR(go.transform().position().x, 5.0f, 0.2f);  // it ended with its link
+    EXPECT_EQ(Tween::activeCount(), 0);
+}
+
 TEST_F(TweenTest, LinearPathPassesThroughItsPointsAtAnEvenSpeed) {
     GameObject& go = object();
     Tween::path(go.transform(), {Vec3(1, 0, 0), Vec3(1, 1, 0)}, 1.0f).setEase(Ease::Linear);

@@ -64,6 +64,19 @@ TEST_F(UpdateOrderTest, ObjectsStepInTheOrderTheyWereMadeWhateverOrderTheirCompo
     EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b", "c", "a:late", "b:late", "c:late"}));
 }
 
+TEST_F(UpdateOrderTest, AnOlderObjectGainingAComponentKeepsItsPlaceAfterTheNewestObjectWent) {
+    GameObject& a = GameObject::create("a");
+    a.addComponent<Stepper>("a");
+    GameObject& b = GameObject::create("b");
+    b.addComponent<Stepper>("b");
+    GameObject& c = GameObject::create("c");
+    c.addComponent<Stepper>("c");
+    GameObject::destroy(&c);
+    frame();  // c goes, leaving the last place in the frame's lists empty
+    a.addComponent<Stepper>("a2");
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a", "a2", "b", "a:late", "a2:late", "b:late"}));
+}
+
 TEST_F(UpdateOrderTest, ObjectsMadeDuringAFrameStepFromTheNextAndDestroyedOnesStop) {
     GameObject& a = GameObject::create("a");
     a.addComponent<Stepper>("a").spawn = &a;
@@ -180,6 +193,37 @@ TEST_F(UpdateOrderTest, AnObjectReparentedIntoAnotherSceneStepsInThatScenesTurn)
     frame();
     EXPECT_EQ(frame(), (std::vector<std::string>{"left", "late", "traveller", "right", "left:late", "late:late",
                                                  "traveller:late", "right:late"}));
+}
+
+// Frame hooks through an intermediate class, kept private, or only the late one.
+class UpdatesThroughItsBase : public Stepper {
+public:
+    UpdatesThroughItsBase() : Stepper("base") {}
+};
+
+class PrivateHooks final : public engine::Component {
+private:
+    void update() override {
+        if (g_steps) g_steps->push_back("private");
+    }
+};
+
+class LateOnly final : public engine::Component {
+public:
+    void lateUpdate() override {
+        if (g_steps) g_steps->push_back("lateOnly:late");
+    }
+};
+
+TEST_F(UpdateOrderTest, EveryHookAClassOverridesIsSteppedHoweverItIsDeclared) {
+    static_assert(!engine::Component::frameHooksOf<Quiet>().update && !engine::Component::frameHooksOf<Quiet>().lateUpdate);
+    static_assert(engine::Component::frameHooksOf<LateOnly>().lateUpdate && !engine::Component::frameHooksOf<LateOnly>().update);
+    GameObject::create("a").addComponent<LateOnly>();
+    GameObject::create("b").addComponent<UpdatesThroughItsBase>();
+    GameObject::create("c").addComponent<PrivateHooks>();
+    GameObject::create("d").addComponent<LateOnly>();
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"base", "private", "lateOnly:late", "base:late", "lateOnly:late"}));
 }
 
 }  // namespace

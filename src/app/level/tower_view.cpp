@@ -5,6 +5,7 @@
 
 #include "app/script/script_host.h"
 #include "board/block.h"
+#include "board/busy_pillows.h"
 #include "board/tower_controll.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -173,12 +174,24 @@ bool TowerView::settled(std::string* r_why) const {
     if (t->startsLevel && !t->introDone) return no("the level's intro is still running");
     if (!t->getTouchCoolDown()) return no("the tower's touch gate is closed (a move is playing out)");
     const board::Block* placeholder = t->placeholder();
-    for (const board::Block* b : t->scenePillows()) {
-        if (b == placeholder || !b->gameObject().activeInHierarchy()) continue;
-        // An open pillow that cannot come loose is a ledge of a climbing level: it stays.
-        if (b->motion() != board::Block::Motion::None || (b->open && b->isDetachable) || b->isDetached) {
-            return no("a pillow is still moving (" + cellName(b->ren, b->col) + ")");
+    // A pillow of the scene (as scenePillows() lists them) that is shown and busy holds the
+    // tower up. Only the pillows that went busy are looked at: this runs on most frames the
+    // bot plays, and the stock is thousands.
+    const auto holdsUp = [t, placeholder](const board::Block& b) {
+        const engine::GameObject& object = b.gameObject();
+        return object.transform().parent() == &t->transform() && object.compareTag("Block") &&
+               object.getComponent<board::Block>() == &b && &b != placeholder && object.activeInHierarchy();
+    };
+    if (board::BusyPillows::any(holdsUp)) {
+        if (r_why == nullptr) return false;
+        // The reason names the first such pillow in the tower's own order.
+        for (const engine::Transform* child : t->transform().children()) {
+            const board::Block* b = child->gameObject().getComponent<board::Block>();
+            if (b != nullptr && board::BusyPillows::busy(*b) && holdsUp(*b)) {
+                return no("a pillow is still moving (" + cellName(b->ren, b->col) + ")");
+            }
         }
+        return no("a pillow is still moving");
     }
     for (int r = 0; r < playableRows(*t); ++r) {
         for (int c = 0; c < t->blockGrid.cols(); ++c) {

@@ -9,7 +9,9 @@
 namespace engine {
 
 Component::~Component() {
-    if (updateSlot_ != NotUpdating && gameObject_ != nullptr) gameObject_->scene_->dropUpdating(*this);
+    if ((updateSlot_ != NotListed || lateSlot_ != NotListed) && gameObject_ != nullptr) {
+        gameObject_->scene_->dropStepping(*this);
+    }
 }
 
 bool Component::stepsNow() const {
@@ -17,7 +19,7 @@ bool Component::stepsNow() const {
 }
 
 void Component::syncUpdate() {
-    if (updateSlot_ < UpdateHeldBack) gameObject_->scene_->updating_[updateSlot_].live = stepsNow();
+    if (updateSlot_ != NotListed || lateSlot_ != NotListed) gameObject_->scene_->syncStepping(*this);
 }
 
 Transform& Component::transform() const { return gameObject_->transform(); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
@@ -51,9 +52,29 @@ public:
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
 
-    // Whether update/lateUpdate are overridden is not knowable in C++; components that
-    // never need a frame step can opt out so the frame loop skips them.
+    // Components that never need a frame step can opt out so the frame loop skips them.
+    // (The frame loop also skips, by itself, the hooks a component's class does not
+    // override, as far as addComponent can tell from the class: see FrameHooks.)
     virtual bool wantsUpdate() const { return true; }
+
+    // Which frame hooks a component class overrides, told at compile time from the type
+    // of &T::update: one declared by Component itself is the empty default. A hook that
+    // cannot be told (declared private, or overloaded) counts as overridden.
+    struct FrameHooks {
+        bool update = true;
+        bool lateUpdate = true;
+    };
+    template <class T>
+    static constexpr FrameHooks frameHooksOf() {
+        FrameHooks hooks;
+        if constexpr (requires { &T::update; }) {
+            hooks.update = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        }
+        if constexpr (requires { &T::lateUpdate; }) {
+            hooks.lateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+        }
+        return hooks;
+    }
 
 private:
     friend class GameObject;
@@ -62,16 +83,17 @@ private:
     friend class RoutineScheduler;
 
     friend class Scene;
+    friend class StepList;
 
-    static constexpr std::uint32_t NotUpdating = 0xffffffffu;
-    static constexpr std::uint32_t UpdateHeldBack = 0xfffffffeu;
-    // Whether the frame loop steps it now; kept in its scene's update list by syncUpdate().
+    static constexpr std::uint32_t NotListed = 0xffffffffu;  // StepList::NotListed
+    // Whether the frame loop steps it now; kept in its scene's step lists by syncUpdate().
     bool stepsNow() const;
     void syncUpdate();
 
     GameObject* gameObject_ = nullptr;
     std::uint32_t routineHead_ = 0;  // the scheduler's list of this component's routines
-    std::uint32_t updateSlot_ = NotUpdating;  // in its scene's update list
+    std::uint32_t updateSlot_ = NotListed;  // in its scene's update list
+    std::uint32_t lateSlot_ = NotListed;    // in its scene's late-update list
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;

@@ -143,10 +143,11 @@ void Engine::runUpdates(bool late) {
         // now, as hooks change that. Steppers that join during the pass are appended (or
         // held back) and are not started yet, so they step from the next frame on; one
         // moved to another scene leaves a hole here and steps in that scene's pass.
-        scene->beginUpdatePass();
-        const std::size_t count = scene->updating_.size();
+        StepList& list = late ? scene->lateUpdates_ : scene->updates_;
+        list.beginPass();
+        const std::size_t count = list.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const Scene::UpdateEntry& entry = scene->updating_[i];
+            const StepList::Entry& entry = list[i];
             if (!entry.live) continue;
             Component* c = entry.component;
             if (late) {
@@ -155,7 +156,7 @@ void Engine::runUpdates(bool late) {
                 guard("update", c, [c] { c->update(); });
             }
         }
-        scene->endUpdatePass();
+        list.endPass();
     }
 }
 

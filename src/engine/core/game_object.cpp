@@ -35,11 +35,18 @@ void GameObject::moveSubtree(GameObject& root, Scene& from, Scene& to) {
     for (GameObject* object : subtree) {
         auto it = std::find_if(fromList.begin(), fromList.end(), [object](const auto& p) { return p.get() == object; });
         if (it == fromList.end()) continue;
-        std::vector<Component*> updating;
+        struct Stepping {
+            Component* component;
+            bool update;
+            bool lateUpdate;
+        };
+        std::vector<Stepping> stepping;
         for (const auto& c : object->components_) {
-            if (c->updateSlot_ == Component::NotUpdating) continue;
-            from.dropUpdating(*c);
-            updating.push_back(c.get());
+            const bool update = c->updateSlot_ != Component::NotListed;
+            const bool lateUpdate = c->lateSlot_ != Component::NotListed;
+            if (!update && !lateUpdate) continue;
+            from.dropStepping(*c);
+            stepping.push_back({c.get(), update, lateUpdate});
         }
         from.unindexName(*object);
         object->serial_ = ++GameObject::nextSerial_;  // it now comes last in `to`
@@ -47,7 +54,7 @@ void GameObject::moveSubtree(GameObject& root, Scene& from, Scene& to) {
         to.indexName(*object);
         toList.push_back(std::move(*it));
         fromList.erase(it);
-        for (Component* c : updating) to.addUpdating(*c);
+        for (const Stepping& c : stepping) to.addStepping(*c.component, c.update, c.lateUpdate);
     }
 }
 
@@ -76,12 +83,12 @@ void GameObject::setActive(bool active) {
     Lifecycle::refreshTree(*this, !active);
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, Component::FrameHooks hooks) {
     Component& ref = *component;
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
     noteStructureChange();
-    if (ref.wantsUpdate()) scene_->addUpdating(ref);
+    if ((hooks.update || hooks.lateUpdate) && ref.wantsUpdate()) scene_->addStepping(ref, hooks.update, hooks.lateUpdate);
     Engine* engine = Engine::instance();
     if (engine == nullptr) return;
     if (engine->inWakeBatch()) {

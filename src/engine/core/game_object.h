@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -58,7 +60,7 @@ public:
     T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        attach(std::move(component));
+        attach(std::move(component), Component::frameHooksOf<T>());
         return ref;
     }
 
@@ -68,7 +70,7 @@ public:
         if (destroying_) return nullptr;
         for (const auto& c : components_) {
             if (c->destroying_) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (T* typed = as<T>(c.get())) return typed;
         }
         return nullptr;
     }
@@ -79,7 +81,7 @@ public:
         if (destroying_) return found;
         for (const auto& c : components_) {
             if (c->destroying_) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (T* typed = as<T>(c.get())) found.push_back(typed);
         }
         return found;
     }
@@ -127,13 +129,24 @@ public:
     static void dontDestroyOnLoad(GameObject& object);
 
 private:
+    // The component as a T, else nullptr. A final class has no subclasses, so its exact
+    // type decides, which is much cheaper than a cast through the class tree.
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
     friend class Transform;
     friend class Component;
     friend class Scene;
     friend class Lifecycle;
     friend class Engine;
 
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, Component::FrameHooks hooks);
     void onParentChanged();
     static void moveSubtree(GameObject& root, Scene& from, Scene& to);
     template <class T>

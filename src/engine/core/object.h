@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -24,11 +25,26 @@ public:
 
     ObjectId objectId() const { return id_; }
 
-    // The object with that id while it lives, else nullptr.
-    static Object* lookup(ObjectId id);
-    static std::size_t liveCount();
+    // The object with that id while it lives, else nullptr. Inline: every handle reads it.
+    static Object* lookup(ObjectId id) {
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
+        // Slot 0 stays empty and free slots hold no object, so an invalid id finds nothing.
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    static std::size_t liveCount() { return live_; }
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 0;
+    };
+    // The process-wide registry. Constant-initialised, so objects made during static
+    // initialisation find it ready.
+    inline static std::vector<Slot> slots_;
+    inline static std::vector<std::uint32_t> freeSlots_;
+    inline static std::size_t live_ = 0;
+
     ObjectId id_;
 };
 

@@ -25,63 +25,22 @@ Scene::~Scene() {
     while (!objects_.empty()) objects_.pop_back();
 }
 
-void Scene::addUpdating(Component& component) {
+void Scene::addStepping(Component& component, bool update, bool lateUpdate) {
     const std::uint64_t serial = component.gameObject_->serial_;
-    // New objects come last, so this is almost always an append.
-    if (updating_.empty() || updating_.back().serial <= serial) {
-        component.updateSlot_ = static_cast<std::uint32_t>(updating_.size());
-        updating_.push_back({&component, serial, component.stepsNow()});
-        return;
-    }
-    if (updatePasses_ > 0) {
-        component.updateSlot_ = Component::UpdateHeldBack;
-        heldBack_.push_back(&component);
-        return;
-    }
-    insertUpdating(component);
+    const bool live = component.stepsNow();
+    if (update) updates_.add(component, serial, live);
+    if (lateUpdate) lateUpdates_.add(component, serial, live);
 }
 
-void Scene::insertUpdating(Component& component) {
-    const std::uint64_t serial = component.gameObject_->serial_;
-    auto at = std::upper_bound(updating_.begin(), updating_.end(), serial,
-                               [](std::uint64_t s, const UpdateEntry& e) { return s < e.serial; });
-    const auto index = static_cast<std::size_t>(at - updating_.begin());
-    updating_.insert(at, {&component, serial, component.stepsNow()});
-    for (std::size_t i = index; i < updating_.size(); ++i) {
-        if (Component* c = updating_[i].component) c->updateSlot_ = static_cast<std::uint32_t>(i);
-    }
+void Scene::dropStepping(Component& component) {
+    if (component.updateSlot_ != StepList::NotListed) updates_.drop(component);
+    if (component.lateSlot_ != StepList::NotListed) lateUpdates_.drop(component);
 }
 
-void Scene::dropUpdating(Component& component) {
-    if (component.updateSlot_ == Component::UpdateHeldBack) {
-        heldBack_.erase(std::remove(heldBack_.begin(), heldBack_.end(), &component), heldBack_.end());
-    } else if (component.updateSlot_ < updating_.size()) {
-        UpdateEntry& entry = updating_[component.updateSlot_];
-        entry.component = nullptr;
-        entry.live = false;
-        ++updateHoles_;
-    }
-    component.updateSlot_ = Component::NotUpdating;
-    if (updatePasses_ == 0 && updateHoles_ > 32 && updateHoles_ * 2 > updating_.size()) compactUpdating();
-}
-
-void Scene::endUpdatePass() {
-    if (--updatePasses_ > 0) return;
-    auto held = std::move(heldBack_);
-    heldBack_.clear();
-    for (Component* c : held) insertUpdating(*c);
-    if (updateHoles_ > 32 && updateHoles_ * 2 > updating_.size()) compactUpdating();
-}
-
-void Scene::compactUpdating() {
-    std::size_t kept = 0;
-    for (const UpdateEntry& entry : updating_) {
-        if (entry.component == nullptr) continue;
-        entry.component->updateSlot_ = static_cast<std::uint32_t>(kept);
-        updating_[kept++] = entry;
-    }
-    updating_.resize(kept);
-    updateHoles_ = 0;
+void Scene::syncStepping(Component& component) {
+    const bool live = component.stepsNow();
+    updates_.setLive(component, live);
+    lateUpdates_.setLive(component, live);
 }
 
 void Scene::indexName(GameObject& object) {

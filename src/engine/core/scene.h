@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/step_list.h"
 
 namespace engine {
 
@@ -33,8 +34,8 @@ public:
     GameObject* findNamed(std::string_view name) const;
     // How many distinct names the index holds.
     std::size_t namedCount() const { return names_.size(); }
-    // How many components take frame steps in this scene (on or off just now).
-    std::size_t updatingCount() const { return updating_.size() - updateHoles_ + heldBack_.size(); }
+    // How many components take updates in this scene (on or off just now).
+    std::size_t updatingCount() const { return updates_.count(); }
 
     ~Scene();
 
@@ -45,24 +46,11 @@ private:
     friend class Lifecycle;
     friend class Engine;
 
-    // A component that takes frame steps, in the order the frame steps them: by object
-    // serial, then by attach order. `live` says whether it steps now (started, enabled,
-    // active, not on its way out), so a frame is one pass over these entries.
-    struct UpdateEntry {
-        Component* component = nullptr;  // nullptr: a hole left by one that went
-        std::uint64_t serial = 0;
-        bool live = false;
-    };
-
-    // At attach (components whose wantsUpdate() is true) and on a move between scenes.
-    void addUpdating(Component& component);
-    void dropUpdating(Component& component);
-    // The frame loop's pass: entries only get appended meanwhile; one that belongs
-    // between others waits until the pass ends (it cannot step in this frame anyway).
-    void beginUpdatePass() { ++updatePasses_; }
-    void endUpdatePass();
-    void insertUpdating(Component& component);
-    void compactUpdating();
+    // At attach (components that take frame steps, into the list of each hook their class
+    // overrides) and on a move between scenes.
+    void addStepping(Component& component, bool update, bool lateUpdate);
+    void dropStepping(Component& component);
+    void syncStepping(Component& component);
     // The name index: for each name, the scene's objects of that name in serial order,
     // linked through the objects. Kept on creation, rename, move between scenes and
     // destruction.
@@ -81,10 +69,8 @@ private:
     std::string name_;
     bool loaded_ = true;
     std::unordered_map<std::string, NameChain, NameHash, std::equal_to<>> names_;
-    std::vector<UpdateEntry> updating_;
-    std::size_t updateHoles_ = 0;
-    std::vector<Component*> heldBack_;
-    int updatePasses_ = 0;
+    StepList updates_{&Component::updateSlot_};
+    StepList lateUpdates_{&Component::lateSlot_};
     std::vector<std::unique_ptr<GameObject>> objects_;
 };
 

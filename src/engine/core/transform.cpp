@@ -17,6 +17,7 @@ Mat4 Transform::localToWorldMatrix() const {
         world_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
         worldComputedAt_ = changeCount_;
         worldValid_ = true;
+        inverseValid_ = false;
     }
     worldCheckedAt_ = changeCount_;
     return world_;
@@ -28,33 +29,34 @@ std::uint64_t Transform::worldChangeStamp() const {
     return stamp;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    const Mat4 world = localToWorldMatrix();  // brings world_ up to date
+    if (!inverseValid_) {
+        if (!inverse_) inverse_ = std::make_unique<Mat4>();
+        *inverse_ = glm::inverse(world);
+        inverseValid_ = true;
+    }
+    return *inverse_;
+}
 
-Vec3 Transform::position() const {
-    if (parent_ == nullptr) return localPosition_;
+Vec3 Transform::positionUnderParent() const {
     return Vec3(parent_->localToWorldMatrix() * Vec4(localPosition_, 1.0f));
 }
 
-Quat Transform::rotation() const {
-    return parent_ != nullptr ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
-}
+Quat Transform::rotationUnderParent() const { return glm::normalize(parent_->rotation() * localRotation_); }
 
 Vec3 Transform::lossyScale() const {
     return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-void Transform::setPosition(const Vec3& world) {
+void Transform::setPositionUnderParent(const Vec3& world) {
     touch();
-    if (parent_ == nullptr) {
-        localPosition_ = world;
-        return;
-    }
     localPosition_ = Vec3(parent_->worldToLocalMatrix() * Vec4(world, 1.0f));
 }
 
-void Transform::setRotation(const Quat& world) {
+void Transform::setRotationUnderParent(const Quat& world) {
     touch();
-    localRotation_ = parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * world);
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1.0f)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,21 @@ public:
         touch();
     }
 
-    Vec3 position() const;
-    Quat rotation() const;
+    // A root's world pose is its local one; these take that path inline.
+    Vec3 position() const { return parent_ == nullptr ? localPosition_ : positionUnderParent(); }
+    Quat rotation() const { return parent_ == nullptr ? localRotation_ : rotationUnderParent(); }
     Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
     Vec3 lossyScale() const;
-    void setPosition(const Vec3& world);
-    void setRotation(const Quat& world);
+    void setPosition(const Vec3& world) {
+        if (parent_ != nullptr) return setPositionUnderParent(world);
+        touch();
+        localPosition_ = world;
+    }
+    void setRotation(const Quat& world) {
+        if (parent_ != nullptr) return setRotationUnderParent(world);
+        touch();
+        localRotation_ = glm::normalize(world);
+    }
     void setEulerAngles(const Vec3& degrees) { setRotation(quatFromEuler(degrees)); }
 
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
@@ -89,22 +99,31 @@ private:
     friend class Engine;
     void detachFromParent();
     void touch() { changeStamp_ = ++changeCount_; }
+    Vec3 positionUnderParent() const;
+    Quat rotationUnderParent() const;
+    void setPositionUnderParent(const Vec3& world);
+    void setRotationUnderParent(const Quat& world);
 
     inline static std::uint64_t changeCount_ = 0;
-    // Owner and parent first: the activity checks of the frame loop read them.
+    // Owner and parent first (the activity checks of the frame loop read them), then the
+    // pose and its stamp, which every write of a pose touches: one cache line in all.
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::uint64_t changeStamp_ = 0;
-    // The world matrix as of worldComputedAt_, found current at worldCheckedAt_ (counts of
-    // changeCount()): a pose asked for many times between moves is composed once.
-    mutable Mat4 world_{1.0f};
-    mutable std::uint64_t worldComputedAt_ = 0;
-    mutable std::uint64_t worldCheckedAt_ = 0;
-    mutable bool worldValid_ = false;
-    std::vector<Transform*> children_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    // The world matrix as of worldComputedAt_, found current at worldCheckedAt_ (counts of
+    // changeCount()): a pose asked for many times between moves is composed once.
+    mutable bool worldValid_ = false;
+    mutable std::uint64_t worldComputedAt_ = 0;
+    mutable std::uint64_t worldCheckedAt_ = 0;
+    mutable Mat4 world_{1.0f};
+    // The inverse of world_ while inverseValid_, kept apart: only transforms whose children
+    // are placed in world space (a tower whose pillows move) ever need it.
+    mutable std::unique_ptr<Mat4> inverse_;
+    mutable bool inverseValid_ = false;
+    std::vector<Transform*> children_;
 };
 
 }  // namespace engine

@@ -17,8 +17,7 @@ void BoxCollider::setSize(const Vec3& size) {
 
 void BoxCollider::computeShape(ColliderShape& r_shape) const {
     const Transform& t = transform();
-    r_shape.localToWorld = glm::translate(t.localToWorldMatrix(), center_);
-    r_shape.worldToLocal = glm::inverse(r_shape.localToWorld);
+    r_shape.setLocalToWorld(glm::translate(t.localToWorldMatrix(), center_));
     r_shape.worldCenter = Vec3(r_shape.localToWorld[3]);
     r_shape.worldRadius = 0.0f;
     // World box of the oriented box: centre plus the absolute axes times the half size.
@@ -35,8 +34,8 @@ bool BoxCollider::intersectRay(const Ray& ray, float maxDistance, float& r_dista
     const ColliderShape& s = shape();
     // In the box's own space the ray parameter stays the world distance, as the
     // direction is carried through the same (affine) matrix unnormalised.
-    const Vec3 o = Vec3(s.worldToLocal * Vec4(ray.origin, 1.0f));
-    const Vec3 d = Vec3(s.worldToLocal * Vec4(ray.direction, 0.0f));
+    const Vec3 o = Vec3(s.worldToLocal() * Vec4(ray.origin, 1.0f));
+    const Vec3 d = Vec3(s.worldToLocal() * Vec4(ray.direction, 0.0f));
     const Vec3 half = size_ * 0.5f;
     float tMin = 0.0f;
     float tMax = maxDistance;
@@ -70,7 +69,7 @@ bool BoxCollider::intersectRay(const Ray& ray, float maxDistance, float& r_dista
     } else {
         localNormal = -glm::normalize(d);  // the ray starts inside
     }
-    const Vec3 n = glm::transpose(glm::mat3(s.worldToLocal)) * localNormal;
+    const Vec3 n = glm::transpose(glm::mat3(s.worldToLocal())) * localNormal;
     const float len = glm::length(n);
     r_normal = len > 1e-12f ? n / len : Vec3(0, 1, 0);
     return true;
@@ -78,7 +77,7 @@ bool BoxCollider::intersectRay(const Ray& ray, float maxDistance, float& r_dista
 
 Vec3 BoxCollider::closestPoint(const Vec3& point) const {
     const ColliderShape& s = shape();
-    const Vec3 local = Vec3(s.worldToLocal * Vec4(point, 1.0f));
+    const Vec3 local = Vec3(s.worldToLocal() * Vec4(point, 1.0f));
     const Vec3 half = size_ * 0.5f;
     const Vec3 clamped = glm::clamp(local, -half, half);
     return Vec3(s.localToWorld * Vec4(clamped, 1.0f));

@@ -27,11 +27,28 @@ struct Bounds {
 // one of its parents changed.
 struct ColliderShape {
     Mat4 localToWorld{1.0f};
-    Mat4 worldToLocal{1.0f};
     Bounds bounds;
     Vec3 worldCenter{0, 0, 0};
     float worldRadius = 0.0f;  // spheres
     Vec3 localHalfSize{0, 0, 0};  // boxes: half the size, in the box's own units
+
+    // Inverted when first asked for after a recompute: trigger checks never need it,
+    // only ray casts and closest points do.
+    const Mat4& worldToLocal() const {
+        if (!inverseValid_) {
+            inverse_ = glm::inverse(localToWorld);
+            inverseValid_ = true;
+        }
+        return inverse_;
+    }
+    void setLocalToWorld(const Mat4& m) {
+        localToWorld = m;
+        inverseValid_ = false;
+    }
+
+private:
+    mutable Mat4 inverse_{1.0f};
+    mutable bool inverseValid_ = true;
 };
 
 // A shape on an object that ray casts hit and that reports trigger contacts. Its layer

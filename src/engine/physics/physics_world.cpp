@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -179,9 +180,16 @@ void PhysicsWorld::prepareSweep() {
     }
     sweepMinX_.resize(sweep_.size());
     sweepMaxX_.resize(sweep_.size());
+    sweepReach_.resize(sweep_.size());
+    float reach = -std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
-        sweepMinX_[i] = sweep_[i]->shape_.bounds.min.x;
-        sweepMaxX_[i] = sweep_[i]->shape_.bounds.max.x;
+        const float minX = sweep_[i]->shape_.bounds.min.x;
+        const float maxX = sweep_[i]->shape_.bounds.max.x;
+        sweepMinX_[i] = minX;
+        sweepMaxX_[i] = maxX;
+        // A box that is not a number reaches everywhere, so the sweep never starts past it.
+        reach = std::isnan(minX) || std::isnan(maxX) ? std::numeric_limits<float>::infinity() : std::max(reach, maxX);
+        sweepReach_[i] = reach;
     }
 }
 
@@ -319,7 +327,11 @@ void PhysicsWorld::updateTriggers() {
         Collider* a = sweep_[i];
         if (!a->isTrigger() || a->isDestroying()) continue;
         const Bounds& ba = a->shape_.bounds;
-        for (std::size_t j = 0; j < n && sweepMinX_[j] < ba.max.x; ++j) {
+        // Colliders before `first` all end left of this trigger (their running right edge
+        // does), so the sweep passes over them.
+        const auto first = static_cast<std::size_t>(
+            std::upper_bound(sweepReach_.begin(), sweepReach_.end(), ba.min.x) - sweepReach_.begin());
+        for (std::size_t j = first; j < n && sweepMinX_[j] < ba.max.x; ++j) {
             if (j == i || sweepMaxX_[j] <= ba.min.x) continue;
             Collider* b = sweep_[j];
             if (!ba.intersects(b->shape_.bounds) || b->isDestroying()) continue;

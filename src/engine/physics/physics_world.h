@@ -76,6 +76,7 @@ private:
     std::vector<Collider*> sweep_;
     std::vector<float> sweepMinX_;
     std::vector<float> sweepMaxX_;
+    std::vector<float> sweepReach_;  // the largest right edge up to each place in the sweep
     std::uint64_t sweepVersion_ = 0;
 
     // The state the trigger contacts were last checked against.

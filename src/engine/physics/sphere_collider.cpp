@@ -17,8 +17,7 @@ void SphereCollider::setRadius(float radius) {
 
 void SphereCollider::computeShape(ColliderShape& r_shape) const {
     const Transform& t = transform();
-    r_shape.localToWorld = glm::translate(t.localToWorldMatrix(), center_);
-    r_shape.worldToLocal = glm::inverse(r_shape.localToWorld);
+    r_shape.setLocalToWorld(glm::translate(t.localToWorldMatrix(), center_));
     r_shape.worldCenter = Vec3(r_shape.localToWorld[3]);
     const Vec3 scale = glm::abs(t.lossyScale());
     r_shape.worldRadius = std::max(radius_ * std::max({scale.x, scale.y, scale.z}), 1e-6f);

@@ -319,7 +319,12 @@ void RoutineScheduler::resume(Entry& entry, const Clock& clock) {
     current_ = &entry;
     g_current = this;
     entry.parked = Parked::None;
-    entry.coroutine.promise().wait = RoutineWait{};
+    // The wait is over: a step that suspends on anything but the engine's waits parks for
+    // the next frame, and a condition's captures go now. Every other field of the wait is
+    // set anew by the next wait before anything reads it.
+    RoutineWait& wait = entry.coroutine.promise().wait;
+    wait.kind = RoutineWait::Kind::None;
+    if (wait.condition) wait.condition = nullptr;
     entry.coroutine.resume();
     current_ = previous;
     g_current = previousScheduler;

@@ -47,13 +47,17 @@ ElasticShape elasticShape(const EaseParams& params, float defaultPeriod) {
 
 float pow2(float x) { return std::exp2(x); }
 
+float overshootOf(const EaseParams& params) {
+    return std::isfinite(params.overshoot) ? params.overshoot : EaseParams::DefaultOvershoot;
+}
+
 }  // namespace
 
 float evaluateEase(Ease ease, float t, const EaseParams& params) {
-    if (!std::isfinite(t)) return 0.0f;
-    if (t <= 0.0f) t = 0.0f;
-    if (t >= 1.0f) t = 1.0f;
-    const float s = std::isfinite(params.overshoot) ? params.overshoot : EaseParams::DefaultOvershoot;
+    if (!(t > 0.0f && t < 1.0f)) {  // one test on the way of every progress within (0, 1)
+        if (!std::isfinite(t)) return 0.0f;
+        t = t <= 0.0f ? 0.0f : 1.0f;
+    }
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1.0f - std::cos(t * Pi / 2.0f);
@@ -82,13 +86,17 @@ float evaluateEase(Ease ease, float t, const EaseParams& params) {
         case Ease::InOutCirc:
             return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                             : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
-        case Ease::InBack: return t * t * ((s + 1.0f) * t - s);
+        case Ease::InBack: {
+            const float s = overshootOf(params);
+            return t * t * ((s + 1.0f) * t - s);
+        }
         case Ease::OutBack: {
+            const float s = overshootOf(params);
             const float u = t - 1.0f;
             return u * u * ((s + 1.0f) * u + s) + 1.0f;
         }
         case Ease::InOutBack: {
-            const float s2 = s * 1.525f;
+            const float s2 = overshootOf(params) * 1.525f;
             if (t < 0.5f) {
                 const float u = 2.0f * t;
                 return u * u * ((s2 + 1.0f) * u - s2) / 2.0f;

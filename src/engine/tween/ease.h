@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 // The usual easing shapes. Each maps progress t in [0, 1] to an interpolation factor
 // that starts at 0 and ends at 1; Back and Elastic overshoot on the way.
-enum class Ease {
+enum class Ease : std::uint8_t {
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,

@@ -1,26 +1,41 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/math.h"
 
 namespace engine {
 
 // Turns Euler angles into a rotation for a tween that writes them every step, keeping
 // the quaternion of each axis whose angle did not change since the last step: a tween
-// turning about one axis pays for that axis only. Gives exactly quatFromEuler's result.
+// turning about one axis pays for that axis only. Gives quatFromEuler's result (but for
+// the sign of a zero component).
 class EulerRotationCache final {
 public:
     Quat rotation(const Vec3& degrees) {
-        for (int axis = 0; axis < 3; ++axis) {
-            if (valid_ && degrees[axis] == angles_[axis]) continue;
-            const Vec3 unit(axis == 0 ? 1.0f : 0.0f, axis == 1 ? 1.0f : 0.0f, axis == 2 ? 1.0f : 0.0f);
-            axes_[axis] = glm::angleAxis(degrees[axis] * DegToRad, unit);
-            angles_[axis] = degrees[axis];
-        }
+        if (!valid_ || degrees.x != angles_.x) axes_[0] = about(angles_.x = degrees.x, 0);
+        if (!valid_ || degrees.y != angles_.y) axes_[1] = about(angles_.y = degrees.y, 1);
+        if (!valid_ || degrees.z != angles_.z) axes_[2] = about(angles_.z = degrees.z, 2);
         valid_ = true;
-        return axes_[1] * axes_[0] * axes_[2];  // as quatFromEuler: yaw, pitch, roll
+        // As quatFromEuler: yaw, pitch, roll. An axis at zero is the identity and is left
+        // out of the product (most tweens turn about one axis).
+        Quat q = axes_[1];
+        if (angles_.x != 0.0f) q = q * axes_[0];
+        if (angles_.z != 0.0f) q = q * axes_[2];
+        return q;
     }
 
 private:
+    // glm::angleAxis about one unit axis, with its zero components left zero.
+    static Quat about(float degrees, int axis) {
+        const float half = degrees * DegToRad * 0.5f;
+        const float s = std::sin(half);
+        const float c = std::cos(half);
+        if (axis == 0) return Quat(c, s, 0.0f, 0.0f);
+        if (axis == 1) return Quat(c, 0.0f, s, 0.0f);
+        return Quat(c, 0.0f, 0.0f, s);
+    }
+
     Vec3 angles_{0.0f};
     Quat axes_[3];
     bool valid_ = false;

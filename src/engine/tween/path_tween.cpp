@@ -45,7 +45,7 @@ Vec3 PathTween::curvePoint(std::size_t segment, float s) const {
                    (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * s3);
 }
 
-void PathTween::begin(Object* target) {
+void PathTween::begin(TweenCore&, Object* target) {
     nodes_.clear();
     nodes_.push_back(channel_.get(target));
     for (const Vec3& p : points_) {
@@ -79,7 +79,7 @@ Vec3 PathTween::pointAt(float fraction) const {
     return samples_[i - 1] + (samples_[i] - samples_[i - 1]) * s;
 }
 
-void PathTween::apply(Object* target, float eased, float) {
+void PathTween::apply(Object* target, float eased) {
     const Vec3 p = pointAt(eased);
     const Vec3 before = channel_.get(target);
     channel_.set(target, p);
@@ -106,9 +106,9 @@ void PathTween::apply(Object* target, float eased, float) {
 JumpTween::JumpTween(Vec3Channel channel, const Vec3& end, float power, int jumps)
     : channel_(std::move(channel)), end_(end), power_(std::isfinite(power) ? power : 0.0f), jumps_(std::max(1, jumps)) {}
 
-void JumpTween::begin(Object* target) { start_ = channel_.get(target); }
+void JumpTween::begin(TweenCore&, Object* target) { start_ = channel_.get(target); }
 
-void JumpTween::apply(Object* target, float eased, float) {
+void JumpTween::apply(Object* target, float eased) {
     Vec3 p = start_ + (end_ - start_) * eased;
     const float hops = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(jumps_);
     const float f = hops - std::floor(hops);

@@ -16,15 +16,14 @@ enum class PathType {
 // Moves a transform along a path that starts where it stands when the tween begins
 // and passes through the given points, at an even speed along the path's length.
 // `resolution` is the number of samples per segment used to measure a curved path.
-class PathTween final : public TweenCore {
+class PathTween final : public TweenDriver {
 public:
     enum class Look { None, AtPoint, AtTransform, Ahead };
 
     PathTween(Vec3Channel channel, std::vector<Vec3> points, PathType type, int resolution);
 
-    void begin(Object* target) override;
-    void apply(Object* target, float eased, float t) override;
-    const char* kind() const override { return "path"; }
+    void begin(TweenCore& core, Object* target) override;
+    void apply(Object* target, float eased) override;
 
     void lookAtPoint(const Vec3& point);
     void lookAtTransform(GameObject& target);
@@ -50,13 +49,12 @@ private:
 };
 
 // Moves a transform to `end` in `jumps` hops of height `power` (along world up).
-class JumpTween final : public TweenCore {
+class JumpTween final : public TweenDriver {
 public:
     JumpTween(Vec3Channel channel, const Vec3& end, float power, int jumps);
 
-    void begin(Object* target) override;
-    void apply(Object* target, float eased, float t) override;
-    const char* kind() const override { return "jump"; }
+    void begin(TweenCore& core, Object* target) override;
+    void apply(Object* target, float eased) override;
 
 private:
     Vec3Channel channel_;

@@ -23,16 +23,17 @@ inline Color offset(const Color& s, const Color& by) { return {s.r + by.r, s.g +
 inline Quat offset(const Quat& start, const Quat& by) { return start * by; }
 }  // namespace tween_values
 
-// Drives one value of type V (float, Vec2, Vec3, Color or Quat) from its start to an end value through a getter and a
-// setter. Position, scale, rotation, colour, fade and plain value tweens are all this.
+// Drives one value of type V (float, Vec2, Vec3, Color or Quat) from its start to an end
+// value through a getter and a setter: colour, fade, rectangle, fill and plain value
+// tweens are all this.
 template <class V>
-class PropertyTween final : public TweenCore {
+class PropertyTween final : public TweenDriver {
 public:
     using Getter = std::function<V(Object*)>;
     using Setter = std::function<void(Object*, const V&)>;
 
-    PropertyTween(const char* kind, Getter getter, Setter setter, V end)
-        : kind_(kind), get_(std::move(getter)), set_(std::move(setter)), end_(std::move(end)) {}
+    PropertyTween(Getter getter, Setter setter, V end)
+        : get_(std::move(getter)), set_(std::move(setter)), end_(std::move(end)) {}
 
     // A tween whose start value is given rather than read (plain value tweens).
     void setStart(const V& start) {
@@ -41,34 +42,32 @@ public:
     }
 
     // Runs from `value` to the current value instead, writing `value` at once.
-    void setFrom(Object* target, const V& value) {
+    void setFrom(TweenCore& core, Object* target, const V& value) {
         if (get_) end_ = get_(target);
-        relative = false;
+        core.relative = false;
         setStart(value);
         if (set_) set_(target, value);
     }
 
-    void begin(Object* target) override {
+    void begin(TweenCore& core, Object* target) override {
         if (!haveStart_) {
             if (get_) start_ = get_(target);
             haveStart_ = true;
         }
-        if (relative) {
+        if (core.relative) {
             end_ = tween_values::offset(start_, end_);
-            relative = false;
+            core.relative = false;
         }
     }
 
-    void apply(Object* target, float eased, float) override {
+    void apply(Object* target, float eased) override {
         if (set_) set_(target, tween_values::interpolate(start_, end_, eased));
     }
 
-    const char* kind() const override { return kind_; }
     const V& startValue() const { return start_; }
     const V& endValue() const { return end_; }
 
 private:
-    const char* kind_;
     Getter get_;
     Setter set_;
     V start_{};

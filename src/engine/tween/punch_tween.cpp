@@ -32,36 +32,27 @@ Vec3 turnAway(const Vec3& dir, float degrees) {
 
 }  // namespace
 
-PunchTween::PunchTween(const char* kind, Vec3Channel channel, const Vec3& punch, int vibrato, float elasticity)
-    : kind_(kind),
-      channel_(std::move(channel)),
-      punch_(punch),
-      vibrato_(std::max(1, vibrato)),
-      elasticity_(std::isfinite(elasticity) ? std::clamp(elasticity, 0.0f, 1.0f) : 1.0f) {}
+int punchVibrato(int vibrato) { return std::max(1, vibrato); }
 
-void PunchTween::begin(Object* target) { start_ = channel_.get(target); }
+float punchElasticity(float elasticity) { return std::isfinite(elasticity) ? std::clamp(elasticity, 0.0f, 1.0f) : 1.0f; }
 
-Vec3 PunchTween::offsetAt(float t) const {
+Vec3 punchOffset(const Vec3& punch, int vibrato, float elasticity, float t) {
     if (!(t > 0.0f) || t >= 1.0f) return Vec3(0.0f);
-    const float wave = std::sin(std::numbers::pi_v<float> * static_cast<float>(vibrato_) * t);
-    const float swing = wave >= 0.0f ? wave : wave * elasticity_;
-    return punch_ * ((1.0f - t) * swing);
+    const float wave = std::sin(std::numbers::pi_v<float> * static_cast<float>(vibrato) * t);
+    const float swing = wave >= 0.0f ? wave : wave * elasticity;
+    return punch * ((1.0f - t) * swing);
 }
 
-void PunchTween::apply(Object* target, float eased, float) { channel_.set(target, start_ + offsetAt(eased)); }
-
-ShakeTween::ShakeTween(const char* kind, Vec3Channel channel, const Vec3& strength, int vibrato, float randomness,
-                       bool fadeOut)
-    : kind_(kind),
-      channel_(std::move(channel)),
+ShakeTween::ShakeTween(Vec3Channel channel, const Vec3& strength, int vibrato, float randomness, bool fadeOut)
+    : channel_(std::move(channel)),
       strength_(strength),
       vibrato_(std::max(1, vibrato)),
       randomness_(std::isfinite(randomness) ? std::clamp(randomness, 0.0f, 180.0f) : 90.0f),
       fadeOut_(fadeOut) {}
 
-void ShakeTween::begin(Object* target) {
+void ShakeTween::begin(TweenCore& core, Object* target) {
     start_ = channel_.get(target);
-    const double wanted = std::ceil(static_cast<double>(vibrato_) * std::max(0.0f, duration));
+    const double wanted = std::ceil(static_cast<double>(vibrato_) * std::max(0.0f, core.duration));
     const int kicks = std::clamp(std::isfinite(wanted) ? static_cast<int>(wanted) : 1, 1, MaxShakeKicks);
     offsets_.assign(static_cast<std::size_t>(kicks) + 1, Vec3(0.0f));
     Vec3 dir = randomUnitVector();
@@ -73,7 +64,7 @@ void ShakeTween::begin(Object* target) {
     }
 }
 
-void ShakeTween::apply(Object* target, float eased, float) {
+void ShakeTween::apply(Object* target, float eased) {
     if (offsets_.size() < 2) {
         channel_.set(target, start_);
         return;

@@ -25,65 +25,75 @@ Vec3Channel localPositionChannel() {
 Vec3Channel localScaleChannel() {
     return {[](Object* o) { return tf(o).localScale(); }, [](Object* o, const Vec3& v) { tf(o).setLocalScale(v); }};
 }
-// Euler-angle tweens write a rotation every step; each keeps the quaternions of the axes
-// that stay still.
+// A shake of Euler angles writes a rotation every step, keeping the quaternions of the
+// axes that stay still.
 Vec3Channel localEulerChannel() {
     return {[](Object* o) { return tf(o).localEulerAngles(); },
             [cache = EulerRotationCache{}](Object* o, const Vec3& v) mutable {
                 tf(o).setLocalRotation(cache.rotation(v));
             }};
 }
-Vec3Channel eulerChannel() {
-    return {[](Object* o) { return tf(o).eulerAngles(); },
-            [cache = EulerRotationCache{}](Object* o, const Vec3& v) mutable { tf(o).setRotation(cache.rotation(v)); }};
-}
 
 // A tween that writes only its transform, from its own progress alone.
-std::unique_ptr<TweenCore> posing(std::unique_ptr<TweenCore> core) {
-    core->posesTransform = true;
+TweenCore posing(TweenDrive drive, const char* kind) {
+    TweenCore core;
+    core.drive = drive;
+    core.kind = kind;
+    core.posesTransform = true;
     return core;
 }
 
-Tween vec3Tween(Transform& t, const char* kind, Vec3Channel channel, const Vec3& end, float duration,
-                Tween (*start)(std::unique_ptr<TweenCore>, Object*, float)) {
-    auto core = std::make_unique<PropertyTween<Vec3>>(kind, std::move(channel.get), std::move(channel.set), end);
-    return start(posing(std::move(core)), &t.gameObject(), duration);
+TweenCore vectorTween(TweenDrive drive, const char* kind, const Vec3& end) {
+    TweenCore core = posing(drive, kind);
+    core.end = end;
+    return core;
 }
 
 // One axis of a position, world or local.
-Tween axisTween(Transform& t, const char* kind, bool local, int axis, float end, float duration,
-                Tween (*start)(std::unique_ptr<TweenCore>, Object*, float)) {
-    auto get = [local, axis](Object* o) {
-        const Vec3 p = local ? tf(o).localPosition() : tf(o).position();
-        return p[axis];
-    };
-    auto set = [local, axis](Object* o, const float& v) {
-        Vec3 p = local ? tf(o).localPosition() : tf(o).position();
-        p[axis] = v;
-        if (local) {
-            tf(o).setLocalPosition(p);
-        } else {
-            tf(o).setPosition(p);
-        }
-    };
-    auto core = std::make_unique<PropertyTween<float>>(kind, get, set, end);
-    return start(posing(std::move(core)), &t.gameObject(), duration);
+TweenCore axisTween(bool local, int axis, float end) {
+    TweenCore core = posing(local ? TweenDrive::LocalPositionAxis : TweenDrive::PositionAxis, local ? "local move" : "move");
+    core.axis = static_cast<std::uint8_t>(axis);
+    core.end.x = end;
+    return core;
+}
+
+TweenCore punchTween(TweenDrive drive, const char* kind, const Vec3& punch, int vibrato, float elasticity) {
+    TweenCore core = vectorTween(drive, kind, punch);
+    core.vibrato = punchVibrato(vibrato);
+    core.elasticity = punchElasticity(elasticity);
+    core.ease = Ease::Linear;
+    return core;
+}
+
+TweenCore rotationTween(TweenDrive drive, const char* kind, const Vec3& eulerDegrees) {
+    TweenCore core = posing(drive, kind);
+    core.endRotation = quatFromEuler(eulerDegrees);
+    return core;
 }
 
 }  // namespace
 
-Tween Tween::start(std::unique_ptr<TweenCore> core, Object* link, float duration) {
+Tween Tween::start(TweenCore core, Object* link, float duration) {
     TweenSystem* system = TweenSystem::current();
     if (system == nullptr) {
-        Log::warning(std::string("a ") + core->kind() + " tween was asked for with no engine running; ignored");
+        Log::warning(std::string("a ") + core.kind + " tween was asked for with no engine running; ignored");
         return Tween{};
     }
-    core->duration = safeDuration(duration);
+    core.duration = safeDuration(duration);
     if (link != nullptr) {
-        core->linked = true;
-        core->link = link;
+        core.linked = true;
+        core.link = link;
+        core.subject = link;
     }
     return Tween(system->add(std::move(core)));
+}
+
+TweenCore Tween::driven(std::unique_ptr<TweenDriver> driver, const char* kind) {
+    TweenCore core;
+    core.drive = TweenDrive::Driver;
+    core.kind = kind;
+    core.driver = std::move(driver);
+    return core;
 }
 
 TweenCore* Tween::core() const {
@@ -94,101 +104,103 @@ TweenCore* Tween::core() const {
 // --- Transforms ----------------------------------------------------------------------
 
 Tween Tween::move(Transform& t, const Vec3& to, float duration) {
-    return vec3Tween(t, "move", positionChannel(), to, duration, &Tween::start);
+    return start(vectorTween(TweenDrive::Position, "move", to), &t.gameObject(), duration);
 }
-Tween Tween::moveX(Transform& t, float to, float duration) { return axisTween(t, "move", false, 0, to, duration, &Tween::start); }
-Tween Tween::moveY(Transform& t, float to, float duration) { return axisTween(t, "move", false, 1, to, duration, &Tween::start); }
-Tween Tween::moveZ(Transform& t, float to, float duration) { return axisTween(t, "move", false, 2, to, duration, &Tween::start); }
+Tween Tween::moveX(Transform& t, float to, float duration) { return start(axisTween(false, 0, to), &t.gameObject(), duration); }
+Tween Tween::moveY(Transform& t, float to, float duration) { return start(axisTween(false, 1, to), &t.gameObject(), duration); }
+Tween Tween::moveZ(Transform& t, float to, float duration) { return start(axisTween(false, 2, to), &t.gameObject(), duration); }
 Tween Tween::localMove(Transform& t, const Vec3& to, float duration) {
-    return vec3Tween(t, "local move", localPositionChannel(), to, duration, &Tween::start);
+    return start(vectorTween(TweenDrive::LocalPosition, "local move", to), &t.gameObject(), duration);
 }
 Tween Tween::localMoveX(Transform& t, float to, float duration) {
-    return axisTween(t, "local move", true, 0, to, duration, &Tween::start);
+    return start(axisTween(true, 0, to), &t.gameObject(), duration);
 }
 Tween Tween::localMoveY(Transform& t, float to, float duration) {
-    return axisTween(t, "local move", true, 1, to, duration, &Tween::start);
+    return start(axisTween(true, 1, to), &t.gameObject(), duration);
 }
 Tween Tween::localMoveZ(Transform& t, float to, float duration) {
-    return axisTween(t, "local move", true, 2, to, duration, &Tween::start);
+    return start(axisTween(true, 2, to), &t.gameObject(), duration);
 }
 Tween Tween::scale(Transform& t, const Vec3& to, float duration) {
-    return vec3Tween(t, "scale", localScaleChannel(), to, duration, &Tween::start);
+    return start(vectorTween(TweenDrive::LocalScale, "scale", to), &t.gameObject(), duration);
 }
 Tween Tween::scale(Transform& t, float uniform, float duration) { return scale(t, Vec3(uniform), duration); }
 
 Tween Tween::rotate(Transform& t, const Vec3& eulerDegrees, float duration, RotateMode mode) {
-    if (mode == RotateMode::FullAngle) return vec3Tween(t, "rotate", eulerChannel(), eulerDegrees, duration, &Tween::start);
-    auto core = std::make_unique<PropertyTween<Quat>>(
-        "rotate", [](Object* o) { return tf(o).rotation(); }, [](Object* o, const Quat& q) { tf(o).setRotation(q); },
-        quatFromEuler(eulerDegrees));
-    return start(posing(std::move(core)), &t.gameObject(), duration);
+    if (mode == RotateMode::FullAngle) {
+        return start(vectorTween(TweenDrive::EulerAngles, "rotate", eulerDegrees), &t.gameObject(), duration);
+    }
+    return start(rotationTween(TweenDrive::Rotation, "rotate", eulerDegrees), &t.gameObject(), duration);
 }
 
 Tween Tween::localRotate(Transform& t, const Vec3& eulerDegrees, float duration, RotateMode mode) {
     if (mode == RotateMode::FullAngle) {
-        return vec3Tween(t, "local rotate", localEulerChannel(), eulerDegrees, duration, &Tween::start);
+        return start(vectorTween(TweenDrive::LocalEulerAngles, "local rotate", eulerDegrees), &t.gameObject(), duration);
     }
-    auto core = std::make_unique<PropertyTween<Quat>>(
-        "local rotate", [](Object* o) { return tf(o).localRotation(); },
-        [](Object* o, const Quat& q) { tf(o).setLocalRotation(q); }, quatFromEuler(eulerDegrees));
-    return start(posing(std::move(core)), &t.gameObject(), duration);
+    return start(rotationTween(TweenDrive::LocalRotation, "local rotate", eulerDegrees), &t.gameObject(), duration);
 }
 
 Tween Tween::punchPosition(Transform& t, const Vec3& punch, float duration, int vibrato, float elasticity) {
-    auto core = std::make_unique<PunchTween>("punch position", localPositionChannel(), punch, vibrato, elasticity);
-    core->ease = Ease::Linear;
-    return start(posing(std::move(core)), &t.gameObject(), duration);
+    return start(punchTween(TweenDrive::PunchPosition, "punch position", punch, vibrato, elasticity), &t.gameObject(),
+                 duration);
 }
 Tween Tween::punchScale(Transform& t, const Vec3& punch, float duration, int vibrato, float elasticity) {
-    auto core = std::make_unique<PunchTween>("punch scale", localScaleChannel(), punch, vibrato, elasticity);
-    core->ease = Ease::Linear;
-    return start(posing(std::move(core)), &t.gameObject(), duration);
+    return start(punchTween(TweenDrive::PunchScale, "punch scale", punch, vibrato, elasticity), &t.gameObject(),
+                 duration);
 }
 Tween Tween::punchRotation(Transform& t, const Vec3& punchDegrees, float duration, int vibrato, float elasticity) {
-    auto core = std::make_unique<PunchTween>("punch rotation", localEulerChannel(), punchDegrees, vibrato, elasticity);
-    core->ease = Ease::Linear;
-    return start(posing(std::move(core)), &t.gameObject(), duration);
+    return start(punchTween(TweenDrive::PunchRotation, "punch rotation", punchDegrees, vibrato, elasticity),
+                 &t.gameObject(), duration);
 }
 
 namespace {
-Tween shake(Transform& t, const char* kind, Vec3Channel channel, float duration, const Vec3& strength, int vibrato,
-            float randomness, bool fadeOut, Tween (*start)(std::unique_ptr<TweenCore>, Object*, float)) {
-    auto core = std::make_unique<ShakeTween>(kind, std::move(channel), strength, vibrato, randomness, fadeOut);
-    core->ease = Ease::Linear;
-    return start(posing(std::move(core)), &t.gameObject(), duration);
+// Shakes, jumps and paths go through drivers; shakes and jumps only pose their transform.
+TweenCore posingDriver(std::unique_ptr<TweenDriver> driver, const char* kind) {
+    TweenCore core = posing(TweenDrive::Driver, kind);
+    core.driver = std::move(driver);
+    return core;
+}
+TweenCore shake(const char* kind, Vec3Channel channel, const Vec3& strength, int vibrato, float randomness,
+                bool fadeOut) {
+    TweenCore core =
+        posingDriver(std::make_unique<ShakeTween>(std::move(channel), strength, vibrato, randomness, fadeOut), kind);
+    core.ease = Ease::Linear;
+    return core;
 }
 }  // namespace
 
 Tween Tween::shakePosition(Transform& t, float duration, const Vec3& strength, int vibrato, float randomness,
                            bool fadeOut) {
-    return shake(t, "shake position", localPositionChannel(), duration, strength, vibrato, randomness, fadeOut,
-                 &Tween::start);
+    return start(shake("shake position", localPositionChannel(), strength, vibrato, randomness, fadeOut),
+                 &t.gameObject(), duration);
 }
 Tween Tween::shakeRotation(Transform& t, float duration, const Vec3& strengthDegrees, int vibrato, float randomness,
                            bool fadeOut) {
-    return shake(t, "shake rotation", localEulerChannel(), duration, strengthDegrees, vibrato, randomness, fadeOut,
-                 &Tween::start);
+    return start(shake("shake rotation", localEulerChannel(), strengthDegrees, vibrato, randomness, fadeOut),
+                 &t.gameObject(), duration);
 }
 Tween Tween::shakeScale(Transform& t, float duration, const Vec3& strength, int vibrato, float randomness,
                         bool fadeOut) {
-    return shake(t, "shake scale", localScaleChannel(), duration, strength, vibrato, randomness, fadeOut,
-                 &Tween::start);
+    return start(shake("shake scale", localScaleChannel(), strength, vibrato, randomness, fadeOut),
+                 &t.gameObject(), duration);
 }
 
 Tween Tween::path(Transform& t, std::vector<Vec3> points, float duration, PathType type, int resolution) {
-    auto core = std::make_unique<PathTween>(positionChannel(), std::move(points), type, resolution);
-    return start(std::move(core), &t.gameObject(), duration);
+    return start(driven(std::make_unique<PathTween>(positionChannel(), std::move(points), type, resolution), "path"),
+                 &t.gameObject(), duration);
 }
 Tween Tween::localPath(Transform& t, std::vector<Vec3> points, float duration, PathType type, int resolution) {
-    auto core = std::make_unique<PathTween>(localPositionChannel(), std::move(points), type, resolution);
-    return start(std::move(core), &t.gameObject(), duration);
+    return start(
+        driven(std::make_unique<PathTween>(localPositionChannel(), std::move(points), type, resolution), "path"),
+        &t.gameObject(), duration);
 }
 Tween Tween::jump(Transform& t, const Vec3& to, float power, int jumps, float duration) {
-    return start(posing(std::make_unique<JumpTween>(positionChannel(), to, power, jumps)), &t.gameObject(), duration);
+    return start(posingDriver(std::make_unique<JumpTween>(positionChannel(), to, power, jumps), "jump"),
+                 &t.gameObject(), duration);
 }
 Tween Tween::localJump(Transform& t, const Vec3& to, float power, int jumps, float duration) {
-    return start(posing(std::make_unique<JumpTween>(localPositionChannel(), to, power, jumps)), &t.gameObject(),
-                 duration);
+    return start(posingDriver(std::make_unique<JumpTween>(localPositionChannel(), to, power, jumps), "jump"),
+                 &t.gameObject(), duration);
 }
 
 // --- Colours and values ----------------------------------------------------------------
@@ -199,22 +211,22 @@ Tween Tween::color(Object* link, std::function<Color()> get, std::function<void(
 }
 
 Tween Tween::value(float from, float to, float duration, std::function<void(float)> onValue) {
-    auto core = std::make_unique<PropertyTween<float>>(
-        "value", nullptr, [onValue = std::move(onValue)](Object*, const float& v) { if (onValue) onValue(v); }, to);
-    core->setStart(from);
-    return start(std::move(core), nullptr, duration);
+    auto driver = std::make_unique<PropertyTween<float>>(
+        nullptr, [onValue = std::move(onValue)](Object*, const float& v) { if (onValue) onValue(v); }, to);
+    driver->setStart(from);
+    return start(driven(std::move(driver), "value"), nullptr, duration);
 }
 
 Tween Tween::value(const Vec3& from, const Vec3& to, float duration, std::function<void(const Vec3&)> onValue) {
-    auto core = std::make_unique<PropertyTween<Vec3>>(
-        "value", nullptr, [onValue = std::move(onValue)](Object*, const Vec3& v) { if (onValue) onValue(v); }, to);
-    core->setStart(from);
-    return start(std::move(core), nullptr, duration);
+    auto driver = std::make_unique<PropertyTween<Vec3>>(
+        nullptr, [onValue = std::move(onValue)](Object*, const Vec3& v) { if (onValue) onValue(v); }, to);
+    driver->setStart(from);
+    return start(driven(std::move(driver), "value"), nullptr, duration);
 }
 
 Tween Tween::delayedCall(float seconds, std::function<void()> call) {
-    auto core = std::make_unique<PropertyTween<float>>("delayed call", nullptr, nullptr, 1.0f);
-    core->setStart(0.0f);
+    TweenCore core;
+    core.kind = "delayed call";
     Tween tween = start(std::move(core), nullptr, seconds);
     tween.onComplete(std::move(call));
     return tween;
@@ -250,7 +262,7 @@ Tween& Tween::setEase(Ease ease) {
     if (TweenCore* c = core()) {
         c->wrote = false;  // the next step writes its pose anew
         c->ease = ease;
-        c->curve.reset();
+        c->setCurve(nullptr);
     }
     return *this;
 }
@@ -259,7 +271,7 @@ Tween& Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
     if (TweenCore* c = core()) {
         c->wrote = false;
         c->ease = ease;
-        c->curve.reset();
+        c->setCurve(nullptr);
         if (std::isfinite(overshootOrAmplitude)) {
             c->easeParams.overshoot = overshootOrAmplitude;
             c->easeParams.amplitude = overshootOrAmplitude;
@@ -272,7 +284,7 @@ Tween& Tween::setEase(Ease ease, float overshootOrAmplitude, float period) {
 Tween& Tween::setEase(const AnimationCurve& curve) {
     if (TweenCore* c = core()) {
         c->wrote = false;
-        c->curve = std::make_shared<const AnimationCurve>(curve);
+        c->setCurve(std::make_shared<const AnimationCurve>(curve));
     }
     return *this;
 }
@@ -280,7 +292,7 @@ Tween& Tween::setEase(const AnimationCurve& curve) {
 Tween& Tween::setDelay(float seconds, bool everyLoop) {
     if (TweenCore* c = core()) {
         const float delay = safeDuration(seconds);
-        if (!c->begun) c->delayLeft = delay;
+        if (!c->begun) c->setDelayLeft(delay);
         c->delay = delay;
         c->delayEveryLoop = everyLoop;
     }
@@ -310,9 +322,11 @@ Tween& Tween::setRelative(bool relative) {
 
 Tween& Tween::setLink(Object& owner) {
     if (TweenCore* c = core()) {
-        // Unlinked tweens ignore the target argument, so linking them only adds the life check.
+        // The tween goes on writing its subject (none for a plain value tween); the link only
+        // decides when it ends and what kill-by-target matches.
         c->linked = true;
         c->link = &owner;
+        c->relinked = c->link.id() != c->subject.id();
     }
     return *this;
 }
@@ -334,16 +348,20 @@ Tween& Tween::onComplete(std::function<void()> callback) {
     return *this;
 }
 
+namespace {
+PathTween* pathOf(TweenCore* core) { return core != nullptr ? dynamic_cast<PathTween*>(core->driver.get()) : nullptr; }
+}  // namespace
+
 Tween& Tween::setLookAt(const Vec3& point) {
-    if (auto* p = dynamic_cast<PathTween*>(core())) p->lookAtPoint(point);
+    if (auto* p = pathOf(core())) p->lookAtPoint(point);
     return *this;
 }
 Tween& Tween::setLookAt(Transform& target) {
-    if (auto* p = dynamic_cast<PathTween*>(core())) p->lookAtTransform(target.gameObject());
+    if (auto* p = pathOf(core())) p->lookAtTransform(target.gameObject());
     return *this;
 }
 Tween& Tween::setOrientToPath() {
-    if (auto* p = dynamic_cast<PathTween*>(core())) p->lookAhead();
+    if (auto* p = pathOf(core())) p->lookAhead();
     return *this;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/path_tween.h"
 #include "engine/tween/property_tween.h"
+#include "engine/tween/tween_drive.h"
 #include "engine/tween/tween_system.h"
 
 namespace engine {
@@ -156,10 +157,10 @@ public:
     template <class V>
     static Tween to(Object* link, std::function<V()> get, std::function<void(const V&)> set, const V& end,
                     float duration, const char* kind = "value") {
-        auto core = std::make_unique<PropertyTween<V>>(
-            kind, [get = std::move(get)](Object*) { return get ? get() : V{}; },
+        auto driver = std::make_unique<PropertyTween<V>>(
+            [get = std::move(get)](Object*) { return get ? get() : V{}; },
             [set = std::move(set)](Object*, const V& v) { if (set) set(v); }, end);
-        return start(std::move(core), link, duration);
+        return start(driven(std::move(driver), kind), link, duration);
     }
     // A plain value from `from` to `to`, handed to `onValue` every step. It belongs to no
     // object: link it (setLink) to the one whose state it changes, so it ends with it.
@@ -219,18 +220,19 @@ public:
     explicit operator bool() const { return isActive(); }
 
 private:
-    static Tween start(std::unique_ptr<TweenCore> core, Object* link, float duration);
+    static Tween start(TweenCore core, Object* link, float duration);
+    static TweenCore driven(std::unique_ptr<TweenDriver> driver, const char* kind);
     // A value of `target` read and written through accessors of T; the tween is linked to
     // the target, so a step reaches it through the one handle lookup the step makes.
     template <class V, class T, class Get, class Set>
     static Tween onTarget(T& target, Get get, Set set, const V& end, float duration, const char* kind) {
-        auto core = std::make_unique<PropertyTween<V>>(
-            kind, [get](Object* o) { return o != nullptr ? V(get(*static_cast<T*>(o))) : V{}; },
+        auto driver = std::make_unique<PropertyTween<V>>(
+            [get](Object* o) { return o != nullptr ? V(get(*static_cast<T*>(o))) : V{}; },
             [set](Object* o, const V& v) {
                 if (o != nullptr) set(*static_cast<T*>(o), v);
             },
             end);
-        return start(std::move(core), &target, duration);
+        return start(driven(std::move(driver), kind), &target, duration);
     }
     TweenCore* core() const;
 
@@ -241,13 +243,31 @@ template <class V>
 Tween& Tween::from(const V& value) {
     TweenCore* c = core();
     if (c == nullptr) return *this;
-    Object* target = c->linked ? c->link.get() : nullptr;
-    if (c->linked && target == nullptr) return *this;
+    Object* target = nullptr;
+    if (!c->reach(target)) return *this;
     c->wrote = false;
-    if (auto* typed = dynamic_cast<PropertyTween<V>*>(c)) {
-        typed->setFrom(target, value);
+    if (tween_drive::isTransformDrive(c->drive)) {
+        if (target == nullptr) return *this;
+        Transform& t = static_cast<GameObject*>(target)->transform();
+        const tween_drive::Value kind = tween_drive::valueOf(c->drive);
+        // As for the other tweens: a value of the drive's own kind, or a number for all of a vector.
+        if constexpr (std::is_same_v<V, Vec3> || std::is_same_v<V, Quat>) {
+            tween_drive::from(*c, t, value);
+        } else if constexpr (std::is_arithmetic_v<V>) {
+            if (std::is_same_v<V, float> && kind == tween_drive::Value::Float) {
+                tween_drive::from(*c, t, static_cast<float>(value));
+            } else if (kind == tween_drive::Value::Vector) {
+                tween_drive::from(*c, t, Vec3(static_cast<float>(value)));
+            }
+        }
+        return *this;
+    }
+    if (auto* typed = dynamic_cast<PropertyTween<V>*>(c->driver.get())) {
+        typed->setFrom(*c, target, value);
     } else if constexpr (std::is_arithmetic_v<V>) {
-        if (auto* vec = dynamic_cast<PropertyTween<Vec3>*>(c)) vec->setFrom(target, Vec3(static_cast<float>(value)));
+        if (auto* vec = dynamic_cast<PropertyTween<Vec3>*>(c->driver.get())) {
+            vec->setFrom(*c, target, Vec3(static_cast<float>(value)));
+        }
     }
     return *this;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/tween/tween_drive.h"
 
 namespace engine {
 namespace {
@@ -40,27 +41,29 @@ TweenSystem& TweenSystem::install(Engine& engine) {
     return engine.addSystem<TweenSystem>();
 }
 
-TweenId TweenSystem::add(std::unique_ptr<TweenCore> core) {
-    if (!core) return {};
+TweenId TweenSystem::add(TweenCore core) {
     std::uint32_t slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
         slot = static_cast<std::uint32_t>(slots_.size());
+        if ((slot >> ChunkBits) >= chunks_.size()) chunks_.push_back(std::make_unique<TweenCore[]>(std::size_t{1} << ChunkBits));
         slots_.emplace_back();
     }
-    core->delayLeft = core->delay;
-    slots_[slot].core = std::move(core);
+    core.setDelayLeft(core.delay);
+    coreAt(slot) = std::move(core);
+    slots_[slot].used = true;
     pending_.push_back(slot);
     return TweenId{epoch_, slot, slots_[slot].generation};
 }
 
 TweenCore* TweenSystem::find(TweenId id) const {
     if (id.epoch != epoch_ || id.generation == 0 || id.slot >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[id.slot];
-    if (slot.generation != id.generation || !slot.core || slot.core->dead) return nullptr;
-    return slot.core.get();
+    const SlotState& slot = slots_[id.slot];
+    if (slot.generation != id.generation || !slot.used) return nullptr;
+    TweenCore& core = coreAt(id.slot);
+    return core.dead ? nullptr : &core;
 }
 
 void TweenSystem::afterUpdate() {
@@ -68,6 +71,46 @@ void TweenSystem::afterUpdate() {
     if (engine == nullptr) return;
     const Time::State& time = engine->timeState();
     step(time.deltaTime, time.unscaledDeltaTime);
+}
+
+// True when the tween would write the pose it wrote last onto a transform that nothing
+// has changed since the previous tween step ended (a step of no time: the time scale at
+// zero). Tweens sharing a transform then all skip, which leaves it as writing in turn
+// would; once anything writes it, every later tween of it writes too.
+inline bool TweenSystem::posesAgain(const TweenCore& core, Object* target) const {
+    // The progress first: it differs on every step that takes time.
+    return core.wrotePosition == core.position && core.posesTransform && core.wrote && target != nullptr &&
+           core.wroteForward == core.forward &&
+           static_cast<GameObject*>(target)->transform().worldChangeStamp() <= previousStepEnd_;
+}
+
+inline void TweenSystem::notePose(TweenCore& core) {
+    if (!core.posesTransform) return;
+    core.wrote = true;
+    core.wrotePosition = core.position;
+    core.wroteForward = core.forward;
+}
+
+// The step of almost every tween on almost every frame: begun, not waiting for a delay,
+// and not reaching the end of its loop. Anything else takes advance().
+inline bool TweenSystem::stepWithinLoop(TweenCore& core, Object* target, double delta) {
+    if (core.delaying || !core.begun) return false;
+    const double position = core.position + delta;
+    const double duration = core.duration;
+    if (!(duration > Epsilon) || position >= duration - Epsilon) return false;
+    core.position = position;
+    pose(core, target);
+    if (core.callbacks && core.callbacks->onUpdate) fire(core, core.callbacks->onUpdate, "tween onUpdate");
+    return true;
+}
+
+// Writes the state at the tween's progress within its loop.
+inline void TweenSystem::pose(TweenCore& core, Object* target) {
+    if (posesAgain(core, target)) return;
+    const float raw = static_cast<float>(core.position / static_cast<double>(core.duration));
+    const float t = core.forward ? raw : 1.0f - raw;
+    tween_drive::apply(core, target, core.easedAt(t));
+    notePose(core);
 }
 
 void TweenSystem::step(double scaledDelta, double unscaledDelta) {
@@ -78,32 +121,30 @@ void TweenSystem::step(double scaledDelta, double unscaledDelta) {
     // Tweens made by callbacks during this loop wait in pending_ for the next step.
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TweenCore& core = *slots_[running_[i]].core;
+        TweenCore& core = coreAt(running_[i]);
         if (core.dead || core.paused) continue;
         Object* target = nullptr;
-        if (core.linked) {
-            target = core.link.get();
-            if (target == nullptr) {
-                markDead(core);  // the target is gone: end quietly
-                continue;
-            }
+        if (!core.reach(target)) {
+            markDead(core);  // the target is gone: end quietly
+            continue;
         }
-        advance(core, target, core.unscaled ? unscaledDelta : scaledDelta);
+        const double delta = core.unscaled ? unscaledDelta : scaledDelta;
+        if (!stepWithinLoop(core, target, delta)) advance(core, target, delta);
     }
     previousStepEnd_ = Transform::changeCount();
     collect();
 }
 
 void TweenSystem::advance(TweenCore& core, Object* target, double delta) {
-    if (core.delayLeft > 0.0) {
+    if (core.delaying) {
         core.delayLeft -= delta;
         if (core.delayLeft > Epsilon) return;
         delta = std::max(0.0, -core.delayLeft);
-        core.delayLeft = 0.0;
+        core.setDelayLeft(0.0);
     }
     if (!core.begun) {
         core.begun = true;
-        core.begin(target);
+        tween_drive::begin(core, target);
         if (auto* call = core.callback(&TweenCore::Callbacks::onStart); call && !fire(core, *call, "tween onStart")) {
             return;
         }
@@ -119,7 +160,7 @@ void TweenSystem::advance(TweenCore& core, Object* target, double delta) {
         }
         // Another loop follows: show this loop's end, then turn or restart.
         const float end = core.forward ? 1.0f : 0.0f;
-        core.apply(target, core.easedAt(end), end);
+        tween_drive::apply(core, target, core.easedAt(end));
         core.position = duration > Epsilon ? std::max(0.0, core.position - duration) : 0.0;
         if (core.loopType == LoopType::Yoyo) core.forward = !core.forward;
         if (auto* call = core.callback(&TweenCore::Callbacks::onStepComplete);
@@ -127,46 +168,24 @@ void TweenSystem::advance(TweenCore& core, Object* target, double delta) {
             return;
         }
         if (core.delayEveryLoop && core.delay > 0.0f) {
-            core.delayLeft = core.delay;
+            core.setDelayLeft(core.delay);
             core.position = 0.0;
             return;
         }
         if (!(duration > Epsilon) || ++loopsThisStep >= MaxLoopsPerStep) return;
     }
-    if (!posesAgain(core, target)) {
-        const float raw = static_cast<float>(core.position / duration);
-        const float t = core.forward ? raw : 1.0f - raw;
-        core.apply(target, core.easedAt(t), t);
-        notePose(core);
-    }
+    pose(core, target);
     if (auto* call = core.callback(&TweenCore::Callbacks::onUpdate)) fire(core, *call, "tween onUpdate");
-}
-
-// True when the tween would write the pose it wrote last onto a transform that nothing
-// has changed since the previous tween step ended (a step of no time: the time scale at
-// zero). Tweens sharing a transform then all skip, which leaves it as writing in turn
-// would; once anything writes it, every later tween of it writes too.
-bool TweenSystem::posesAgain(const TweenCore& core, Object* target) const {
-    if (!core.posesTransform || !core.wrote || target == nullptr) return false;
-    return core.wrotePosition == core.position && core.wroteForward == core.forward &&
-           static_cast<GameObject*>(target)->transform().worldChangeStamp() <= previousStepEnd_;
-}
-
-void TweenSystem::notePose(TweenCore& core) {
-    if (!core.posesTransform) return;
-    core.wrote = true;
-    core.wrotePosition = core.position;
-    core.wroteForward = core.forward;
 }
 
 void TweenSystem::finish(TweenCore& core, Object* target) {
     const float end = core.forward ? 1.0f : 0.0f;
-    core.apply(target, core.easedAt(end), end);
+    tween_drive::apply(core, target, core.easedAt(end));
     markDead(core);
     if (auto* call = core.callback(&TweenCore::Callbacks::onUpdate)) fire(core, *call, "tween onUpdate");
     if (auto* call = core.callback(&TweenCore::Callbacks::onStepComplete)) fire(core, *call, "tween onStepComplete");
     if (auto* call = core.callback(&TweenCore::Callbacks::onComplete)) {
-        const std::string what = std::string("onComplete of a ") + core.kind() + " tween";
+        const std::string what = std::string("onComplete of a ") + core.kind + " tween";
         auto callback = *call;  // the callback may replace its own tween's callbacks
         Engine::guard(what.c_str(), nullptr, callback);
     }
@@ -180,20 +199,13 @@ bool TweenSystem::fire(TweenCore& core, const std::function<void()>& callback, c
 void TweenSystem::killCore(TweenCore& core, bool complete) {
     if (core.dead) return;
     Object* target = nullptr;
-    if (core.linked) {
-        target = core.link.get();
-        if (target == nullptr) {
-            markDead(core);
-            return;
-        }
-    }
-    if (!complete) {
+    if (!core.reach(target) || !complete) {
         markDead(core);
         return;
     }
     if (!core.begun) {
         core.begun = true;
-        core.begin(target);
+        tween_drive::begin(core, target);
     }
     finish(core, target);
 }
@@ -210,8 +222,8 @@ void TweenSystem::forEachLive(F&& visit) const {
     for (const auto* list : {&running_, &pending_}) {
         const std::size_t count = list->size();
         for (std::size_t i = 0; i < count && i < list->size(); ++i) {
-            TweenCore* core = slots_[(*list)[i]].core.get();
-            if (core != nullptr && !core->dead) visit(*core);
+            TweenCore& core = coreAt((*list)[i]);
+            if (!core.dead) visit(core);
         }
     }
 }
@@ -256,17 +268,19 @@ void TweenSystem::collect() {
     std::vector<std::uint32_t> kept;
     kept.reserve(running_.size());
     for (std::uint32_t slot : running_) {
-        if (!slots_[slot].core->dead) {
+        if (!coreAt(slot).dead) {
             kept.push_back(slot);
             continue;
         }
-        slots_[slot].core.reset();
-        if (++slots_[slot].generation == 0) slots_[slot].generation = 1;
+        coreAt(slot) = TweenCore{};  // lets go of its driver, curve and callbacks
+        SlotState& state = slots_[slot];
+        state.used = false;
+        if (++state.generation == 0) state.generation = 1;
         freeSlots_.push_back(slot);
     }
     running_.swap(kept);
     // Tweens made and killed during this step are swept once they join.
-    anyDead_ = std::any_of(pending_.begin(), pending_.end(), [this](std::uint32_t slot) { return slots_[slot].core->dead; });
+    anyDead_ = std::any_of(pending_.begin(), pending_.end(), [this](std::uint32_t slot) { return coreAt(slot).dead; });
 }
 
 }  // namespace engine

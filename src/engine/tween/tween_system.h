@@ -36,7 +36,7 @@ public:
     // The running engine's tween system when one was added, else nullptr.
     static TweenSystem* existing();
 
-    TweenId add(std::unique_ptr<TweenCore> core);
+    TweenId add(TweenCore core);
     // The live (not yet finished or killed) tween with that id, else nullptr.
     TweenCore* find(TweenId id) const;
 
@@ -53,11 +53,19 @@ public:
     int activeCount() const;
 
 private:
-    struct Slot {
-        std::unique_ptr<TweenCore> core;
+    // Cores live in chunks that never move, so a core stays put while its callbacks run;
+    // a slot's generation rises each time its tween is freed.
+    static constexpr std::uint32_t ChunkBits = 8;
+    struct SlotState {
         std::uint32_t generation = 1;
+        bool used = false;
     };
+    TweenCore& coreAt(std::uint32_t slot) const {
+        return chunks_[slot >> ChunkBits][slot & ((1u << ChunkBits) - 1)];
+    }
 
+    bool stepWithinLoop(TweenCore& core, Object* target, double delta);
+    void pose(TweenCore& core, Object* target);
     void advance(TweenCore& core, Object* target, double delta);
     void finish(TweenCore& core, Object* target);
     void killCore(TweenCore& core, bool complete);
@@ -74,7 +82,8 @@ private:
     void forEachLive(F&& visit) const;
 
     std::uint32_t epoch_;
-    std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<TweenCore[]>> chunks_;
+    std::vector<SlotState> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> running_;  // slot indices in creation order
     std::vector<std::uint32_t> pending_;  // made since the last step; they join at the next
