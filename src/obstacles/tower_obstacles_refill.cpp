@@ -77,9 +77,14 @@ std::array<int, kRefillKeyCount> refillFrecuencies(const game::CounterTable& tab
     std::array<int, kRefillKeyCount> out{};
     auto it = table.begin();
     for (const auto& [name, place] : refillKeysByName()) {
+        // The table usually holds exactly these keys: the next entry is the one.
+        if (it != table.end() && std::string_view(it->first) == name) {
+            out[place] = (it++)->second;
+            continue;
+        }
         while (it != table.end() && std::string_view(it->first) < name) ++it;
         if (it == table.end()) break;
-        if (std::string_view(it->first) == name) out[place] = it->second;
+        if (std::string_view(it->first) == name) out[place] = (it++)->second;
     }
     return out;
 }
