@@ -226,9 +226,10 @@ int DataBase::getGridData(int towerRow, int column, int towerRows) const {
 }
 
 bool DataBase::matchFrecuencyForCondition(std::string_view key, int destroyedBlocks) const {
-    const int f = valueOf(frecuencyConditions, key).value_or(0);
-    return f > 0 && destroyedBlocks % f == 0;
+    return frecuencyDue(valueOf(frecuencyConditions, key).value_or(0), destroyedBlocks);
 }
+
+bool DataBase::frecuencyDue(int frecuency, int destroyedBlocks) { return frecuency > 0 && destroyedBlocks % frecuency == 0; }
 
 std::vector<services::LocalScore> DataBase::getLocalScores(int level) const {
     const int scores[4] = {star3, star2, static_cast<int>((static_cast<std::int64_t>(star1) + star2) / 2), star1};

@@ -125,6 +125,8 @@ public:
     bool validRowTemplate(int towerRow, int towerRows) const;
     int getGridData(int towerRow, int column, int towerRows) const;
     bool matchFrecuencyForCondition(std::string_view key, int destroyedBlocks) const;
+    // Whether a kind of that frequency is due on that pillow count (0 or below: never).
+    static bool frecuencyDue(int frecuency, int destroyedBlocks);
     std::vector<services::LocalScore> getLocalScores(int level) const;
 
     // --- Texts ----------------------------------------------------------------------------

@@ -99,6 +99,31 @@ struct Kit {
 
 // --- Parts several kinds share ----------------------------------------------------------------
 
+// Squashed and stretched in turn while falling, a damped bounce on landing. Every figure
+// shares them: built once, copied into each.
+struct FigureCurves {
+    engine::AnimationCurve fallY;
+    engine::AnimationCurve fallX;
+    engine::AnimationCurve endFallY;
+    engine::AnimationCurve endFallX;
+};
+
+const FigureCurves& figureCurves() {
+    static const FigureCurves curves = [] {
+        FigureCurves c;
+        c.fallY = engine::AnimationCurve({{0, 0, 0, 0}, {0.5f, -0.2f, 0, 0}, {1, 0, 0, 0}});
+        c.fallY.postWrapMode = engine::AnimationCurve::WrapMode::Loop;
+        c.fallX = engine::AnimationCurve({{0, 0, 0, 0}, {0.5f, 0.12f, 0, 0}, {1, 0, 0, 0}});
+        c.fallX.postWrapMode = engine::AnimationCurve::WrapMode::Loop;
+        c.endFallY = engine::AnimationCurve(
+            {{0, 0, 0, 0}, {0.15f, -0.3f, 0, 0}, {0.4f, 0.15f, 0, 0}, {0.7f, -0.05f, 0, 0}, {1, 0, 0, 0}});
+        c.endFallX = engine::AnimationCurve(
+            {{0, 0, 0, 0}, {0.15f, 0.2f, 0, 0}, {0.4f, -0.1f, 0, 0}, {0.7f, 0.03f, 0, 0}, {1, 0, 0, 0}});
+        return c;
+    }();
+    return curves;
+}
+
 // A held figure: blinks, escapes, squashes with its pillow's falls.
 GameObject& figure(Kit& k, GameObject& parent, const std::string& name, const Color& color, const Vec3& at,
                    bool shown) {
@@ -113,15 +138,11 @@ GameObject& figure(Kit& k, GameObject& parent, const std::string& name, const Co
     animator.addTransition({"Blink", "Idle", {}, true});
     animator.addTransition({"", "Escape", {{engine::Animator::Condition::Kind::Trigger, "Escape"}}, false});
     auto& animal = f.addComponent<characters::JumpAndPuff>();
-    // Squashed and stretched in turn while falling, a damped bounce on landing.
-    animal.fallScaleYCurve = engine::AnimationCurve({{0, 0, 0, 0}, {0.5f, -0.2f, 0, 0}, {1, 0, 0, 0}});
-    animal.fallScaleYCurve.postWrapMode = engine::AnimationCurve::WrapMode::Loop;
-    animal.fallScaleXCurve = engine::AnimationCurve({{0, 0, 0, 0}, {0.5f, 0.12f, 0, 0}, {1, 0, 0, 0}});
-    animal.fallScaleXCurve.postWrapMode = engine::AnimationCurve::WrapMode::Loop;
-    animal.endFallScaleYCurve =
-        engine::AnimationCurve({{0, 0, 0, 0}, {0.15f, -0.3f, 0, 0}, {0.4f, 0.15f, 0, 0}, {0.7f, -0.05f, 0, 0}, {1, 0, 0, 0}});
-    animal.endFallScaleXCurve =
-        engine::AnimationCurve({{0, 0, 0, 0}, {0.15f, 0.2f, 0, 0}, {0.4f, -0.1f, 0, 0}, {0.7f, 0.03f, 0, 0}, {1, 0, 0, 0}});
+    const FigureCurves& curves = figureCurves();
+    animal.fallScaleYCurve = curves.fallY;
+    animal.fallScaleXCurve = curves.fallX;
+    animal.endFallScaleYCurve = curves.endFallY;
+    animal.endFallScaleXCurve = curves.endFallX;
     animal.fallScaleMultiplier = Vec3(1.0f);
     animal.endFallScaleMultiplier = Vec3(1.0f);
     return f;

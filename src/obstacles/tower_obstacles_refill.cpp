@@ -1,6 +1,8 @@
 // Obstacles that come with the pillows refilling the tower. Every new pillow advances the
 // tower's one counter `totalBlocksDestroyed`; a kind is due on the pillows whose number is a
 // multiple of its frequency. In endless mode the frequencies drift with the play.
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -24,10 +26,12 @@ struct RefillKey {
     std::function<void(TowerObstacles&, TowerControll&, int, int)> place;
 };
 
-const std::vector<RefillKey>& refillKeys() {
+constexpr std::size_t kRefillKeyCount = 24;
+
+const std::array<RefillKey, kRefillKeyCount>& refillKeys() {
     using O = TowerObstacles;
     using T = TowerControll;
-    static const std::vector<RefillKey> keys = {
+    static const std::array<RefillKey, kRefillKeyCount> keys = {{
         {"balls", false, [](O& o, T&, int r, int c) { o.addBall(r, c, 1); }},
         {"prisoners", false, [](O& o, T&, int r, int c) { o.addPrisoner(r, c); }},
         {"moneyBoxs", false, [](O& o, T&, int r, int c) { o.addMoneyBox(r, c, 1); }},
@@ -52,8 +56,37 @@ const std::vector<RefillKey>& refillKeys() {
         {"ufos", false, [](O& o, T&, int r, int c) { o.addUfo(r, c); }},
         {"clams", false, [](O& o, T&, int r, int c) { o.addClam(r, c, 2); }},
         {"targets", false, [](O& o, T&, int r, int c) { o.addTarget(r, c, 2); }},
-    };
+    }};
     return keys;
+}
+
+// The refill keys in the frequency table's own (sorted) order, each with its place in
+// refillKeys(), so one walk of the table reads every frequency.
+const std::vector<std::pair<std::string_view, std::size_t>>& refillKeysByName() {
+    static const std::vector<std::pair<std::string_view, std::size_t>> sorted = [] {
+        std::vector<std::pair<std::string_view, std::size_t>> list;
+        for (std::size_t i = 0; i < refillKeys().size(); ++i) list.emplace_back(refillKeys()[i].key, i);
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return sorted;
+}
+
+// Each refill key's frequency, by its place in refillKeys(); 0 for a key the table lacks.
+std::array<int, kRefillKeyCount> refillFrecuencies(const game::CounterTable& table) {
+    std::array<int, kRefillKeyCount> out{};
+    auto it = table.begin();
+    for (const auto& [name, place] : refillKeysByName()) {
+        // The table usually holds exactly these keys: the next entry is the one.
+        if (it != table.end() && std::string_view(it->first) == name) {
+            out[place] = (it++)->second;
+            continue;
+        }
+        while (it != table.end() && std::string_view(it->first) < name) ++it;
+        if (it == table.end()) break;
+        if (std::string_view(it->first) == name) out[place] = (it++)->second;
+    }
+    return out;
 }
 
 // The keys whose frequency steps in endless mode, in their order.
@@ -83,14 +116,17 @@ void TowerObstacles::spawnObstacleConditions(board::TowerControll& tower, int co
     const bool winShow = gc != nullptr && gc->winSecuenceFire;
     const int total = tower.totalBlocksDestroyed;
 
+    const std::array<int, kRefillKeyCount> frequencies = refillFrecuencies(db->frecuencyConditions);
     int c = column;
-    for (const RefillKey& k : refillKeys()) {
-        bool due = db->matchFrecuencyForCondition(k.key, total);
-        if (k.key == "matchers" && tower.forceMatcher2) due = true;
+    for (std::size_t i = 0; i < refillKeys().size(); ++i) {
+        const RefillKey& k = refillKeys()[i];
+        bool due = game::DataBase::frecuencyDue(frequencies[i], total);
+        const bool matcher = k.key == "matchers";
+        if (matcher && tower.forceMatcher2) due = true;
         if (k.powerUp && winShow) due = false;
         if (!due || !carriesNothing(tower, r, c)) continue;
         k.place(*this, tower, r, c);
-        if (k.key == "matchers") {
+        if (matcher) {
             // After a completed match, the first matcher due is followed by a second one.
             tower.forceMatcher2 = false;
             if (tower.forceMatcher) {

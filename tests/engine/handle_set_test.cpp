@@ -64,4 +64,31 @@ TEST_F(HandleSetTest, DestroyedTargetsReadAbsentAndAreSwept) {
     EXPECT_EQ(alive(set), std::vector<Item*>{&kept});
 }
 
+TEST_F(HandleSetTest, AnItemInTheSlotOfADestroyedOneIsItsOwnEntry) {
+    engine::HandleSet<Item> set;
+    Item& first = make();
+    set.add(first);
+    const engine::ObjectId firstId = first.objectId();
+    engine::GameObject::destroy(&first.gameObject());
+    step();
+    // Object slots are reused: make items until one takes the destroyed item's slot.
+    std::vector<Item*> made;
+    Item* reuser = nullptr;
+    for (int i = 0; i < 64 && reuser == nullptr; ++i) {
+        made.push_back(&make());
+        if (made.back()->objectId().index == firstId.index) reuser = made.back();
+    }
+    ASSERT_NE(reuser, nullptr);
+    EXPECT_FALSE(set.contains(*reuser));
+    EXPECT_TRUE(set.add(*reuser));
+    EXPECT_FALSE(set.add(*reuser));
+    EXPECT_TRUE(set.contains(*reuser));
+    EXPECT_EQ(alive(set), std::vector<Item*>{reuser});
+    EXPECT_EQ(set.size(), 1u) << "the destroyed item's entry gave way to the new one";
+    EXPECT_TRUE(set.remove(*reuser));
+    EXPECT_FALSE(set.contains(*reuser));
+    EXPECT_EQ(set.size(), 0u);
+    EXPECT_TRUE(alive(set).empty());
+}
+
 }  // namespace

@@ -63,13 +63,13 @@ public:
     T& addSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        systemIndex_[std::type_index(typeid(T))] = &ref;
+        systemIndex_[&systemTag<T>] = &ref;
         systems_.push_back(std::move(system));
         return ref;
     }
     template <class T>
     T* system() const {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        auto it = systemIndex_.find(&systemTag<T>);
         return it != systemIndex_.end() ? static_cast<T*>(it->second) : nullptr;
     }
 
@@ -140,7 +140,11 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+    // One address per system type: a pointer key hashes for free, where a type_index hashes
+    // the type's name on every lookup (renderers ask for their world on each enable).
+    template <class T>
+    static constexpr char systemTag = 0;
+    std::unordered_map<const void*, EngineSystem*> systemIndex_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> states_;  // in creation order
     std::mt19937 random_;
     std::vector<Handle<Component>> pendingStart_;

@@ -1,6 +1,6 @@
 #include "engine/core/prefabs.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/core/engine_state.h"
@@ -10,12 +10,13 @@
 namespace engine {
 namespace {
 
-// The template builders registered with the running engine.
+// The template builders registered with the running engine (hashed: a refill can make
+// dozens of copies in one pass, and the names share long prefixes).
 struct PrefabBuilders {
-    std::map<std::string, Prefabs::Builder> byName;
+    std::unordered_map<std::string, Prefabs::Builder> byName;
 };
 
-std::map<std::string, Prefabs::Builder>& builders() { return engineState<PrefabBuilders>().byName; }
+std::unordered_map<std::string, Prefabs::Builder>& builders() { return engineState<PrefabBuilders>().byName; }
 
 }  // namespace
 
