@@ -30,6 +30,7 @@
 #include "engine/render/screen.h"
 #include "game/level_entry.h"
 #include "save/save_folder_check.h"
+#include "shell/scene_table.h"
 
 namespace {
 
@@ -240,13 +241,18 @@ int main(int argc, char** argv) {
     if (cl.demo) {
         app::registerDemoScene();
         start = app::DemoSceneName;
-    } else {
-        // Until the start-up screens and the map exist, the game enters a level (level 1
-        // of the main map unless asked otherwise) as the map's play button does: the
-        // controller's scene enters it.
+    } else if (cl.level) {
+        // A level asked for is entered directly, as the map's play button enters it.
         game::registerGameScenes();
-        game::registerLevelEntryScene(cl.level.value_or(1), mapOf(cl.map), cl.rules == "conquer" ? "Conquer" : "Defend");
+        shell::registerSceneTable();
+        game::registerLevelEntryScene(*cl.level, mapOf(cl.map), cl.rules == "conquer" ? "Conquer" : "Defend");
         start = game::LevelEntrySceneName;
+    } else {
+        // The start-up road: the boot scene at build position 0, the splash, the consent
+        // screen on a first run, then "IntroGame".
+        game::registerGameScenes();
+        shell::registerSceneTable();
+        start = std::string(shell::firstSceneName());
     }
 
     int exitCode = 0;
