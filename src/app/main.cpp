@@ -197,6 +197,7 @@ int runScript(const app::CommandLine& cl, app::ScriptHost& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     const app::CommandLine cl = app::parseCommandLine(argc, argv);
     if (!cl.error.empty()) {
         std::fprintf(stderr, "plumwick: %s\n%s", cl.error.c_str(), app::usageText());
@@ -317,6 +318,10 @@ int main(int argc, char** argv) {
     }
     engine.quit();
     if (cl.stats) {
+        if (const auto& first = window->firstFrameAt()) {
+            std::printf("first frame (\"%s\") shown %.1f ms after the start\n", start.c_str(),
+                        std::chrono::duration<double, std::milli>(*first - processStart).count());
+        }
         std::printf("%s\n", window->stats().summary(engine::Screen::width(), engine::Screen::height()).c_str());
         const app::SceneFrameStats& scene = window->lastScene();
         std::printf("last frame: %d cameras, %d renderers drawn, %d culled, %d draw calls\n", scene.cameras,

@@ -264,6 +264,7 @@ bool WindowFrontEnd::frame(double deltaSeconds) {
     if (options_.measure) glFinish();
     stats_.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     window_->swap();
+    if (!firstFrameAt_) firstFrameAt_ = Clock::now();
     return !closed_ && !engine_.quitRequested();
 }
 

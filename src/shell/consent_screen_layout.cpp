@@ -85,7 +85,9 @@ Layout portrait() {
 widgets::Place placeOf(const Spot& spot) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, spot.at, spot.size}; }
 
 engine::Text& text(const char* name, GameObject& parent, const Spot& spot, int size, bool bold = false) {
-    return widgets::label(name, parent, placeOf(spot), size, engine::TextAnchor::MiddleCenter, bold, kInk);
+    engine::Text& label = widgets::label(name, parent, placeOf(spot), size, engine::TextAnchor::MiddleCenter, bold, kInk);
+    label.setWrap(true);
+    return label;
 }
 
 // A button of one colour with its label (named by its field) across it.
