@@ -274,7 +274,9 @@ int main(int argc, char** argv) {
                 }
                 std::printf("%s\n", stats.summary(cl.width, cl.height).c_str());
             } else {
-                engine.runFor(cl.seconds);
+                // A game that quits ends the run early.
+                const long long frames = static_cast<long long>(std::ceil(cl.seconds / engine.fixedStep() - 1e-9));
+                for (long long i = 0; i < frames && !engine.quitRequested(); ++i) engine.stepFixed();
             }
             std::printf("ran %llu frames, %.2f game seconds\n",
                         static_cast<unsigned long long>(engine::Time::frameCount()), engine::Time::time());
