@@ -41,13 +41,15 @@ bool parseScreenSize(const char* text, int& r_width, int& r_height) {
 
 const char* usageText() {
     return "Usage: plumwick [options]\n"
-           "  (no mode)                  start the game in a window (--seconds S closes it after S seconds)\n"
+           "  (no mode)                  start the game in a window from its start-up screens\n"
+           "                             (--seconds S closes it after S seconds)\n"
            "  --headless [--seconds S]   run the frame loop without a window for S game seconds\n"
            "                             (S from 0 to 86400)\n"
            "  --script FILE [--headless] run a scenario script in the window or headless\n"
            "  --screenshot FILE [--after S]  write a PNG of the frame S game seconds in (default 4) and exit\n"
            "  --level N [--map main|se|dlc] [--max-level M]\n"
-           "                             enter level N of that map (default: level 1 of the main map);\n"
+           "                             enter level N of that map directly (also with --headless,\n"
+           "                             --script, --screenshot; without it they start the game);\n"
            "                             with --max-level (also with --script, --screenshot): in a fresh\n"
            "                             temporary data folder (unless --data-dir) holding wins for\n"
            "                             levels 1 to M-1 of that map\n"
@@ -149,6 +151,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         } else if (arg == "--map") {
             if (!value(text)) return cl;
             cl.map = text;
+            cl.mapGiven = true;
             if (cl.map != "main" && cl.map != "se" && cl.map != "dlc") cl.error = "--map takes main, se or dlc";
         } else if (arg == "--rules") {
             if (!value(text)) return cl;
@@ -180,6 +183,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
         cl.error = "--autoplay cannot be combined with --level, --demo, --script or --screenshot";
     } else if (cl.maxLevel && !cl.autoplay && !cl.level && cl.script.empty() && cl.screenshot.empty()) {
         cl.error = "--max-level goes with --autoplay, --level, --screenshot or --script";
+    } else if (cl.mapGiven && !cl.level && !cl.autoplay) {
+        cl.error = "--map goes with --level or --autoplay";
     } else if (cl.maxLevel && cl.demo) {
         cl.error = "--max-level cannot be combined with --demo";
     } else if (cl.rules == "conquer" && cl.autoplay) {

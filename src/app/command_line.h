@@ -28,12 +28,13 @@ struct CommandLine {
     std::string screenshot;  // --screenshot FILE
     double after = 4.0;      // --after S: game seconds before the screenshot
     bool stats = false;      // --stats: frame times at exit
-    std::optional<int> level;  // --level N (without it, level 1 of the main map)
+    std::optional<int> level;  // --level N (without it, the start-up road)
     bool demo = false;         // --demo: the front end's own test scene instead of a level
     std::string map = "main";  // --map main|se|dlc
     // --rules defend|conquer with --level: the rules the level is entered by (main map only).
     std::string rules = "defend";
     bool rulesGiven = false;
+    bool mapGiven = false;
     bool seedGiven = false;
     // --autoplay N: the built-in bot plays level N headless; --max-level M stores wins
     // below M instead of below N; the caps end a run that goes nowhere. --max-level M with

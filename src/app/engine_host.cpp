@@ -48,8 +48,10 @@ bool EngineHost::resize(int width, int height, std::string& r_error) {
 }
 
 bool HeadlessHost::runFrame() {
+    // A game that quit runs no further frame.
+    if (engine_.quitRequested()) return false;
     engine_.stepFixed();
-    return true;
+    return !engine_.quitRequested();
 }
 
 bool HeadlessHost::capture(const std::filesystem::path&, std::string& r_error) {

@@ -30,6 +30,7 @@
 #include "engine/render/screen.h"
 #include "game/level_entry.h"
 #include "save/save_folder_check.h"
+#include "shell/scene_table.h"
 
 namespace {
 
@@ -196,6 +197,7 @@ int runScript(const app::CommandLine& cl, app::ScriptHost& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     const app::CommandLine cl = app::parseCommandLine(argc, argv);
     if (!cl.error.empty()) {
         std::fprintf(stderr, "plumwick: %s\n%s", cl.error.c_str(), app::usageText());
@@ -240,13 +242,18 @@ int main(int argc, char** argv) {
     if (cl.demo) {
         app::registerDemoScene();
         start = app::DemoSceneName;
-    } else {
-        // Until the start-up screens and the map exist, the game enters a level (level 1
-        // of the main map unless asked otherwise) as the map's play button does: the
-        // controller's scene enters it.
+    } else if (cl.level) {
+        // A level asked for is entered directly, as the map's play button enters it.
         game::registerGameScenes();
-        game::registerLevelEntryScene(cl.level.value_or(1), mapOf(cl.map), cl.rules == "conquer" ? "Conquer" : "Defend");
+        shell::registerSceneTable();
+        game::registerLevelEntryScene(*cl.level, mapOf(cl.map), cl.rules == "conquer" ? "Conquer" : "Defend");
         start = game::LevelEntrySceneName;
+    } else {
+        // The start-up road: the boot scene at build position 0, the splash, the consent
+        // screen on a first run, then "IntroGame".
+        game::registerGameScenes();
+        shell::registerSceneTable();
+        start = std::string(shell::firstSceneName());
     }
 
     int exitCode = 0;
@@ -267,7 +274,9 @@ int main(int argc, char** argv) {
                 }
                 std::printf("%s\n", stats.summary(cl.width, cl.height).c_str());
             } else {
-                engine.runFor(cl.seconds);
+                // A game that quits ends the run early.
+                const long long frames = static_cast<long long>(std::ceil(cl.seconds / engine.fixedStep() - 1e-9));
+                for (long long i = 0; i < frames && !engine.quitRequested(); ++i) engine.stepFixed();
             }
             std::printf("ran %llu frames, %.2f game seconds\n",
                         static_cast<unsigned long long>(engine::Time::frameCount()), engine::Time::time());
@@ -311,6 +320,10 @@ int main(int argc, char** argv) {
     }
     engine.quit();
     if (cl.stats) {
+        if (const auto& first = window->firstFrameAt()) {
+            std::printf("first frame (\"%s\") shown %.1f ms after the start\n", start.c_str(),
+                        std::chrono::duration<double, std::milli>(*first - processStart).count());
+        }
         std::printf("%s\n", window->stats().summary(engine::Screen::width(), engine::Screen::height()).c_str());
         const app::SceneFrameStats& scene = window->lastScene();
         std::printf("last frame: %d cameras, %d renderers drawn, %d culled, %d draw calls\n", scene.cameras,

@@ -22,6 +22,7 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/platform.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/touch_input.h"
@@ -76,6 +77,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(engine::Engine& engine, std
     }
     fe->window_->setSwapInterval(options.measure || !options.followWindowSize ? 0 : 1);
     if (auto audio = SdlMixerAudio::open()) engine::AudioSystem::current().setBackend(std::move(audio));
+    engine::Platform::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     engine::Log::info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
                       " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return fe;
@@ -254,6 +256,7 @@ void WindowFrontEnd::render() {
 }
 
 bool WindowFrontEnd::frame(double deltaSeconds) {
+    if (engine_.quitRequested()) return false;
     const auto start = Clock::now();
     if (!pumpEvents()) return false;
     engine_.step(deltaSeconds);
@@ -261,7 +264,8 @@ bool WindowFrontEnd::frame(double deltaSeconds) {
     if (options_.measure) glFinish();
     stats_.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     window_->swap();
-    return !closed_;
+    if (!firstFrameAt_) firstFrameAt_ = Clock::now();
+    return !closed_ && !engine_.quitRequested();
 }
 
 bool WindowFrontEnd::runFrame() { return frame(engine_.fixedStep()); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -51,6 +53,8 @@ public:
     bool resize(int width, int height, std::string& r_error) override;
 
     const FrameStats& stats() const { return stats_; }
+    // When the first frame of the run was shown (none before it).
+    const std::optional<std::chrono::steady_clock::time_point>& firstFrameAt() const { return firstFrameAt_; }
     const SceneFrameStats& lastScene() const { return lastScene_; }
 
 private:
@@ -78,6 +82,7 @@ private:
     bool minimised_ = false;
     bool developerPanel_ = false;
     bool rendered_ = false;
+    std::optional<std::chrono::steady_clock::time_point> firstFrameAt_;
     int requestedHandled_ = 0;
 };
 

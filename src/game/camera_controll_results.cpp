@@ -1,5 +1,6 @@
 // The level's result, written once, and the level's exit buttons.
 #include <functional>
+#include "shell/scene_table.h"
 #include <string>
 
 #include "board/tower_controll.h"
@@ -195,7 +196,7 @@ void CameraControll::leaveStep() {
     // The load replaces this scene; one request is enough.
     if (leaveRequested_) return;
     leaveRequested_ = true;
-    if (engine::Engine* engine = engine::Engine::instance()) engine->scenes().loadScene("IntroGame");
+    shell::loadScene("IntroGame", shell::SceneLoader::LevelHome);
 }
 
 void CameraControll::onSkip() {

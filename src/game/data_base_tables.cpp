@@ -30,7 +30,8 @@ void DataBase::restoreTemplates() {
 
 void DataBase::updateLang() {
     const int code = language.languageStep();
-    GameControll* controller = runningController();
+    // The consent screen's own tables have no controller beside them.
+    GameControll* controller = GameControll::instance();
     if (controller != nullptr) {
         if (shell::SoundControl* sound = controller->soundControll.get()) {
             sound->humanSounds = code == text::lang::Spanish ? sound->humanSoundsSPA : sound->humanSoundsENG;

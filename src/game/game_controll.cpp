@@ -1,5 +1,6 @@
 // Creation, binding and start-up of the game controller.
 #include "game/game_controll.h"
+#include "shell/scene_table.h"
 
 #include <algorithm>
 
@@ -107,7 +108,7 @@ namespace game {
 
 engine::Routine GameControll::leaveLevelRoutine() {
     co_await engine::nextFrame();
-    if (engine::Engine* engine = engine::Engine::instance()) engine->scenes().loadScene("IntroGame");
+    shell::loadScene("IntroGame", shell::SceneLoader::LevelHome);
 }
 
 bool GameControll::isExtraLargeScreen(int width, int height, float* r_safeMargin) {

@@ -14,7 +14,7 @@
 #include "rewards/gift_kind.h"
 
 namespace board { class TowerControll; }
-namespace shell { class SoundControl; class ExitScript; class LoadingGameControll; }
+namespace shell { class SoundControl; class ExitScript; class LoadingGameControll; enum class SceneLoader; }
 namespace effects { class VFXControll; }
 namespace tutorial { class GameTutorial; }
 namespace store { class TakeTime; }
@@ -294,7 +294,7 @@ private:
     engine::Routine statusRoutine();
     engine::Routine delayedCheckRoutine();
     engine::Routine timerRoutine();
-    engine::Routine backgroundLoad(std::string sceneName);
+    engine::Routine backgroundLoad(std::string sceneName, shell::SceneLoader loader);
     engine::Routine shareRoutine(float delay);
     engine::Routine purchaseCoolDownRoutine();
     engine::Routine leaveLevelRoutine();

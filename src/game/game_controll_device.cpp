@@ -1,6 +1,7 @@
 // The controller's device side: the music and sound switches, the screen class, the
 // back key, the app's pause and the hand-over to the ad network.
 #include <algorithm>
+#include "shell/scene_table.h"
 
 #include "board/tower_controll.h"
 #include "effects/crown_controll.h"
@@ -131,7 +132,7 @@ void GameControll::update() {
     engine::Engine* engine = engine::Engine::instance();
     if (engine == nullptr) return;
     const engine::Scene* active = engine->scenes().activeScene();
-    if (active != nullptr && active->name() == "LoadingGame") engine->scenes().loadScene("IntroGame");
+    if (active != nullptr && active->name() == "LoadingGame") shell::loadScene("IntroGame", shell::SceneLoader::BackKeyOnLoading);
 }
 
 void GameControll::onApplicationPause(bool paused) {

@@ -8,17 +8,9 @@
 #include "game/saturating.h"
 #include "save/sql_query.h"
 #include "shell/loading_game_controll.h"
+#include "shell/scene_table.h"
 
 namespace game {
-namespace {
-
-engine::SceneManager* sceneManager() {
-    engine::Engine* engine = engine::Engine::instance();
-    return engine != nullptr ? &engine->scenes() : nullptr;
-}
-
-}  // namespace
-
 GameControll::gamplayType GameControll::rulesFor(const std::string& type) const {
     if (specialEvent || dlcMap || type != "Conquer") return gamplayType::Defend;
     return gamplayType::Conquer;
@@ -44,36 +36,34 @@ void GameControll::loadLevelAsync(int levelNum, const std::string& type) {
     resetForLevel();
     typeGameplay = rulesFor(type);
     level = levelNum;
-    if (auto* scenes = sceneManager()) scenes->loadScene("LoadingGame");
+    shell::loadScene("LoadingGame", shell::SceneLoader::LevelFromMap);
 }
 
 void GameControll::loadLevelAsync(int levelNum, int /*type*/) {
     resetForLevel();
     sceneReady = false;
     level = levelNum;
-    startRoutine(backgroundLoad(specialEvent ? "ConquerSpecialEvent" : "Conquer1"));
+    startRoutine(backgroundLoad(specialEvent ? "ConquerSpecialEvent" : "Conquer1", shell::SceneLoader::LevelScreen));
 }
 
 void GameControll::loadLevel(int levelNum, const std::string& type) {
     resetForLevel();
     typeGameplay = rulesFor(type);
     level = levelNum;
-    if (auto* scenes = sceneManager()) scenes->loadScene(specialEvent ? "ConquerSpecialEvent" : "Conquer1");
+    shell::loadScene(specialEvent ? "ConquerSpecialEvent" : "Conquer1", shell::SceneLoader::Replay);
 }
 
 void GameControll::loadEndlessMode() { loadLevelAsync(10000, std::string("Defend")); }
 
 void GameControll::loadMap() {
     const char* scene = specialEvent ? "MapSpecialEvent" : (dlcMap ? "Map_SpecialLevels" : "Map");
-    startRoutine(backgroundLoad(scene));
+    startRoutine(backgroundLoad(scene, shell::SceneLoader::LoadMap));
 }
 
-engine::Routine GameControll::backgroundLoad(std::string sceneName) {
-    engine::SceneManager* scenes = sceneManager();
-    if (scenes == nullptr) co_return;
-    auto load = scenes->loadSceneAsync(sceneName);
+engine::Routine GameControll::backgroundLoad(std::string sceneName, shell::SceneLoader loader) {
+    // Held by the table's rule: the loading screen lets it in.
+    auto load = shell::loadScene(sceneName, loader);
     if (!load) co_return;
-    load->setAllowSceneActivation(false);
     operation = load;
     while (!load->isDone() && load->progress() < 0.9f) co_await engine::nextFrame();
     if (currentLoaderSummoner && load->allowSceneActivation()) currentLoaderSummoner->HideBanner();

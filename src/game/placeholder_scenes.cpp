@@ -28,6 +28,9 @@
 #include "hud/vanishing_label.h"
 #include "rewards/screen_shoot.h"
 #include "shell/exit_script.h"
+#include "shell/first_time.h"
+#include "engine/ui/canvas.h"
+#include "hud/hud_widgets.h"
 #include "shell/loading_game_controll.h"
 #include "shell/sound_control.h"
 #include "tutorial/game_tutorial.h"
@@ -140,6 +143,22 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     }
 }
 
+void buildLivesReadout() {
+    // Until the map is built: a screen canvas with the two lives labels the first-run
+    // read-out writes.
+    GameObject& object = GameObject::create("LivesReadout");
+    auto& canvas = object.addComponent<engine::Canvas>();
+    canvas.setRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
+    canvas.setReferenceResolution({hud::kReferenceWidth, hud::kReferenceHeight}, 0.5f);
+    canvas.fitToScreen();
+    namespace widgets = hud::widgets;
+    widgets::image("LivesPanel", object, {{0, 1}, {0, 1}, {16, -16}, {220, 64}}, "", widgets::kPanel);
+    widgets::image("LivesHeart", object, {{0, 1}, {0, 1}, {28, -24}, {48, 48}}, widgets::sprite("heart"));
+    auto& readout = object.addComponent<shell::FirstTime>();
+    readout.lifes = &widgets::label("lifes", object, {{0, 1}, {0, 1}, {90, -16}, {60, 64}}, 34, engine::TextAnchor::MiddleLeft, true);
+    readout.lifesFull = &widgets::label("lifesFull", object, {{0, 1}, {0, 1}, {150, -16}, {80, 64}}, 20, engine::TextAnchor::MiddleLeft);
+}
+
 void registerPlaceholderScenes(const std::function<void()>& towerBuilder) {
     auto levelScene = [towerBuilder](engine::Scene&) {
         buildLevelObjects(towerBuilder);
@@ -158,6 +177,7 @@ void registerPlaceholderScenes(const std::function<void()>& towerBuilder) {
     registerIfMissing("IntroGame", loadingScene(true));
     auto mapScene = [](engine::Scene&) {
         GameObject::create("ExitScript").addComponent<shell::ExitScript>();
+        buildLivesReadout();
         buildControllerObject();
     };
     registerIfMissing("Map", mapScene);

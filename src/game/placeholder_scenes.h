@@ -16,6 +16,10 @@ engine::GameObject& buildControllerObject();
 // made by `towerBuilder` (a bare "TowerControll" object when none is given).
 void buildLevelObjects(const std::function<void()>& towerBuilder = {});
 
+// The placeholder map's lives read-out: "LivesReadout" with FirstTime and its labels
+// `lifes` and `lifesFull`.
+void buildLivesReadout();
+
 // Registers a builder for each scene the controller loads ("LoadingGame", "IntroGame",
 // "Conquer1", "ConquerSpecialEvent", "Map", "MapSpecialEvent", "Map_SpecialLevels")
 // that no subsystem has registered yet. The level scenes use `towerBuilder` for their

@@ -72,7 +72,7 @@ pref NeverReached
 
 TEST_F(GameProgram, WithoutOptionsTheGameEntersLevelOneThroughTheController) {
     const std::string probe = script("wait 0.5\nscene\nfind CameraControll\nfind DemoRig\nstate\n");
-    for (const auto& [args, level] : {std::pair{"", 1}, std::pair{"--level 3 ", 3}}) {
+    for (const auto& [args, level] : {std::pair{"--level 1 ", 1}, std::pair{"--level 3 ", 3}}) {
         const ProgramRun r = run(std::string(args) + "--headless --script '" + probe + "'", false);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.out.rfind("scenes: Conquer1 (active)\nfind CameraControll: active\nfind DemoRig: absent\n", 0), 0u)
@@ -308,7 +308,8 @@ protected:
     bool window() const { return GetParam(); }
     ProgramRun runScript(const std::string& text) { return runScriptWith("--seed 7 ", text); }
     ProgramRun runScriptWith(const std::string& options, const std::string& text) {
-        return run(std::string(window() ? "" : "--headless ") + options + "--script '" + script(text) + "'", window());
+        return run(std::string(window() ? "" : "--headless ") + "--level 1 " + options + "--script '" + script(text) + "'",
+                   window());
     }
 };
 
@@ -358,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(HeadlessAndWindow, LevelProgram, ::testing::Bool(),
 
 TEST_F(GameProgram, TurnToBringsAColumnRoundAtEverySizeTheGameAcceptsWithoutPlayingAMove) {
     for (const char* size : {"320x320", "320x480", "480x320", "720x1280", "320x16384"}) {
-        const ProgramRun r = run(std::string("--headless --seed 7 --size ") + size + " --script '" +
+        const ProgramRun r = run(std::string("--headless --level 1 --seed 7 --size ") + size + " --script '" +
                                      script("wait 0.1\nstate\nturn-to 5\ncell 0 5\nturn-to 20\ncell 0 20\nstate\n") + "'",
                                  false);
         ASSERT_EQ(r.exitCode, 0) << size << "\n" << r.err;
@@ -375,7 +376,7 @@ TEST_F(GameProgram, TurnToBringsAColumnRoundAtEverySizeTheGameAcceptsWithoutPlay
 
 TEST_F(GameProgram, ATapInTheLevelsStartDelayWaitsUntilTheTowerTakesIt) {
     const auto runScript = [this](const std::string& text) {
-        return run("--headless --seed 7 --script '" + script(text) + "'", false);
+        return run("--headless --level 1 --seed 7 --script '" + script(text) + "'", false);
     };
     // The cells as they stand once the level takes input, from a first run on the same seed.
     const ProgramRun look = runScript("wait 5\n" + everyCell());

@@ -77,6 +77,8 @@ TEST(CommandLine, RefusesWhatItCannotDo) {
         {{"--script"}, "needs a value"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"--screenshot", "a.png", "--headless"}, "needs a window"},
+        {{"--map", "se"}, "--map goes with --level or --autoplay"},
+        {{"--map", "dlc", "--headless"}, "--map goes with --level or --autoplay"},
         {{"--screenshot", "a.png", "--script", "s"}, "cannot be combined"},
         {{"--demo", "--level", "2"}, "cannot be combined"},
         {{"--max-level", "3"}, "--max-level goes with --autoplay, --level, --screenshot or --script"},

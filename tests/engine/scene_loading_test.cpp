@@ -112,4 +112,49 @@ TEST_F(SceneLoadingTest, RepeatedRequestsLoadOnce) {
     EXPECT_TRUE(log_.contains("\"NoSuchScene\" cannot be loaded"));
 }
 
+TEST_F(SceneLoadingTest, BuildPositionsLoadTheirSceneAndAnUnknownOneIsLogged) {
+    scenes().setBuildOrder({"Empty", "OldScene"});
+    EXPECT_EQ(scenes().sceneNameAt(1), "OldScene");
+    EXPECT_EQ(scenes().sceneNameAt(2), "");
+    scenes().loadScene(1);
+    step();
+    ASSERT_NE(scenes().activeScene(), nullptr);
+    EXPECT_EQ(scenes().activeScene()->name(), "OldScene");
+    for (const int position : {2, -1}) {
+        scenes().loadScene(position);
+        EXPECT_TRUE(scenes().requestedLoads().empty()) << position;
+        EXPECT_TRUE(log_.contains("build position " + std::to_string(position))) << position;
+    }
+    step();
+    EXPECT_EQ(scenes().activeScene()->name(), "OldScene");
+}
+
+TEST_F(SceneLoadingTest, RequestedLoadsTellTheirModeAndTimingUntilPerformed) {
+    using engine::LoadSceneMode;
+    using engine::LoadTiming;
+    scenes().load("Empty", LoadSceneMode::Single, LoadTiming::AtOnce);
+    auto held = scenes().load("OldScene", LoadSceneMode::Additive, LoadTiming::BackgroundHeld);
+    auto free = scenes().load("NewScene", LoadSceneMode::Additive, LoadTiming::BackgroundNotHeld);
+    ASSERT_TRUE(held && free);
+    const auto asked = scenes().requestedLoads();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].name, "Empty");
+    EXPECT_EQ(asked[0].timing, LoadTiming::AtOnce);
+    EXPECT_EQ(asked[1].name, "OldScene");
+    EXPECT_EQ(asked[1].mode, LoadSceneMode::Additive);
+    EXPECT_EQ(asked[1].timing, LoadTiming::BackgroundHeld);
+    EXPECT_EQ(asked[2].timing, LoadTiming::BackgroundNotHeld);
+    step(3);
+    // Only the held load is left, stopped at 90 %.
+    const auto left = scenes().requestedLoads();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].name, "OldScene");
+    EXPECT_FLOAT_EQ(held->progress(), 0.9f);
+    EXPECT_TRUE(free->isDone());
+    held->setAllowSceneActivation(true);
+    step();
+    EXPECT_TRUE(held->isDone());
+    EXPECT_TRUE(scenes().requestedLoads().empty());
+}
+
 }  // namespace

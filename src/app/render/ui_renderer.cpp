@@ -88,6 +88,25 @@ void UiRenderer::drawImage(const engine::Image& image) {
     overlay_.rect(r, colour, textures_.find(image.sprite()), uv);
 }
 
+std::vector<std::string> UiRenderer::wrapped(const std::vector<std::string>& given, int size, bool bold, float room) {
+    std::vector<std::string> out;
+    for (const std::string& line : given) {
+        std::string current;
+        std::stringstream words(line);
+        for (std::string word; words >> word;) {
+            const std::string candidate = current.empty() ? word : current + " " + word;
+            if (!current.empty() && overlay_.measure(candidate, size, bold) > room) {
+                out.push_back(current);
+                current = word;
+            } else {
+                current = candidate;
+            }
+        }
+        out.push_back(current);
+    }
+    return out;
+}
+
 void UiRenderer::drawText(const engine::Text& text) {
     const std::string plain = text.richText() ? text.plainText() : text.text();
     if (plain.empty()) return;
@@ -99,17 +118,25 @@ void UiRenderer::drawText(const engine::Text& text) {
     int size = std::max(1, engine::safeRoundToInt(text.fontSize() * static_cast<double>(scale), 14));
     const bool bold = text.font().find("Bold") != std::string::npos || text.font().find("bold") != std::string::npos;
 
-    std::vector<std::string> lines;
+    std::vector<std::string> given;
     std::stringstream in(plain);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    if (lines.empty()) return;
-    // Best fit: a text wider than its rectangle is drawn smaller until it fits.
-    if (text.bestFit()) {
-        float widest = 0.0f;
-        for (const std::string& line : lines) widest = std::max(widest, overlay_.measure(line, size, bold));
-        const float room = r.x1 - r.x0;
-        if (widest > room && room > 0.0f) {
-            size = std::max(1, static_cast<int>(static_cast<float>(size) * room / widest));
+    for (std::string line; std::getline(in, line);) given.push_back(line);
+    if (given.empty()) return;
+    const float room = r.x1 - r.x0;
+    std::vector<std::string> lines = text.wrap() ? wrapped(given, size, bold, room) : given;
+    // Best fit: a text wider than its rectangle (or, wrapped, taller) is drawn smaller until
+    // it fits; a few steps at most.
+    if (text.bestFit() && room > 0.0f) {
+        const float height = r.y1 - r.y0;
+        for (int step = 0; step < 24 && size > 6; ++step) {
+            float widest = 0.0f;
+            for (const std::string& line : lines) widest = std::max(widest, overlay_.measure(line, size, bold));
+            const bool tooTall = text.wrap() && static_cast<float>(size) * 1.15f * static_cast<float>(lines.size()) > height;
+            if (widest <= room && !tooTall) break;
+            size = !text.wrap() ? std::max(1, static_cast<int>(static_cast<float>(size) * room / widest))
+                                : std::max(6, static_cast<int>(static_cast<float>(size) * 0.9f));
+            if (!text.wrap()) break;
+            lines = wrapped(given, size, bold, room);
         }
     }
 

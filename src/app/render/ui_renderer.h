@@ -26,6 +26,8 @@ public:
 private:
     void drawImage(const engine::Image& image);
     void drawText(const engine::Text& text);
+    // The lines of `given`, broken between words to fit `room` pixels at that size.
+    std::vector<std::string> wrapped(const std::vector<std::string>& given, int size, bool bold, float room);
 
     OverlayRenderer& overlay_;
     TextureCache textures_;

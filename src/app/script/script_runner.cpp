@@ -211,7 +211,8 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
     auto* eng = engine::Engine::instance();
     if (eng == nullptr) return fail(cmd, "no engine is running", r_exit);
     const auto closed = [&] {
-        out_ << "window closed; script ended at line " << cmd.line << "\n";
+        // The game quitting ends the run as closing the window does (exit 0).
+        out_ << (eng->quitRequested() ? "the game quit" : "window closed") << "; script ended at line " << cmd.line << "\n";
         return false;
     };
     switch (cmd.kind) {

@@ -35,7 +35,48 @@ void SceneManager::loadScene(const std::string& name, LoadSceneMode mode) {
     for (const Request& r : pending_) {
         if (r.name == name && r.mode == mode) return;
     }
-    pending_.push_back({name, mode, nullptr});
+    pending_.push_back({name, mode, nullptr, LoadTiming::AtOnce, ++requestCount_});
+}
+
+std::string SceneManager::sceneNameAt(int buildPosition) const {
+    if (buildPosition < 0 || static_cast<std::size_t>(buildPosition) >= buildOrder_.size()) return {};
+    return buildOrder_[static_cast<std::size_t>(buildPosition)];
+}
+
+void SceneManager::loadScene(int buildPosition, LoadSceneMode mode) {
+    const std::string name = sceneNameAt(buildPosition);
+    if (name.empty()) {
+        Log::error("scene at build position " + std::to_string(buildPosition) + " cannot be loaded: the build has " +
+                   std::to_string(buildOrder_.size()) + " positions");
+        return;
+    }
+    loadScene(name, mode);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::load(const std::string& name, LoadSceneMode mode, LoadTiming timing) {
+    if (timing == LoadTiming::AtOnce) {
+        loadScene(name, mode);
+        return nullptr;
+    }
+    auto operation = loadSceneAsync(name, mode);
+    if (timing == LoadTiming::BackgroundHeld && !operation->isDone()) {
+        operation->setAllowSceneActivation(false);
+        background_.back().timing = LoadTiming::BackgroundHeld;
+    }
+    return operation;
+}
+
+std::vector<SceneLoadRequest> SceneManager::requestedLoads() const {
+    std::vector<const Request*> all;
+    for (const Request& r : background_) {
+        if (!r.operation->done_) all.push_back(&r);
+    }
+    for (const Request& r : pending_) all.push_back(&r);
+    std::sort(all.begin(), all.end(), [](const Request* a, const Request* b) { return a->order < b->order; });
+    std::vector<SceneLoadRequest> result;
+    result.reserve(all.size());
+    for (const Request* r : all) result.push_back({r->name, r->mode, r->timing});
+    return result;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name, LoadSceneMode mode) {
@@ -48,7 +89,7 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
         operation->progress_ = 1.0f;
         return operation;
     }
-    background_.push_back({name, mode, operation});
+    background_.push_back({name, mode, operation, LoadTiming::BackgroundNotHeld, ++requestCount_});
     return operation;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,17 @@
 namespace engine {
 
 enum class LoadSceneMode { Single, Additive };
+
+// When a requested scene comes in: on the next frame, or after a background load that
+// either holds at 90 % until its owner lets it in or activates once it is loaded.
+enum class LoadTiming { AtOnce, BackgroundHeld, BackgroundNotHeld };
+
+// A load asked for and not yet performed, as the scene manager took it.
+struct SceneLoadRequest {
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    LoadTiming timing = LoadTiming::AtOnce;
+};
 
 // A background load. Progress rises to 0.9 and holds there until activation is allowed.
 class AsyncOperation final {
@@ -43,6 +55,18 @@ public:
     // Queued to the start of the next frame; asking again for the same pending single
     // load changes nothing (callers may ask every frame). Unknown names are logged.
     void loadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Build positions: the scenes of a build in order, set once at start. A load by
+    // position loads the scene there; an unknown position is logged and loads nothing.
+    void setBuildOrder(std::vector<std::string> names) { buildOrder_ = std::move(names); }
+    const std::vector<std::string>& buildOrder() const { return buildOrder_; }
+    // The name at that position; empty when there is none.
+    std::string sceneNameAt(int buildPosition) const;
+    void loadScene(int buildPosition, LoadSceneMode mode = LoadSceneMode::Single);
+    // One entry for the three timings: at once returns no operation; a background load
+    // returns its operation, held or not.
+    std::shared_ptr<AsyncOperation> load(const std::string& name, LoadSceneMode mode, LoadTiming timing);
+    // Loads asked for and not yet performed (queued or in flight), in the order asked.
+    std::vector<SceneLoadRequest> requestedLoads() const;
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
     // Lets the background load in flight activate; with none in flight it logs and does nothing.
@@ -71,6 +95,8 @@ private:
         std::string name;
         LoadSceneMode mode;
         std::shared_ptr<AsyncOperation> operation;  // empty for a synchronous load
+        LoadTiming timing = LoadTiming::AtOnce;
+        std::uint64_t order = 0;
     };
 
     void perform(const Request& request);
@@ -82,6 +108,8 @@ private:
     Scene* building_ = nullptr;
     std::vector<Request> pending_;
     std::vector<Request> background_;
+    std::vector<std::string> buildOrder_;
+    std::uint64_t requestCount_ = 0;
 };
 
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
     void setFont(std::string font) { font_ = std::move(font); }
     bool bestFit() const { return bestFit_; }
     void setBestFit(bool value) { bestFit_ = value; }
+    // Lines longer than the rectangle break between words; with best fit as well, the size
+    // shrinks until the wrapped block fits the rectangle's height too.
+    bool wrap() const { return wrap_; }
+    void setWrap(bool value) { wrap_ = value; }
 
     // The text without rich-text tags.
     std::string plainText() const;
@@ -36,6 +40,7 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
     bool bestFit_ = false;
+    bool wrap_ = false;
     std::string font_;
 };
 
