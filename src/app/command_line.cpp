@@ -27,18 +27,6 @@ bool parseUnsigned(const char* text, unsigned& r_value) {
 
 }  // namespace
 
-bool parseScreenSize(const char* text, int& r_width, int& r_height) {
-    int w = 0, h = 0;
-    char tail = 0;
-    if (std::sscanf(text, "%dx%d%c", &w, &h, &tail) != 2 || w < CommandLine::MinSide || h < CommandLine::MinSide ||
-        w > CommandLine::MaxSide || h > CommandLine::MaxSide) {
-        return false;
-    }
-    r_width = w;
-    r_height = h;
-    return true;
-}
-
 const char* usageText() {
     return "Usage: plumwick [options]\n"
            "  (no mode)                  start the game in a window from its start-up screens\n"
