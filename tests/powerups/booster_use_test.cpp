@@ -272,16 +272,50 @@ TEST_F(BoosterUse, PlaneAndHammerHitAnObstacleOncePerPass) {
     }
 }
 
-TEST_F(BoosterUse, HammerOverAManualLaserItFillsCostsNoMove) {
-    WC* laser = place(5, 23, "LaserManual");
-    ASSERT_NE(laser, nullptr);
-    laser->laserCharge(2);
-    at(7, 23)->setStatic(false, false, false);
-    const int moves = limit("moves");
-    useOn(2, 3, 23);
-    ASSERT_TRUE(useEnds());
-    EXPECT_EQ(limit("moves"), moves);
-    EXPECT_EQ(reported(), std::vector<std::string>{"HAMMER"});
+// A pass that fills a manual laser counts the laser's goal. The hammer fires the laser
+// along its line (past a static pillow); the plane counts it without a shot, its line left
+// as it was. Neither costs a move.
+TEST_F(BoosterUse, AFilledManualLaserCountsItsGoalThePlaneWithoutAShot) {
+    struct Case {
+        const char* name;
+        int booster;
+        int laserRow, laserCol;
+        bool horizontal;
+        int opened;  // colour-1 pillows on the laser's line opened by its shot
+    };
+    const Case cases[] = {
+        {"the plane round row 3 over a vertical laser", 1, 3, 5, false, 0},
+        {"the hammer down column 23 over a horizontal laser", 2, 5, 23, true, 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        paintBackground();
+        db().setWinCondition("laserManuals", 5);
+        ASSERT_TRUE(obstaclesOf().addLaserManual(c.laserRow, c.laserCol, c.horizontal));
+        WC* laser = at(c.laserRow, c.laserCol)->winCondition();
+        ASSERT_NE(laser, nullptr);
+        laser->laserCharge(tower().laserManualTimeLimit - 1);  // the pass fills it
+        if (c.horizontal) {
+            for (int col = 0; col < tower().col; ++col) {
+                if (col != c.laserCol) paint(c.laserRow, col, kA);
+            }
+        } else {
+            for (int r = 0; r < tower().ren - 1; ++r) {
+                if (r != c.laserRow) paint(r, c.laserCol, kA);
+            }
+        }
+        if (c.booster == 2) at(7, 23)->setStatic(false, false, false);
+        const int goal = goalLeft();
+        const int moves = limit("moves");
+        useOn(c.booster, 3, 23);
+        ASSERT_TRUE(useEnds());
+        EXPECT_EQ(db().winConditions.at("laserManuals"), 4) << "counted once";
+        EXPECT_EQ(laser->timerCounter, 0) << "emptied";
+        EXPECT_EQ(goal - goalLeft(), c.opened);
+        EXPECT_EQ(limit("moves"), moves);
+        EXPECT_EQ(stock(c.booster), 2);
+        obstaclesOf().laserManualList.clear();
+    }
 }
 
 // --- A hammer on a tower of one row (and its spare) ---------------------------------------
@@ -323,6 +357,10 @@ TEST_F(LongHammer, NoMoveOrSecondUseOverlapsItAndItCostsOneUnitAndNoMove) {
     ASSERT_TRUE(obstaclesOf().addIce(5, 15, false));
     obstacles::WinCondition* bomb = at(5, 5)->winCondition();
     bomb->timerCounter = 9;
+    // A manual laser the hammer fills: its shot is one more chain of the use.
+    db().setWinCondition("laserManuals", 3);
+    ASSERT_TRUE(obstaclesOf().addLaserManual(12, 23, true));
+    at(12, 23)->winCondition()->laserCharge(tower().laserManualTimeLimit - 1);
     useOn(2, 1, 23, 2);
     runFor(5.0);  // past the hammer's 4.2 s cool-down, the hammer still falling
     ASSERT_TRUE(tower().boosterInUse);
@@ -339,6 +377,7 @@ TEST_F(LongHammer, NoMoveOrSecondUseOverlapsItAndItCostsOneUnitAndNoMove) {
     ASSERT_TRUE(useEnds());
     EXPECT_EQ(bomb->timerCounter, 9) << "no bomb ticked";
     EXPECT_EQ(obstaclesOf().iceList.size(), 1u) << "no ice spread";
+    EXPECT_EQ(db().winConditions.at("laserManuals"), 2) << "the laser fired";
     EXPECT_EQ(stock(2), 1);
     EXPECT_EQ(reported(), std::vector<std::string>{"HAMMER"});
     EXPECT_EQ(limit("moves"), moves);
