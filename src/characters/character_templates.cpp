@@ -17,6 +17,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
+#include "engine/render/template_kit.h"
 
 namespace characters {
 namespace {
@@ -48,21 +49,7 @@ const Vec3 kColliderCenter{0.0f, 0.06f, 0.0f};
 
 GameObject& part(GameObject& parent, const char* name, engine::RenderShape shape, const Vec3& at, const Vec3& size,
                  const Color& colour) {
-    GameObject& object = GameObject::create(name, &parent);
-    object.transform().setLocalPosition(at);
-    auto& r = object.addComponent<engine::Renderer>(shape);
-    r.setSize(size);
-    engine::Material m;
-    m.name = std::string("character_") + name;
-    m.color = colour;
-    r.setMaterial(m);
-    return object;
-}
-
-GameObject& point(GameObject& parent, const char* name, const Vec3& at) {
-    GameObject& object = GameObject::create(name, &parent);
-    object.transform().setLocalPosition(at);
-    return object;
+    return engine::makeShapeChild(parent, name, at, shape, size, colour, std::string("character_") + name);
 }
 
 // The model faces the tower (+Z), so its look stands out on -Z, towards the camera.
@@ -121,12 +108,12 @@ void buildCharacter(GameObject& root, const Kind& kind) {
     npc.npcModel = &model;
     // A little below the feet, on the pillow stood on: the distance to the pillows tells
     // which one the character is on, and the effects show on that pillow.
-    npc.spawnPoint = &point(model, "spawnPoint", {0.0f, -0.03f, -0.06f});
+    npc.spawnPoint = &engine::makeChild(model, "spawnPoint", {0.0f, -0.03f, -0.06f});
 
     GameObject& way = GameObject::create("wayPoint", &root);
     way.addComponent<engine::WaypointPath>();
     npc.wayPoint = &way;
-    npc.actualPosition = &point(root, "actualPosition", {0.0f, 0.0f, 0.0f});
+    npc.actualPosition = &engine::makeChild(root, "actualPosition", {0.0f, 0.0f, 0.0f});
 
     if (kind.type == NPC::soldier) {
         GameObject& helmet = part(model, "ironCladPiece", engine::RenderShape::RoundedBox, {0.0f, 0.16f, -0.035f},
@@ -134,9 +121,9 @@ void buildCharacter(GameObject& root, const Kind& kind) {
         helmet.setActive(false);  // on for a character with two hits
         npc.ironCladPiece = &helmet;
         // The helmet's flight: up and away from the tower, then down.
-        npc.expelPoints = {&point(model, "expelPoint1", {0.05f, 0.30f, -0.15f}),
-                           &point(model, "expelPoint2", {0.15f, 0.38f, -0.35f}),
-                           &point(model, "expelPoint3", {0.25f, 0.05f, -0.60f})};
+        npc.expelPoints = {&engine::makeChild(model, "expelPoint1", {0.05f, 0.30f, -0.15f}),
+                           &engine::makeChild(model, "expelPoint2", {0.15f, 0.38f, -0.35f}),
+                           &engine::makeChild(model, "expelPoint3", {0.25f, 0.05f, -0.60f})};
     }
     npc.deathSound = "npcDeath";
     npc.deathParticles = "npcDeathParticle";
@@ -157,20 +144,9 @@ void buildCharacter(GameObject& root, const Kind& kind) {
 // An effect that plays once and removes itself; `look` gives it something to see.
 void registerEffect(const std::string& name, float seconds, engine::RenderShape shape, const Vec3& size,
                     const Color& colour) {
-    if (engine::Prefabs::isRegistered(name)) return;
-    engine::Prefabs::registerPrefab(name, [=](GameObject& root) {
-        auto& p = root.addComponent<engine::ParticleSystem>();
-        p.duration = seconds;
-        p.startLifetime = seconds;
-        p.emissionRate = 0.0f;
-        p.burstCount = 8;
-        p.stopAction = engine::ParticleSystem::StopAction::Destroy;
-        auto& r = root.addComponent<engine::Renderer>(shape);
-        r.setSize(size);
-        engine::Material m;
-        m.name = name;
-        m.color = colour;
-        r.setMaterial(m);
+    engine::registerPrefabOnce(name, [=](GameObject& root) {
+        engine::addOneShotBurst(root, seconds, seconds, 8);
+        engine::addShapeLook(root, shape, size, colour, name);
     });
 }
 
@@ -178,8 +154,7 @@ void registerEffect(const std::string& name, float seconds, engine::RenderShape 
 
 void registerFlyingEnemyTemplate() {
     const char* name = "Conditions/FliyingNPCVoodie03";
-    if (engine::Prefabs::isRegistered(name)) return;
-    engine::Prefabs::registerPrefab(name, [](GameObject& root) {
+    engine::registerPrefabOnce(name, [](GameObject& root) {
         // The root stands on the tower's axis, as a pillow's pivot does; the model carries
         // the tower's radius and hovers out from the pillow's face.
         auto& flying = root.addComponent<FliyingNPC>();
@@ -203,7 +178,7 @@ void registerFlyingEnemyTemplate() {
         part(body, "flyingWingRight", S::Box, {0.085f, 0.03f, 0.0f}, {0.09f, 0.01f, 0.05f}, wing);
         flying.npcModel = &body;
         flying.flyPivot = &pivot;
-        flying.actualPosition = &point(root, "actualPosition", Vec3(0.0f));
+        flying.actualPosition = &engine::makeChild(root, "actualPosition", Vec3(0.0f));
         flying.deathSound = "flyDeath";
         flying.deathParticles = "npcDeathParticle";
     });
@@ -227,17 +202,14 @@ int templateKind(std::string_view name) {
 
 void registerCharacterTemplates() {
     for (const Kind& kind : kKinds) {
-        if (engine::Prefabs::isRegistered(kind.name)) continue;
-        engine::Prefabs::registerPrefab(kind.name, [kind](GameObject& root) { buildCharacter(root, kind); });
+        engine::registerPrefabOnce(kind.name, [kind](GameObject& root) { buildCharacter(root, kind); });
     }
-    if (!engine::Prefabs::isRegistered(kSpawnPointTemplate)) {
-        engine::Prefabs::registerPrefab(kSpawnPointTemplate, [](GameObject& root) {
-            // A flat ring on the pillow's top edge where the first wave came in.
-            GameObject& ring = part(root, "ring", engine::RenderShape::Cylinder, {0.0f, 0.0f, -0.05f},
-                                    {0.10f, 0.006f, 0.10f}, {0.62f, 0.20f, 0.70f, 0.8f});
-            ring.setLayer(kUnpickedLayer);
-        });
-    }
+    engine::registerPrefabOnce(kSpawnPointTemplate, [](GameObject& root) {
+        // A flat ring on the pillow's top edge where the first wave came in.
+        GameObject& ring = part(root, "ring", engine::RenderShape::Cylinder, {0.0f, 0.0f, -0.05f},
+                                {0.10f, 0.006f, 0.10f}, {0.62f, 0.20f, 0.70f, 0.8f});
+        ring.setLayer(kUnpickedLayer);
+    });
     using S = engine::RenderShape;
     registerEffect("vuvuzaDpawn", 0.6f, S::Sphere, Vec3(0.12f), {0.66f, 0.30f, 0.80f, 0.55f});
     registerEffect("updateConditionParticle", 0.4f, S::Sphere, Vec3(0.04f), {1.0f, 0.92f, 0.3f, 1.0f});

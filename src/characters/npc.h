@@ -29,6 +29,21 @@ namespace characters {
 // leaves it out, so a character in front of a pillow never takes the touch.
 inline constexpr int kUnpickedLayer = 2;
 
+// The clips and effects a character's template names for its walk, climb, jumps, survived
+// hits, death and win (empty: none played). The walking characters and the flying enemy
+// share them.
+struct CharacterEffects {
+    std::string deathSound;
+    std::string deathParticles;
+    std::string winSound;
+    std::string winParticles;
+    std::string surviveSound;
+    std::string surviveHitParticle;
+    std::string walkSound;
+    std::string scaleSound;
+    std::string jumpSound;
+};
+
 // A character on the tower: a climber of Conquer levels or an invader of Defend and
 // Match levels. It stands on one pillow, walks a path of waypoints on pillows with the
 // path mover of its model, picks its animation from the tag of the node it is at, can
@@ -39,7 +54,7 @@ inline constexpr int kUnpickedLayer = 2;
 // child tagged "NPC", carries the animator, the hit collider and the path mover; the
 // child `wayPoint` carries the waypoint container; `actualPosition` is the root's own
 // position marker; `spawnPoint` rides on the model.
-class NPC : public engine::Component {
+class NPC : public engine::Component, public CharacterEffects {
 public:
     enum npcType { soldier = 0, archer = 1, fauno = 2, goblin = 3, spider = 4 };
 
@@ -54,15 +69,6 @@ public:
     engine::Handle<engine::GameObject> wayPoint;
     engine::Handle<engine::GameObject> npcModel;
     bool winner = false;
-    std::string deathSound;
-    std::string deathParticles;
-    std::string winSound;
-    std::string winParticles;
-    std::string surviveSound;
-    std::string surviveHitParticle;
-    std::string walkSound;
-    std::string scaleSound;
-    std::string jumpSound;
     engine::Handle<engine::GameObject> spawnPoint;
     engine::Material portrait;
     engine::Handle<hud::Neddle> npcMarker;
@@ -158,7 +164,7 @@ private:
 // centred on the model); `flyPivot` swings sideways during a flight and holds the model
 // `npcModel` (the animator, "Mosca_fly" and "None"), which carries the tower's radius;
 // `actualPosition` rides on the root and gives the model its up direction in flight.
-class FliyingNPC : public engine::Component {
+class FliyingNPC : public engine::Component, public CharacterEffects {
 public:
     int ren = 0;
     int col = 0;
@@ -170,15 +176,6 @@ public:
     float speed = 3.0f;
     int blockRadius = 4;
     int hitPoints = 1;
-    std::string deathSound;
-    std::string deathParticles;
-    std::string winSound;
-    std::string winParticles;
-    std::string surviveSound;
-    std::string surviveHitParticle;
-    std::string walkSound;
-    std::string scaleSound;
-    std::string jumpSound;
     int flyingVuvuzaDpawnCondition = 0;
     int flyingVuvuzaDpawnRate = -1;
     int spawnMoves = -1;

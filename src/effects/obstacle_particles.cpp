@@ -3,6 +3,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefabs.h"
+#include "engine/render/template_kit.h"
 
 namespace effects {
 
@@ -16,15 +17,7 @@ const std::vector<std::string>& obstacleParticleNames() {
 
 void registerObstacleParticles() {
     for (const std::string& name : obstacleParticleNames()) {
-        if (engine::Prefabs::isRegistered(name)) continue;
-        engine::Prefabs::registerPrefab(name, [](engine::GameObject& root) {
-            auto& burst = root.addComponent<engine::ParticleSystem>();
-            burst.duration = 0.3f;
-            burst.startLifetime = 0.5f;
-            burst.emissionRate = 0.0f;
-            burst.burstCount = 12;
-            burst.stopAction = engine::ParticleSystem::StopAction::Destroy;
-        });
+        engine::registerPrefabOnce(name, [](engine::GameObject& root) { engine::addOneShotBurst(root, 0.3f, 0.5f, 12); });
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/prefabs.h"
 #include "engine/core/transform.h"
 #include "engine/render/renderer.h"
+#include "engine/render/template_kit.h"
 #include "engine/render/text_mesh.h"
 #include "obstacles/voodie_jail_behaviour.h"
 
@@ -49,18 +50,7 @@ engine::Material materialOf(const Color& color, const char* name = "obstacle") {
 
 GameObject& shape(GameObject& parent, const std::string& name, RenderShape kind, const Vec3& size, const Color& color,
                   const Vec3& at = Vec3(0.0f)) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.transform().setLocalPosition(at);
-    auto& r = o.addComponent<engine::Renderer>(kind);
-    r.setSize(size);
-    r.setMaterial(materialOf(color));
-    return o;
-}
-
-GameObject& empty(GameObject& parent, const std::string& name, const Vec3& at) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.transform().setLocalPosition(at);
-    return o;
+    return engine::makeShapeChild(parent, name, at, kind, size, color, "obstacle");
 }
 
 // What a template's builder works on.
@@ -93,7 +83,7 @@ struct Kit {
     void expelPoints() {
         const Vec3 points[] = {{0.05f, 0.25f, -0.3f}, {0.25f, 0.45f, -0.6f}, {0.55f, 0.1f, -1.0f}};
         int i = 0;
-        for (const Vec3& p : points) w.expelPoints.emplace_back(&empty(root, "expel" + std::to_string(i++), p));
+        for (const Vec3& p : points) w.expelPoints.emplace_back(&engine::makeChild(root, "expel" + std::to_string(i++), p));
     }
 };
 
@@ -292,7 +282,7 @@ const std::vector<TemplateRow>& rows() {
              m.addComponent<effects::ShakeBomb>();
              shape(m, "fuse", RenderShape::Cylinder, Vec3(0.015f, 0.05f, 0.015f), rgb(0.9f, 0.6f, 0.2f),
                    Vec3(0.0f, 0.08f, 0.0f));
-             GameObject& label = empty(m, "timerLabel", Vec3(0.0f, 0.0f, -0.07f));
+             GameObject& label = engine::makeChild(m, "timerLabel", Vec3(0.0f, 0.0f, -0.07f));
              auto& text = label.addComponent<engine::TextMesh>();
              text.setCharacterSize(0.07f);
              text.setColor(Color::white());
@@ -308,7 +298,7 @@ const std::vector<TemplateRow>& rows() {
         {{"RandBlock", WC::randBlock},
          [](Kit& k) {
              GameObject& m = k.model(RenderShape::RoundedBox, Vec3(0.19f, 0.18f, 0.13f), rgb(0.55f, 0.3f, 0.75f));
-             GameObject& mark = empty(m, "question", Vec3(0.0f, 0.0f, -0.07f));
+             GameObject& mark = engine::makeChild(m, "question", Vec3(0.0f, 0.0f, -0.07f));
              auto& text = mark.addComponent<engine::TextMesh>();
              text.setText("?");
              text.setCharacterSize(0.12f);
@@ -516,8 +506,7 @@ const std::vector<ConditionTemplate>& conditionTemplates() {
 void registerConditionTemplates() {
     for (const TemplateRow& row : rows()) {
         const std::string name = std::string("Conditions/") + row.entry.name;
-        if (engine::Prefabs::isRegistered(name)) continue;
-        engine::Prefabs::registerPrefab(name, [&row](GameObject& root) {
+        engine::registerPrefabOnce(name, [&row](GameObject& root) {
             auto& w = root.addComponent<WC>();
             w.typeCondition = row.entry.kind;
             w.hits = 1;  // placement sets the hits of the kinds that count them

@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
+#include "engine/render/template_kit.h"
 #include "game/game_controll.h"
 #include "game/running_level.h"
 #include "shell/sound_control.h"
@@ -96,22 +97,11 @@ void WinBox::looseSecuence() {
 }
 
 WinBox& buildWinBox(engine::GameObject& crown, float rowHeight) {
-    if (!engine::Prefabs::isRegistered("winFireWork")) {
-        engine::Prefabs::registerPrefab("winFireWork", [](engine::GameObject& root) {
-            auto& p = root.addComponent<engine::ParticleSystem>();
-            p.duration = 1.0f;
-            p.startLifetime = 1.0f;
-            p.emissionRate = 0.0f;
-            p.burstCount = 40;
-            p.stopAction = engine::ParticleSystem::StopAction::Destroy;
-            auto& r = root.addComponent<engine::Renderer>(engine::RenderShape::Sphere);
-            r.setSize(engine::Vec3(0.3f));
-            engine::Material m;
-            m.name = "winFireWork";
-            m.color = {1.0f, 0.78f, 0.25f, 0.7f};
-            r.setMaterial(m);
-        });
-    }
+    engine::registerPrefabOnce("winFireWork", [](engine::GameObject& root) {
+        engine::addOneShotBurst(root, 1.0f, 1.0f, 40);
+        engine::addShapeLook(root, engine::RenderShape::Sphere, engine::Vec3(0.3f), {1.0f, 0.78f, 0.25f, 0.7f},
+                             "winFireWork");
+    });
     engine::GameObject& box = engine::GameObject::create("WinBox", &crown);
     box.setLayer(characters::kUnpickedLayer);
     auto& music = box.addComponent<engine::AudioSource>();

@@ -12,6 +12,7 @@
 #include "engine/core/prefabs.h"
 #include "engine/core/transform.h"
 #include "engine/render/renderer.h"
+#include "engine/render/template_kit.h"
 #include "game/look_at_tower.h"
 #include "obstacles/tnt.h"
 #include "powerups/block_power_up.h"
@@ -26,27 +27,6 @@ using engine::Vec3;
 const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color kGold{1.0f, 0.78f, 0.2f, 1.0f};
 const engine::Color kDark{0.15f, 0.15f, 0.18f, 1.0f};
-
-void registerOnce(const std::string& name, engine::Prefabs::Builder builder) {
-    if (!engine::Prefabs::isRegistered(name)) engine::Prefabs::registerPrefab(name, std::move(builder));
-}
-
-engine::Renderer& look(GameObject& on, RenderShape shape, const Vec3& size, const engine::Color& colour,
-                       const std::string& materialName) {
-    auto& r = on.addComponent<engine::Renderer>(shape);
-    r.setSize(size);
-    engine::Material m;
-    m.name = materialName;
-    m.color = colour;
-    r.setMaterial(m);
-    return r;
-}
-
-GameObject& part(GameObject& parent, const char* name, const Vec3& local) {
-    GameObject& c = GameObject::create(name, &parent);
-    c.transform().setLocalPosition(local);
-    return c;
-}
 
 // The shape of each kind, in the power-up's own frame (that of the pillow's body: x along
 // the row, y up, the face towards -z): arrows are long the way they clear, the bomb is
@@ -68,19 +48,19 @@ const KindLook kKinds[] = {
 };
 
 void registerPillowTemplate(const KindLook& kind, const std::vector<board::PillowMaterial>& palette) {
-    registerOnce(kind.name, [kind, palette](GameObject& root) {
+    engine::registerPrefabOnce(kind.name, [kind, palette](GameObject& root) {
         auto& p = root.addComponent<blockPowerUp>();
         p.powerUpType = kind.code;
         for (std::size_t i = 0; i < palette.size(); ++i) {
-            GameObject& mesh = part(root, "meshByTarget", Vec3(0.0f));
-            look(mesh, kind.shape, kind.size, palette[i].color, palette[i].name);
+            GameObject& mesh = engine::makeChild(root, "meshByTarget", Vec3(0.0f));
+            engine::addShapeLook(mesh, kind.shape, kind.size, palette[i].color, palette[i].name);
             p.meshByTarget.emplace_back(&mesh);
         }
         const Vec3 front(0.0f, 0.0f, -0.5f * kind.size.z - 0.01f);
-        GameObject& lone = part(root, "individualPart", front);
-        look(lone, RenderShape::Box, kind.markSize, kWhite, "powerUpMark");
-        GameObject& combo = part(root, "comboPart", front);
-        look(combo, RenderShape::Box, kind.markSize * 1.2f, kGold, "powerUpComboMark");
+        GameObject& lone = engine::makeChild(root, "individualPart", front);
+        engine::addShapeLook(lone, RenderShape::Box, kind.markSize, kWhite, "powerUpMark");
+        GameObject& combo = engine::makeChild(root, "comboPart", front);
+        engine::addShapeLook(combo, RenderShape::Box, kind.markSize * 1.2f, kGold, "powerUpComboMark");
         // A gold frame round the power-up: its four sides.
         const float w = kind.size.x + 0.03f;
         const float h = kind.size.y + 0.03f;
@@ -90,7 +70,7 @@ void registerPillowTemplate(const KindLook& kind, const std::vector<board::Pillo
                                   {{0.5f * w, 0.0f, 0.0f}, {bar, h, bar}},
                                   {{-0.5f * w, 0.0f, 0.0f}, {bar, h, bar}}};
         for (const auto& side : sides) {
-            look(part(combo, "comboFrame", side[0]), RenderShape::Box, side[1], kGold, "powerUpComboFrame");
+            engine::addShapeLook(engine::makeChild(combo, "comboFrame", side[0]), RenderShape::Box, side[1], kGold, "powerUpComboFrame");
         }
         combo.setActive(false);
         p.individualPart = &lone;
@@ -101,22 +81,17 @@ void registerPillowTemplate(const KindLook& kind, const std::vector<board::Pillo
 // An effect that plays once and removes itself.
 void registerBurst(const std::string& name, RenderShape shape, float size, const engine::Color& colour,
                    float seconds) {
-    registerOnce(name, [shape, size, colour, seconds, name](GameObject& root) {
-        look(root, shape, Vec3(size), colour, name);
-        auto& fx = root.addComponent<engine::ParticleSystem>();
-        fx.duration = seconds;
-        fx.startLifetime = seconds;
-        fx.burstCount = 12;
-        fx.emissionRate = 0.0f;
-        fx.stopAction = engine::ParticleSystem::StopAction::Destroy;
+    engine::registerPrefabOnce(name, [shape, size, colour, seconds, name](GameObject& root) {
+        engine::addShapeLook(root, shape, Vec3(size), colour, name);
+        engine::addOneShotBurst(root, seconds, seconds, 12);
     });
 }
 
 // A flying part (arrow, laser): the tower moves it and removes it when it arrives.
 void registerFlyingPart(const std::string& name, const Vec3& size, const engine::Color& colour) {
-    registerOnce(name, [size, colour, name](GameObject& root) {
-        GameObject& body = part(root, "arrow", Vec3(0.0f));
-        look(body, RenderShape::Box, size, colour, name);
+    engine::registerPrefabOnce(name, [size, colour, name](GameObject& root) {
+        GameObject& body = engine::makeChild(root, "arrow", Vec3(0.0f));
+        engine::addShapeLook(body, RenderShape::Box, size, colour, name);
         body.addComponent<effects::ArrowParticleOrientation>();
         auto& trail = root.addComponent<engine::ParticleSystem>();
         trail.loop = true;
@@ -128,37 +103,32 @@ void registerFlyingPart(const std::string& name, const Vec3& size, const engine:
 void registerFireworks(const std::vector<board::PillowMaterial>& colours) {
     std::vector<engine::Color> palette;
     for (const board::PillowMaterial& m : colours) palette.push_back(m.color);
-    registerOnce("particleFireWorkStart", [palette](GameObject& root) {
-        GameObject& box = part(root, "rockets", Vec3(0.0f));
+    engine::registerPrefabOnce("particleFireWorkStart", [palette](GameObject& root) {
+        GameObject& box = engine::makeChild(root, "rockets", Vec3(0.0f));
         auto& rockets = box.addComponent<effects::CajaFuegos>();
         rockets.palette = palette;
         for (int i = 0; i < 5; ++i) {
             const float x = 0.06f * static_cast<float>(i - 2);
-            GameObject& rocket = part(box, "rocket", Vec3(x, 0.05f * static_cast<float>(i % 2), -0.05f));
-            rockets.rockets.emplace_back(&look(rocket, RenderShape::Sphere, Vec3(0.04f), kWhite, "rocket"));
+            GameObject& rocket = engine::makeChild(box, "rocket", Vec3(x, 0.05f * static_cast<float>(i % 2), -0.05f));
+            rockets.rockets.emplace_back(&engine::addShapeLook(rocket, RenderShape::Sphere, Vec3(0.04f), kWhite, "rocket"));
         }
-        auto& fx = root.addComponent<engine::ParticleSystem>();
-        fx.duration = 1.2f;
-        fx.startLifetime = 1.0f;
-        fx.burstCount = 30;
-        fx.emissionRate = 0.0f;
-        fx.stopAction = engine::ParticleSystem::StopAction::Destroy;
+        engine::addOneShotBurst(root, 1.2f, 1.0f, 30);
     });
 }
 
 // The TNT blast: five pieces that fly out from the pillow, each from a start point to an
 // end point around it.
 void registerTnt() {
-    registerOnce("tnt", [](GameObject& root) {
+    engine::registerPrefabOnce("tnt", [](GameObject& root) {
         auto& blast = root.addComponent<obstacles::tnt>();
-        look(root, RenderShape::Box, Vec3(0.12f, 0.08f, 0.08f), engine::Color{0.85f, 0.15f, 0.1f, 1.0f}, "tnt");
+        engine::addShapeLook(root, RenderShape::Box, Vec3(0.12f, 0.08f, 0.08f), engine::Color{0.85f, 0.15f, 0.1f, 1.0f}, "tnt");
         const Vec3 out[5] = {{0.0f, 0.3f, -0.2f}, {-0.3f, 0.15f, -0.15f}, {0.3f, 0.15f, -0.15f},
                              {-0.25f, -0.2f, -0.15f}, {0.25f, -0.2f, -0.15f}};
         for (const Vec3& o : out) {
-            blast.escapePoints.emplace_back(&part(root, "escapePoint", Vec3(0.0f)));
-            blast.escapePoints2.emplace_back(&part(root, "escapePoint2", o));
-            GameObject& piece = part(root, "piece", Vec3(0.0f));
-            look(piece, RenderShape::Box, Vec3(0.05f), engine::Color{0.9f, 0.3f, 0.1f, 1.0f}, "tntPiece");
+            blast.escapePoints.emplace_back(&engine::makeChild(root, "escapePoint", Vec3(0.0f)));
+            blast.escapePoints2.emplace_back(&engine::makeChild(root, "escapePoint2", o));
+            GameObject& piece = engine::makeChild(root, "piece", Vec3(0.0f));
+            engine::addShapeLook(piece, RenderShape::Box, Vec3(0.05f), engine::Color{0.9f, 0.3f, 0.1f, 1.0f}, "tntPiece");
             piece.setActive(false);
             blast.blocks.emplace_back(&piece);
         }
@@ -168,23 +138,23 @@ void registerTnt() {
 // The boosters at work: the air drier's blower, the plane that flies round the ring (it
 // faces the tower's axis until it leaves), the hammer, and the hit marks they leave.
 void registerBoosters() {
-    registerOnce("shovel", [](GameObject& root) {
-        look(root, RenderShape::Cylinder, Vec3(0.12f, 0.2f, 0.12f), engine::Color{0.55f, 0.75f, 0.95f, 1.0f}, "shovel");
+    engine::registerPrefabOnce("shovel", [](GameObject& root) {
+        engine::addShapeLook(root, RenderShape::Cylinder, Vec3(0.12f, 0.2f, 0.12f), engine::Color{0.55f, 0.75f, 0.95f, 1.0f}, "shovel");
         auto& fx = root.addComponent<engine::ParticleSystem>();
         fx.duration = 2.0f;
         fx.startLifetime = 0.4f;
         fx.emissionRate = 20.0f;
         fx.stopAction = engine::ParticleSystem::StopAction::Destroy;
     });
-    registerOnce("plane", [](GameObject& root) {
-        look(root, RenderShape::Box, Vec3(0.24f, 0.05f, 0.16f), engine::Color{0.9f, 0.9f, 0.95f, 1.0f}, "plane");
-        look(part(root, "wing", Vec3(0.0f, 0.02f, 0.0f)), RenderShape::Box, Vec3(0.08f, 0.02f, 0.36f),
+    engine::registerPrefabOnce("plane", [](GameObject& root) {
+        engine::addShapeLook(root, RenderShape::Box, Vec3(0.24f, 0.05f, 0.16f), engine::Color{0.9f, 0.9f, 0.95f, 1.0f}, "plane");
+        engine::addShapeLook(engine::makeChild(root, "wing", Vec3(0.0f, 0.02f, 0.0f)), RenderShape::Box, Vec3(0.08f, 0.02f, 0.36f),
              engine::Color{0.85f, 0.2f, 0.2f, 1.0f}, "planeWing");
         root.addComponent<game::lookAtTower>();
     });
-    registerOnce("hammer", [](GameObject& root) {
-        look(root, RenderShape::Box, Vec3(0.22f, 0.12f, 0.12f), engine::Color{0.45f, 0.45f, 0.5f, 1.0f}, "hammer");
-        look(part(root, "handle", Vec3(0.0f, 0.18f, 0.0f)), RenderShape::Box, Vec3(0.04f, 0.26f, 0.04f),
+    engine::registerPrefabOnce("hammer", [](GameObject& root) {
+        engine::addShapeLook(root, RenderShape::Box, Vec3(0.22f, 0.12f, 0.12f), engine::Color{0.45f, 0.45f, 0.5f, 1.0f}, "hammer");
+        engine::addShapeLook(engine::makeChild(root, "handle", Vec3(0.0f, 0.18f, 0.0f)), RenderShape::Box, Vec3(0.04f, 0.26f, 0.04f),
              engine::Color{0.6f, 0.4f, 0.2f, 1.0f}, "hammerHandle");
     });
     registerBurst("powHitBlock", RenderShape::Quad, 0.25f, kWhite, 0.4f);
