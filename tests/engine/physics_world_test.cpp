@@ -125,4 +125,22 @@ TEST_F(PhysicsWorldTest, ATriggerCarriedByItsParentMeetsEachColliderOnItsWay) {
     EXPECT_EQ(notes.lines.back(), "exit " + name(2, 0));
 }
 
+// The trigger check brings moved shapes up to date at a frame's end; a ray cast after it
+// must still see where they went.
+TEST_F(PhysicsWorldTest, AColliderMovedBeforeATriggerCheckIsHitAtItsNewPlaceLater) {
+    GameObject& sensor = GameObject::create("Sensor");
+    sensor.transform().setPosition({-50, -50, 5});
+    sensor.addComponent<engine::BoxCollider>(Vec3(1.0f)).setTrigger(true);
+    step(1);
+    ASSERT_EQ(hitAt(3, 4), name(3, 4));  // the ray tree is fitted now
+    GameObject::find(name(3, 4))->transform().setLocalPosition({30, 4, 5});
+    step(1);  // the frame's trigger check refreshes the moved shape
+    EXPECT_EQ(hitAt(30, 4), name(3, 4));
+    EXPECT_EQ(hitAt(3, 4), "");
+    holder_->transform().setPosition({100, 0, 0});
+    step(1);
+    EXPECT_EQ(hitAt(100, 0), name(0, 0)) << "and so for a moved parent";
+    EXPECT_EQ(hitAt(0, 0), "");
+}
+
 }  // namespace

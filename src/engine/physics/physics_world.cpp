@@ -106,8 +106,11 @@ void PhysicsWorld::prepareTree() {
 void PhysicsWorld::refit() {
     bool moved = false;
     for (std::size_t i = 0; i < live_.size(); ++i) {
-        if (!live_[i]->refreshShape()) continue;
-        bounds_[i] = live_[i]->shape_.bounds;
+        // Recomputed since the last fit, here or by a trigger check in between.
+        Collider& c = *live_[i];
+        c.refreshShape();
+        if (c.computedAt_ <= treeMoves_) continue;
+        bounds_[i] = c.shape_.bounds;
         moved = true;
     }
     if (!moved) return;
@@ -160,10 +163,12 @@ int PhysicsWorld::build(int first, int count, int depth) {
     return index;
 }
 
-void PhysicsWorld::prepareSweep() {
-    for (Collider* c : live_) c->refreshShape();
+bool PhysicsWorld::prepareSweep() {
+    bool reshaped = false;
+    for (Collider* c : live_) reshaped = c->refreshShape() || reshaped;
     auto leftEdge = [](const Collider* c) { return c->shape_.bounds.min.x; };
     if (sweepVersion_ != version_) {
+        reshaped = true;
         sweepVersion_ = version_;
         sweep_ = live_;
         std::sort(sweep_.begin(), sweep_.end(),
@@ -191,6 +196,7 @@ void PhysicsWorld::prepareSweep() {
         reach = std::isnan(minX) || std::isnan(maxX) ? std::numeric_limits<float>::infinity() : std::max(reach, maxX);
         sweepReach_[i] = reach;
     }
+    return reshaped;
 }
 
 template <class Visit>
@@ -307,9 +313,12 @@ void PhysicsWorld::updateTriggers() {
     if (triggerCount_ == 0 && contacts_.empty()) return;
     const std::uint64_t moves = Transform::changeCount();
     if (checkedVersion_ == version_ && checkedMoves_ == moves) return;
+    const bool sameColliders = checkedVersion_ == version_;
     checkedVersion_ = version_;
     checkedMoves_ = moves;
-    prepareSweep();
+    // Contacts depend on the colliders and their shapes alone: when transforms moved but
+    // none under a collider, they are the ones found last time.
+    if (!prepareSweep() && sameColliders) return;
 
     auto keyPair = [](const Collider& a, const Collider& b) {
         std::uint64_t ka = keyOf(a);

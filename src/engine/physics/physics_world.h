@@ -56,7 +56,8 @@ private:
     int build(int first, int count, int depth);
     // The live colliders ordered by the left edge of their world boxes, for the trigger
     // sweep; re-sorted in place (they are nearly in order) when only transforms moved.
-    void prepareSweep();
+    // False when the colliders are those of the last sweep and no shape changed since.
+    bool prepareSweep();
     template <class Visit>
     void traverse(const Ray& ray, float maxDistance, Visit&& visit) const;
 
