@@ -18,6 +18,7 @@ namespace {
 
 Engine* g_instance = nullptr;
 constexpr int MaxDestroyPasses = 16;
+constexpr std::size_t StepLookahead = 8;  // entries between a prefetch and its use
 
 void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
@@ -147,6 +148,9 @@ void Engine::runUpdates(bool late) {
         list.beginPass();
         const std::size_t count = list.size();
         for (std::size_t i = 0; i < count; ++i) {
+            // The components sit apart on the heap: ask for one a few entries ahead, so
+            // the walk waits on memory once rather than at every entry.
+            if (i + StepLookahead < count) __builtin_prefetch(list[i + StepLookahead].component);
             const StepList::Entry& entry = list[i];
             if (!entry.live) continue;
             Component* c = entry.component;

@@ -25,6 +25,8 @@ constexpr int MaxCollectPasses = 16;
 constexpr int SlotBits = 24;
 constexpr std::uint64_t SlotMask = (std::uint64_t{1} << SlotBits) - 1;
 constexpr std::size_t MaxSlots = std::size_t{1} << SlotBits;
+constexpr std::size_t EntryLookahead = 8;
+constexpr std::size_t FrameLookahead = 4;
 
 std::string describeOwner(const Component* owner) {
     if (owner == nullptr) return "a destroyed component";
@@ -416,12 +418,23 @@ void RoutineScheduler::collectDue(const Clock& clock) {
     if (!std::is_sorted(due_.begin(), due_.end(), byStart)) std::sort(due_.begin(), due_.end(), byStart);
 }
 
+// Resuming is bound by memory (entry, owner and frame lie apart): ask for the entry a few
+// routines ahead, and for the owner and frame of one nearer, whose entry came meanwhile.
+inline void RoutineScheduler::prefetchDue(std::size_t i) const {
+    if (i + EntryLookahead < due_.size()) __builtin_prefetch(&entryAt(due_[i + EntryLookahead].ref.slot));
+    if (i + FrameLookahead >= due_.size()) return;
+    const Entry& entry = entryAt(due_[i + FrameLookahead].ref.slot);
+    if (entry.coroutine) __builtin_prefetch(entry.coroutine.address());
+    __builtin_prefetch(Object::lookup(entry.owner.id()));
+}
+
 void RoutineScheduler::tick(std::uint64_t frame, double scaledNow, double unscaledNow) {
     clock_ = Clock{frame, scaledNow, unscaledNow};
     endLeavingOwners();
     collectDue(clock_);
     // Routines started or re-armed during this pass ran their step already and wait from now.
     for (std::size_t i = 0; i < due_.size(); ++i) {
+        prefetchDue(i);
         if (!leaving_.empty()) endLeavingOwners();  // an earlier step destroyed their owners
         const Due due = due_[i];
         Entry* entry = live(due.ref);

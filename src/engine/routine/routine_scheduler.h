@@ -96,6 +96,7 @@ private:
     void wakeWaiters(Entry& entry);
     void endLeavingOwners();
     void collectDue(const Clock& clock);
+    void prefetchDue(std::size_t i) const;
     void takeDue(std::vector<Ref>& list, std::uint64_t frame, bool poll);
     void takeDue(DeadlineWheel& wheel, double now, std::uint64_t frame);
     bool pollCondition(Entry& entry);
