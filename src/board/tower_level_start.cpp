@@ -321,9 +321,16 @@ engine::Routine TowerControll::initCoroutine() {
     if (gc != nullptr && (gc->infinitePUAvailable() || gc->tutorialPUAvailable() || gc->boosterAvailable())) {
         co_await engine::waitSeconds(2.0);
     }
-    // 4. The level is the player's.
-    if (hud::GameHuds* h = game::runningHuds()) hud::show(h->alphaBackground, false);
+    // 4. The tutorial's step for the level; the level is the player's; without a tutorial
+    // the mascot greets.
     gc = game::runningController();
+    tutorial::GameTutorial* tut = gc != nullptr ? gc->gameTutorial.get() : nullptr;
+    if (tut != nullptr) tut->showTutorialDefend();
+    hud::GameHuds* h = game::runningHuds();
+    if (h != nullptr) hud::show(h->alphaBackground, false);
+    if (tut != nullptr && tut->disableTutorial && h != nullptr) {
+        if (characters::TigerControl* tiger = h->tigerControl.get()) tiger->playCheers();
+    }
     if (gc != nullptr) gc->numCombo = 0;
     if (gc != nullptr && gameplayType() == Conquer) {
         findNpcsNextMoveCoroutine();

@@ -95,7 +95,16 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     GameObject::create("LifesDirector").addComponent<store::TakeTime>();
     GameObject::create("BackEndScore").addComponent<services::BackEndScore>();
 
-    GameObject::create("SoundControll").addComponent<shell::SoundControl>();
+    // The mascot's voice lines: the tiger's set and the hero's in both languages (lines 1 to
+    // 13 are asked for).
+    auto& sound = GameObject::create("SoundControll").addComponent<shell::SoundControl>();
+    for (int k = 0; k < 14; ++k) {
+        const std::string n = (k < 10 ? "0" : "") + std::to_string(k);
+        sound.tigerSounds.push_back("tigerVoice" + n);
+        sound.humanSoundsSPA.push_back("heroVoiceSpa" + n);
+        sound.humanSoundsENG.push_back("heroVoiceEng" + n);
+    }
+    sound.tigerVolumen = 0.8f;
     GameObject::create("VFXControll").addComponent<effects::VFXControll>();
     GameObject::create("TutorialControll");
     huds.gameTutorial = &GameObject::create("GameTutorial").addComponent<tutorial::GameTutorial>();

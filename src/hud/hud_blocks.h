@@ -30,6 +30,9 @@ void buildWindows(GameHuds& huds, engine::GameObject& canvas);
 // The mascot's frame, the places the orientation layouts move the blocks and the booster
 // panels to, and the mascot's links to them (after the blocks are built).
 void buildMascotFrame(GameHuds& huds, engine::GameObject& canvas);
+// The mascot's figure and speech bubble inside its frame, and the second mascot of the
+// win with its places (after the frame is built).
+void buildMascotFigures(GameHuds& huds, engine::GameObject& canvas);
 // The level's title panel, playing its animation once.
 void buildTitlePanel(engine::GameObject& canvas);
 

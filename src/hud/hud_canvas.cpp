@@ -24,6 +24,7 @@ GameHuds& buildHud() {
     buildGoalsBlock(huds, object);
     buildBoosterPanels(huds, object, engine::Screen::height() > engine::Screen::width());
     buildMascotFrame(huds, object);
+    buildMascotFigures(huds, object);
     buildWindows(huds, object);
     // The goals intro window grows in over the dimmed level: it moves from among the
     // blocks to just after the dimming layer.

@@ -87,10 +87,6 @@ void buildGoalsBlock(GameHuds& huds, engine::GameObject& canvas) {
     image("mainCharacterCelebrationImage", hero, fill(), sprite("hero_celebration"));
     hero.transform().setLocalScale(engine::Vec3(0.0f));
     huds.mainCharacterCelebration = &hero;
-    // The second mascot, which rises at a win; hidden until then.
-    engine::GameObject& mascot = element("tigerHudControl", canvas, {{0.5f, 0}, {0.5f, 0}, {0, 0}, {200, 200}});
-    huds.tigerHudControl = &mascot.addComponent<characters::TigerHudControl>();
-    mascot.setActive(false);
 }
 
 }  // namespace hud

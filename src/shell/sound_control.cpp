@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 
@@ -29,6 +30,26 @@ void SoundControl::playClip(const std::string& clip, float volume) {
     if (clip.empty()) return;
     playedClips.push_back(clip);
     engine::AudioSystem::current().playAtPoint(clip, transform().position(), volume);
+}
+
+engine::AudioSource& SoundControl::voiceSource() {
+    if (engine::AudioSource* source = voiceSource_.get()) return *source;
+    engine::AudioSource& source = gameObject().addComponent<engine::AudioSource>();
+    voiceSource_ = &source;
+    return source;
+}
+
+bool SoundControl::playClipWithRandomPitch(const std::string& clip, float volume) {
+    if (clip.empty()) return false;
+    engine::AudioSource& source = voiceSource();
+    if (source.isPlaying()) return false;
+    source.setClip(clip);
+    source.setVolume(volume);
+    source.setPitch(1.0f + engine::Random::range(-0.01f, 0.08f));
+    source.setLoop(false);
+    playedClips.push_back(clip);
+    source.play();
+    return true;
 }
 
 void SoundControl::playClipDelayed(const std::string& clipDelayed, float timeDelay, float volumen) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 
 namespace shell {
@@ -15,6 +17,14 @@ public:
     std::vector<std::string> humanSoundsENG;
     std::vector<std::string> humanSoundsSPA;
     std::vector<std::string> humanSounds;  // the set of the current language
+    // The mascot's own voice set; every mascot line (either set) plays at `tigerVolumen`.
+    std::vector<std::string> tigerSounds;
+    float tigerVolumen = 0.8f;
+
+    // Plays the clip on the player's own voice source at a pitch of 1 plus a random value
+    // in [-0.01, 0.08]; false, and nothing plays, while that source still sounds. The pitch
+    // is set on the source even where the back end cannot vary it.
+    bool playClipWithRandomPitch(const std::string& clip, float volume);
 
     // The click of the turning tower: one per sector of 18 degrees entered.
     void playGear(int sector) {
@@ -131,9 +141,11 @@ public:
     bool wantsUpdate() const override { return false; }
 
 private:
+    engine::AudioSource& voiceSource();
     engine::Routine gateRoutine();
     engine::Routine clipDelayedRoutine(std::string clip, float timeDelay, float volume);
     double drainGuardUntil_ = -1.0;  // game time until which the drain sound stays quiet
+    engine::Handle<engine::AudioSource> voiceSource_;
 };
 
 }  // namespace shell

@@ -55,6 +55,10 @@ public:
     // Whether the level's tutorial lets achievements count (no tutorial step forbids it yet).
     bool allowAchievements() const { return true; }
 
+    // Shows the level's tutorial step at the end of the level's intro. No level carries a
+    // tutorial script yet, so the tutorial switches itself off, as for a level without one.
+    void showTutorialDefend() { disableTutorial = true; }
+
     void start() override { tutorialIndex = 1; }
     bool wantsUpdate() const override { return false; }
 };

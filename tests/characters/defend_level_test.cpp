@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/mascot_watch.h"
 #include "characters/tiger_control.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -56,7 +57,8 @@ protected:
             if (n->hitPoints > 0 && !n->dying) n->killNPC();
         }
     }
-    int killReactions() { return rig().tigerControl->killReactions; }
+    // The mascot's kill cheers heard so far (each comes 1.5 s after its kill).
+    int killCheers() { return game_tests::mascot::linesPlayed(1); }
 };
 
 TEST_F(DefendLevel, TheFirstWaveComesOnTheSpawnColumnsOrSpreadRound) {
@@ -252,7 +254,6 @@ TEST_F(DefendLevel, AGroupTappedAboveAnInvaderKillsIt) {
     EXPECT_EQ(tower().NpcChars[1].get(), nullptr);
     EXPECT_EQ(gc.leftChars, 5);
     EXPECT_EQ(db().winConditions.at("chars"), 5);
-    EXPECT_EQ(killReactions(), 1);
     EXPECT_EQ(effectsNamed("npcDeathParticle"), 1);
     EXPECT_EQ(effectsNamed("updateConditionParticle"), 3 + 1);  // three pillows and the goal
     EXPECT_TRUE(log_.contains(" Add challenge voodie"));
@@ -263,6 +264,8 @@ TEST_F(DefendLevel, AGroupTappedAboveAnInvaderKillsIt) {
     // The others climbed one pillow with the move.
     settleInvaders();
     EXPECT_EQ(rows(), (std::vector<int>{1, 1}));
+    runFor(1.6);
+    EXPECT_EQ(killCheers(), 1);
 }
 
 TEST_F(DefendLevel, TwoHitsInOneFrameCountOnce) {
@@ -290,10 +293,11 @@ TEST_F(DefendLevel, TwoHitsInOneFrameCountOnce) {
         EXPECT_EQ(gc.leftChars, 5);
         EXPECT_EQ(gc.winChars, arrived ? 1 : 0);
         EXPECT_EQ(db().winConditions.at("chars"), arrived ? 6 : 5);
-        EXPECT_EQ(killReactions(), arrived ? 0 : 1);
         EXPECT_EQ(tower().getAnyNPC(0, 11), nullptr);  // out of play at once
         runFor(0.3);
         EXPECT_EQ(text::loadAchievementArray(text::kAchievementProgressKey).at(26), arrived ? 0 : 1);
+        runFor(1.3);
+        EXPECT_EQ(killCheers(), arrived ? 0 : 1);
         freshRun();
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/mascot_watch.h"
 #include "characters/tiger_control.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -96,7 +97,8 @@ protected:
         return s;
     }
     int challengeLines() { return log_.count(" Add challenge flyingVoodie"); }
-    int killReactions() { return rig().tigerControl->killReactions; }
+    // The mascot's kill cheers heard so far (each comes 1.5 s after its kill).
+    int killCheers() { return game_tests::mascot::linesPlayed(1); }
 };
 
 TEST_F(FlyingEnemy, TheLevelFilePlacesBothOnTheirPillows) {
@@ -422,7 +424,6 @@ TEST_F(FlyingEnemy, AGroupTappedAboveItKillsIt) {
     tapPillow(5, 5);
     ASSERT_TRUE(runUntil([&] { return f.dying; }, 1.5)) << "a falling pillow hit it";
     EXPECT_EQ(challengeLines(), 1);
-    EXPECT_EQ(killReactions(), 1);
     EXPECT_EQ(db().winConditions.at("flyingVuvuzad"), 1);
     EXPECT_GE(effectsNamed("updateConditionParticle"), particles + 1);
     EXPECT_EQ(effectsNamed("npcDeathParticle"), 1);
@@ -434,7 +435,8 @@ TEST_F(FlyingEnemy, AGroupTappedAboveItKillsIt) {
     EXPECT_FALSE(body.alive());
     runFor(1.0);
     EXPECT_EQ(challengeLines(), 1);
-    EXPECT_EQ(killReactions(), 1);
+    runFor(0.6);
+    EXPECT_EQ(killCheers(), 1);
 }
 
 TEST_F(FlyingEnemy, TwoPillowsInOneFrameCountOnce) {
@@ -445,11 +447,12 @@ TEST_F(FlyingEnemy, TwoPillowsInOneFrameCountOnce) {
     at(5, 5)->onTriggerEnter(collider);
     f.killNPC();
     EXPECT_EQ(challengeLines(), 1);
-    EXPECT_EQ(killReactions(), 1);
     EXPECT_EQ(db().winConditions.at("flyingVuvuzad"), 1);
     f.flyToRandBlock();
     EXPECT_EQ(f.ren, 3) << "a dying enemy no longer hops";
     EXPECT_EQ(f.col, 5);
+    runFor(1.6);
+    EXPECT_EQ(killCheers(), 1) << "one cheer for the one death";
 }
 
 }  // namespace

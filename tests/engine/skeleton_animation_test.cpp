@@ -72,6 +72,7 @@ TEST_F(SkeletonAnimationTest, ChainedQueueDelaysAddUpFromEachStart) {
     state.addAnimation(0, "idle_6.2", false, 2.0f);
     state.addAnimation(0, "idle_6.1", true, 2.0f);
     EXPECT_EQ(state.queuedCount(0), 3);
+    EXPECT_EQ(state.queuedNames(0), (std::vector<std::string>{"idle_6.1", "idle_6.2", "idle_6.1"}));
     struct Moment {
         double seconds;
         const char* expected;

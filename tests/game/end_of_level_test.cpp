@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/mascot_watch.h"
 #include "characters/npc.h"
 #include "engine/anim/animator.h"
 #include "effects/crown_controll.h"
@@ -89,7 +90,8 @@ TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints)
     EXPECT_FALSE(hud::isShown(huds().PUWindowV));
     EXPECT_FALSE(hud::isShown(huds().blockPUButton));
     EXPECT_FALSE(huds().pauseButton->interactable());
-    EXPECT_EQ(huds().tigerControl->winReactions, 1);
+    EXPECT_TRUE(huds().tigerControl->playWinFired);
+    EXPECT_EQ(mascot::plays(huds()), huds().tigerControl->horizontal ? "Festejo (combo)" : "idle_6.0") << "the win";
 
     ASSERT_TRUE(runUntil([&] {
         watchPlacements();
@@ -273,7 +275,7 @@ TEST_F(EndOfLevel, TheShieldContinuesAtOnceAndTheNextLossOpensTheOffer) {
     lose();
     step(1);
     EXPECT_TRUE(tower().endSecuence);
-    EXPECT_EQ(huds().tigerControl->sadReactions, 1);
+    EXPECT_EQ(mascot::plays(huds()), huds().tigerControl->horizontal ? "Triste (derrota)2" : "Triste (derrota)");
     runFor(0.9);
     EXPECT_FALSE(huds().extraMovesOfferOpen);
     runFor(0.2);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "game/mascot_watch.h"
 #include "characters/tiger_control.h"
 #include "controller_fixture.h"
 #include "game/level_state.h"
@@ -183,7 +184,8 @@ TEST_F(GoalCounters, FiveMovesLeftAsksTheLastMovesReactionEveryTestButPlaysOnce)
     runFor(1.6);  // three status passes
     characters::TigerControl& tiger = *huds().tigerControl;
     EXPECT_TRUE(tiger.lastMovesAchived);
-    EXPECT_EQ(tiger.lastMovesReactions, 1);
+    EXPECT_TRUE(tiger.lastMovesFlag);
+    EXPECT_EQ(mascot::linesPlayed(12), 1) << "the warning's voice line, once";
 }
 
 TEST_F(GoalCounters, StarBandsPlayTheirReactionOncePerBand) {
@@ -193,15 +195,18 @@ TEST_F(GoalCounters, StarBandsPlayTheirReactionOncePerBand) {
     struct Case {
         int points;
         int stars;
-        int reactions;  // mascot reactions so far
+        bool cheers;  // the mascot cheers the new star
     };
-    const Case steps[] = {{999, 0, 0}, {1000, 1, 1}, {1500, 1, 1}, {2999, 2, 2}, {3000, 3, 3}, {3500, 3, 3}};
-    characters::TigerControl& tiger = *huds().tigerControl;
+    const Case steps[] = {{999, 0, false}, {1000, 1, true}, {1500, 1, false}, {2999, 2, true}, {3000, 3, true}, {3500, 3, false}};
+    mascot::endTutorial(huds());
+    runFor(5.5);  // the greeting at the intro's end, and its lock, are over
     for (const Case& c : steps) {
+        mascot::mark(huds());
         controller().actualPoints = c.points;
         controller().calcStars();
         EXPECT_EQ(controller().stars, c.stars) << c.points;
-        EXPECT_EQ(tiger.starReactions, c.reactions) << c.points;
+        EXPECT_EQ(mascot::plays(huds()) == "Festejo (combo)", c.cheers) << c.points;
+        runFor(1.6);  // the reaction's lock ends
         // The bar shows the points, up to its end (the star file's three-star score).
         EXPECT_EQ(huds().starSliderBar->value(), std::min(static_cast<float>(c.points), huds().starSliderBar->maxValue()));
     }
@@ -215,11 +220,11 @@ TEST_F(GoalCounters, JumpingToThreeStarsIsOneReaction) {
     db().star1 = 1000;
     db().star2 = 2000;
     db().star3 = 3000;
+    mascot::endTutorial(huds());
     controller().actualPoints = 3000;
     controller().calcStars();
     EXPECT_EQ(controller().stars, 3);
-    EXPECT_EQ(huds().tigerControl->starReactions, 1);
-    EXPECT_EQ(huds().tigerControl->lastStar, 3);
+    EXPECT_EQ(mascot::plays(huds()), "Festejo (combo)");
 }
 
 TEST_F(GoalCounters, SimpleStarsNeverFallWhileAboveTheFirstBand) {

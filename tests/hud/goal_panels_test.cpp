@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/mascot_watch.h"
 #include "effects/korva_d_tween.h"
 #include "engine/core/time.h"
 #include "hud/hint.h"
@@ -37,7 +38,8 @@ protected:
     std::string amountText(hud::Hint& h) { return text(h.m_amountText); }
     std::string picture(hud::Hint& h) { return h.m_icon ? h.m_icon->sprite() : std::string(); }
     int punches(hud::Hint& h) { return h.gameObject().getComponent<effects::KorvaDTween>()->punchesPlayed(); }
-    int cheers() { return huds().tigerControl->conditionReactions; }
+    // The goal cheers heard so far (the goal's voice line).
+    int cheers() { return game_tests::mascot::linesPlayed(8); }
     double now() { return engine::Time::time(); }
     // Runs until the game clock reaches `t`.
     void runTo(double t) {
@@ -144,13 +146,14 @@ TEST_F(GoalPanels, ADropLandsAQuarterSecondLaterWithOnePunch) {
                 EXPECT_FALSE(shown(s.m_amountText)) << where;
             }
         }
-        // A goal met: each panel's slot cheers and sounds for itself.
-        EXPECT_EQ(cheers(), c.landed != nullptr ? 0 : 2) << c.name;
+        // A goal met: each panel's slot sounds for itself; the mascot cheers the first, the
+        // second ask falling inside that cheer's lock.
+        EXPECT_EQ(cheers(), c.landed != nullptr ? 0 : 1) << c.name;
         EXPECT_EQ(played("conditionAchived"), c.landed != nullptr ? 0 : 2) << c.name;
         EXPECT_EQ(punches(slot(hudPanel(), 1)), 0) << c.name << ": the other goal's slot is left alone";
         runFor(1.0);  // the mapping goes on every frame
         EXPECT_EQ(punches(h), 1) << c.name;
-        EXPECT_EQ(cheers(), c.landed != nullptr ? 0 : 2) << c.name << ": later zeros do nothing";
+        EXPECT_EQ(cheers(), c.landed != nullptr ? 0 : 1) << c.name << ": later zeros do nothing";
         EXPECT_FLOAT_EQ(h.transform().localScale().x, 1.0f) << c.name << ": the punch ends where it began";
     }
 }
@@ -210,9 +213,9 @@ TEST_F(GoalPanels, AGoalMetByAFingerKeepsItsSlotWithTheTick) {
         EXPECT_TRUE(shown(s.m_achievedIcon)) << panel->gameObject().name();
         EXPECT_FALSE(shown(s.m_amountText)) << panel->gameObject().name();
     }
-    EXPECT_EQ(cheers(), 2);
+    EXPECT_EQ(cheers(), 1);
     runFor(2.0);
-    EXPECT_EQ(cheers(), 2);
+    EXPECT_EQ(cheers(), 1);
     EXPECT_EQ(played("conditionAchived"), 2);
     EXPECT_EQ(h.m_id, 8);
     EXPECT_EQ(slot(hudPanel(), 1).m_id, 9) << "the goal behind it does not move up";
@@ -378,9 +381,10 @@ TEST_F(GoalPanels, TheWinsMainCharacterGrowsInWithTheMascotsAndShrinksAway) {
     runFor(0.25);
     EXPECT_FLOAT_EQ(hero.localScale().x, 1.0f);
     EXPECT_TRUE(huds().tigerHudControl->gameObject().activeSelf());
-    EXPECT_EQ(huds().tigerHudControl->celebrations, 1);
-    EXPECT_EQ(huds().tigerControl->blankPoses, 1);
-    EXPECT_EQ(huds().tigerControl->winVoices, 1);
+    EXPECT_TRUE(game_tests::mascot::plays(huds()) == "blanco" || game_tests::mascot::plays(huds()) == "blanco2");
+    EXPECT_EQ(game_tests::mascot::linesPlayed(3), 1) << "the win voice";
+    const std::string cheer = huds().tigerHudControl->skeletonTiger->state().currentName(0);
+    EXPECT_TRUE(cheer == "Cheer" || cheer == "Cheer_v2") << cheer;
     huds().hideMainCharacter();
     runFor(0.1);
     EXPECT_GT(hero.localScale().x, 0.3f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/mascot_watch.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +16,7 @@
 // blocks to their places for portrait, landscape and elongated screens, the booster panels
 // change places, two goal slots trade places, and window resizes follow.
 namespace {
+namespace mascot = game_tests::mascot;
 
 using Element = engine::Handle<engine::GameObject>;
 
@@ -271,17 +273,20 @@ TEST_F(HudLayout, TheMascotStartsInPortraitBeforeTheRigTurnsItAndTheHudBeforeThe
 TEST_F(HudLayout, EachLayoutAsksForTheIdleOnce) {
     enterOn(720, 1280);
     characters::TigerControl& t = tiger();
-    int idles = t.idleReactions;
+    mascot::endTutorial(huds());
+    mascot::mark(huds());
     engine::Screen::setSize(1280, 720);
-    EXPECT_EQ(t.idleReactions, idles + 1);
+    EXPECT_EQ(mascot::plays(huds()), "idle2") << "the landscape idle";
+    mascot::mark(huds());
     t.MoveTigerVertical();
-    EXPECT_EQ(t.idleReactions, idles + 2);
+    EXPECT_TRUE(mascot::idles(huds())) << mascot::plays(huds());
     t.hideUI = 1;
+    mascot::mark(huds());
     t.MoveTigerHorizontal();
-    EXPECT_EQ(t.idleReactions, idles + 3);
-    idles = t.idleReactions;
+    EXPECT_EQ(mascot::plays(huds()), "idle2");
+    mascot::mark(huds());
     engine::Screen::setSize(1290, 720);  // same orientation and class: no layout
-    EXPECT_EQ(t.idleReactions, idles);
+    EXPECT_EQ(mascot::plays(huds()), "Out");
 }
 
 // A window resized without turning: the controller classes the screen again before the

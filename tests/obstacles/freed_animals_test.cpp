@@ -3,6 +3,7 @@
 // they escape or fly off with a puff, outliving the object that held them.
 #include <gtest/gtest.h>
 
+#include "game/mascot_watch.h"
 #include "characters/jump_and_puff.h"
 #include "characters/tiger_control.h"
 #include "engine/anim/animator.h"
@@ -155,7 +156,6 @@ TEST_F(FreedAnimalsTest, AFreedPrisonerOutlivesItsObstacle) {
     const engine::Handle<engine::GameObject> figure(&bird.gameObject());
     Block* pillow = at(0, 22);
     pillow->releasePrisoner(0);
-    EXPECT_EQ(huds().tigerControl->rescueReactions, 1);
     EXPECT_EQ(db().winConditions.at("prisoners"), 2);
     EXPECT_EQ(db().achievementRequests.plushies, 1);
     EXPECT_EQ(clipCount("prisoner4"), 1);
@@ -169,6 +169,7 @@ TEST_F(FreedAnimalsTest, AFreedPrisonerOutlivesItsObstacle) {
     EXPECT_EQ(bird.winCondition.get(), nullptr);
     runFor(1.4);
     EXPECT_EQ(figure.get(), nullptr) << "2.5 s after its escape began";
+    EXPECT_EQ(game_tests::mascot::plays(huds()), "Festejo (combo)") << "the mascot cheers the rescue";
 }
 
 TEST_F(FreedAnimalsTest, FallEventsSkipFiguresThatAreGone) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/mascot_watch.h"
 #include "characters/tiger_control.h"
 #include "effects/shake_bomb.h"
 #include "game/game_controll.h"
@@ -144,21 +145,22 @@ TEST_F(MoveReactions, BombsTickSoundTheAlarmWarnAloneAndExplodeAtZero) {
     on(3, 5)->timerCounter = 6;
     on(3, 12)->timerCounter = 2;
     on(tower().ren - 1, 18)->timerCounter = 4;
-    const int warnings = tiger().lastMovesReactions;
+    EXPECT_FALSE(tiger().lastMovesFlag);
     move();
     EXPECT_EQ(on(3, 5)->timerCounter, 5);
     EXPECT_EQ(on(3, 12)->timerCounter, 1);
     EXPECT_EQ(on(tower().ren - 1, 18)->timerCounter, 4);
     EXPECT_TRUE(on(3, 5)->model->getComponent<effects::ShakeBomb>()->shaking());
     EXPECT_EQ(clipCount("bbombAlarm"), 1);
-    EXPECT_EQ(tiger().lastMovesReactions, warnings) << "another bomb is already below 5";
+    EXPECT_FALSE(tiger().lastMovesFlag) << "another bomb is already below 5";
     EXPECT_GE(clipCount("bbombTick"), 1);
 
     // Alone at 6, the bomb warns.
     on(3, 12)->timerCounter = 9;
     on(3, 5)->timerCounter = 6;
     move();
-    EXPECT_EQ(tiger().lastMovesReactions, warnings + 1);
+    EXPECT_TRUE(tiger().lastMovesFlag);
+    EXPECT_EQ(game_tests::mascot::linesPlayed(12), 1);
 
     // 1 -> 0: it explodes and the level is lost through "bbombs".
     on(3, 5)->timerCounter = 1;
@@ -274,14 +276,13 @@ TEST_F(DangerCheck, ACharacterFourRowsBelowTheTopWarnsOnceOneLowerDoesNot) {
     characters::TigerControl& tiger = *huds().tigerControl;
     characters::NPC* npc = placeCharacter(0, 7, 4);
     ASSERT_NE(npc, nullptr);
-    const int warnings = tiger.lastMovesReactions;
     tower().checkDangerousNPC();
     EXPECT_FALSE(tower().danger);
     npc->ren = 8;
     tower().checkDangerousNPC();
     tower().checkDangerousNPC();
     EXPECT_TRUE(tower().danger);
-    EXPECT_EQ(tiger.lastMovesReactions, warnings + 1) << "once";
+    EXPECT_EQ(game_tests::mascot::linesPlayed(12), 1) << "once";
     EXPECT_TRUE(tiger.lastMovesAchived);
     // The danger gone with moves to spare: the mascot calms down and may warn again.
     npc->ren = 5;

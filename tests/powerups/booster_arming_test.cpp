@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/mascot_watch.h"
 #include "characters/tiger_control.h"
 #include "engine/core/wall_clock.h"
 #include "booster_panel_fixture.h"
@@ -13,6 +14,7 @@
 #include "text/achievement_table.h"
 
 namespace {
+namespace mascot = game_tests::mascot;
 
 using powerups::InLevelBooster;
 using powerups::ItemsByTime;
@@ -124,12 +126,14 @@ TEST_F(BoosterArming, FinishingAUseSpendsOneUnitOrTheFreeTime) {
         for (int use = 0; use < c.uses; ++use) {
             gc().*b.armed = true;
             huds().setBoosterArmedLook(c.booster, true);
-            const int idles = huds().tigerControl->idleReactions;
+            mascot::endTutorial(huds());
+            if (huds().tigerControl->motionInProgress) runFor(1.6);  // the greeting's lock ends
+            mascot::mark(huds());
             tower().finishPowerUp(c.booster);
             EXPECT_FALSE(gc().*b.armed);
             EXPECT_FALSE(huds().boosterOutlineOn[c.booster]);
             EXPECT_FALSE(huds().boosterMarkerShown[c.booster]);
-            EXPECT_EQ(huds().tigerControl->idleReactions, idles + 1);
+            EXPECT_TRUE(mascot::idles(huds())) << mascot::plays(huds());
         }
         EXPECT_EQ(engine::prefs().getInt(b.stockKey, -1), c.stockAfter);
         EXPECT_EQ(reported(), c.names);

@@ -103,6 +103,13 @@ int AnimationState::queuedCount(int track) const {
     return static_cast<int>(tracks_[static_cast<std::size_t>(track)].queue.size());
 }
 
+std::vector<std::string> AnimationState::queuedNames(int track) const {
+    std::vector<std::string> names;
+    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return names;
+    for (const Entry& e : tracks_[static_cast<std::size_t>(track)].queue) names.push_back(e.name);
+    return names;
+}
+
 void AnimationState::emitCompletions(int track, Entry& entry, double time) {
     if (time < -Epsilon) return;
     int total;

@@ -42,6 +42,8 @@ public:
     // Seconds since the current entry started (negative while it waits).
     double trackTime(int track) const;
     int queuedCount(int track) const;
+    // The names waiting in the track's queue, next first.
+    std::vector<std::string> queuedNames(int track) const;
 
     void update(double deltaSeconds);
     // The events since the last call, in order.
