@@ -112,6 +112,7 @@ public:
 
     // --- The continue offer and the booster offer -------------------------------------------
     engine::Handle<engine::GameObject> moreMovesWindow;
+    engine::Handle<engine::GameObject> spriteSwitch;  // the continue offer's hero
     engine::Handle<engine::Text> noMoreMovesLabel;
     engine::Handle<engine::Text> addFiveMovesLabel;
     engine::Handle<engine::Text> keepPlayingLavel;

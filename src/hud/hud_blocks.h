@@ -33,6 +33,9 @@ void buildMascotFrame(GameHuds& huds, engine::GameObject& canvas);
 // The mascot's figure and speech bubble inside its frame, and the second mascot of the
 // win with its places (after the frame is built).
 void buildMascotFigures(GameHuds& huds, engine::GameObject& canvas);
+// The heroes of the result window and the continue offer, with their props, balloons and
+// invader; hidden until those windows show them (after the windows are built).
+void buildHeroFigures(GameHuds& huds);
 // The level's title panel, playing its animation once.
 void buildTitlePanel(engine::GameObject& canvas);
 

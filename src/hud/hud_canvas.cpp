@@ -26,6 +26,7 @@ GameHuds& buildHud() {
     buildMascotFrame(huds, object);
     buildMascotFigures(huds, object);
     buildWindows(huds, object);
+    buildHeroFigures(huds);
     // The goals intro window grows in over the dimmed level: it moves from among the
     // blocks to just after the dimming layer.
     if (engine::GameObject* dim = huds.alphaBackground.get(); dim != nullptr && huds.initialWindowConditions) {

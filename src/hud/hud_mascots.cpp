@@ -4,6 +4,7 @@
 
 #include "characters/figure_picture.h"
 #include "characters/figure_skeletons.h"
+#include "characters/kv_end_game_sprite_switch.h"
 #include "characters/tiger_control.h"
 #include "characters/tiger_dialogs.h"
 #include "characters/tiger_hud_control.h"
@@ -19,6 +20,7 @@ using namespace widgets;
 namespace {
 
 constexpr int kBubblePictures = 14;  // ids 2 to 13 are asked for
+constexpr int kHeroProps = 5;        // entries 1 to 4 are held
 constexpr float kHudMascotSide = 200.0f;
 
 // A figure drawn by its placeholder picture, over the whole of `place`.
@@ -32,7 +34,38 @@ Skeleton& figure(const std::string& name, engine::GameObject& parent, const Plac
     return skeleton;
 }
 
+// The hero on `holder`: its pose picture over the holder, its prop beside its hand, the
+// voodoo balloons and the invader at its sides.
+void buildHero(engine::GameObject& holder) {
+    auto& hero = holder.addComponent<engine::SkeletonAnimation>(characters::figures::hero());
+    holder.addComponent<engine::Image>().setRaycastTarget(false);
+    auto& picture = holder.addComponent<characters::FigurePicture>();
+    picture.picturePrefix = "hero_";
+    picture.propSlot = characters::figures::kHeroPropSlot;
+    picture.prop = &image("heroProp", holder, {{0.8f, 0.35f}, {0.5f, 0.5f}, {0, 0}, {0.45f * 90, 0.45f * 90}}, "");
+    auto& pose = holder.addComponent<characters::KvEndGameSpriteSwitch>();
+    pose.skeletonAnimation = &hero;
+    pose.spriteAttacher.slot = characters::figures::kHeroPropSlot;
+    for (int k = 0; k < kHeroProps; ++k) pose.props.push_back("prop_" + std::to_string(k));
+    engine::Image& balloons = image("balloons", holder, {{0, 0.7f}, {1, 0.5f}, {0, 0}, {40, 60}}, "Sprites/Figures/balloons");
+    balloons.gameObject().setActive(false);
+    pose.balloons = &balloons.gameObject();
+    engine::Image& invader = image("voodie", holder, {{1, 0.3f}, {0, 0.5f}, {0, 0}, {40, 40}}, "Sprites/Figures/invader");
+    invader.gameObject().setActive(false);
+    pose.voodie = &invader.gameObject();
+    holder.setActive(false);
+}
+
 }  // namespace
+
+void buildHeroFigures(GameHuds& huds) {
+    if (engine::GameObject* result = huds.spriteSwitchStars.get()) buildHero(*result);
+    if (engine::GameObject* offer = huds.moreMovesWindow.get()) {
+        engine::GameObject& hero = element("spriteSwitch", *offer, {{1, 0.5f}, {1, 0.5f}, {-24, 10}, {110, 110}});
+        huds.spriteSwitch = &hero;
+        buildHero(hero);
+    }
+}
 
 void buildMascotFigures(GameHuds& huds, engine::GameObject& canvas) {
     if (characters::TigerControl* tiger = huds.tigerControl.get()) {

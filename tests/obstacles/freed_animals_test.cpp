@@ -164,12 +164,15 @@ TEST_F(FreedAnimalsTest, AFreedPrisonerOutlivesItsObstacle) {
     EXPECT_NE(&figure->transform().parent()->gameObject(), cage.get()) << "held by a parent of its own";
     EXPECT_TRUE(bird.animator->isTriggerSet("Escape") || bird.animator->currentState() == "Escape");
     runFor(1.2);
+    EXPECT_EQ(game_tests::mascot::linesPlayed(4), 0) << "the rescue cheer waits 1.5 s";
     EXPECT_EQ(cage.get(), nullptr);
     EXPECT_NE(figure.get(), nullptr);
     EXPECT_EQ(bird.winCondition.get(), nullptr);
     runFor(1.4);
     EXPECT_EQ(figure.get(), nullptr) << "2.5 s after its escape began";
     EXPECT_EQ(game_tests::mascot::plays(huds()), "Festejo (combo)") << "the mascot cheers the rescue";
+    EXPECT_EQ(game_tests::mascot::linesPlayed(4), 1);
+    EXPECT_EQ(game_tests::mascot::bubble(huds()), game_tests::mascot::bubblePicture(4));
 }
 
 TEST_F(FreedAnimalsTest, FallEventsSkipFiguresThatAreGone) {
