@@ -1,9 +1,12 @@
 #include "characters/figure_picture.h"
 
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
 
 namespace characters {
 
@@ -32,6 +35,15 @@ std::string FigurePicture::familyOf(const std::string& animation) {
     return "idle";
 }
 
+bool ShippedPictures::has(const std::string& picture) {
+    if (auto it = known_.find(picture); it != known_.end()) return it->second;
+    std::error_code ec;
+    const bool found = std::filesystem::is_regular_file(engine::Paths::assetsDir() / (picture + ".png"), ec);
+    if (!found) engine::Log::warning("picture \"" + picture + "\" missing; left out");
+    known_.emplace(picture, found);
+    return found;
+}
+
 engine::SkeletonAnimation* FigurePicture::figure() { return gameObject().getComponent<engine::SkeletonAnimation>(); }
 
 void FigurePicture::lateUpdate() {
@@ -39,13 +51,15 @@ void FigurePicture::lateUpdate() {
     engine::Image* body = gameObject().getComponent<engine::Image>();
     if (skeleton == nullptr || body == nullptr) return;
     const std::string family = familyOf(skeleton->state().currentName(0));
-    body->setEnabled(!family.empty());
-    if (!family.empty()) body->setSprite(pictureFolder + picturePrefix + family);
+    const std::string picture = family.empty() ? std::string() : pictureFolder + picturePrefix + family;
+    body->setEnabled(!picture.empty() && shipped_.has(picture));
+    if (!picture.empty()) body->setSprite(picture);
     if (engine::Image* held = prop.get()) {
         const engine::Skeleton::Slot* slot = skeleton->skeleton().findSlot(propSlot);
-        const bool shown = slot != nullptr && !slot->attachment.empty() && !family.empty();
-        held->setEnabled(shown);
-        if (shown) held->setSprite(pictureFolder + slot->attachment);
+        const std::string propPicture =
+            slot != nullptr && !slot->attachment.empty() && !family.empty() ? pictureFolder + slot->attachment : "";
+        held->setEnabled(!propPicture.empty() && shipped_.has(propPicture));
+        if (!propPicture.empty()) held->setSprite(propPicture);
     }
 }
 

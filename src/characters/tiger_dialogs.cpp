@@ -34,7 +34,10 @@ void TigerDialogs::showDialog(int idDialog) {
     if (picture == nullptr) return;
     engine::Transform& t = transform();
     t.setLocalPosition(engine::Vec3(0.0f));
-    picture->setSprite(dialogs[static_cast<std::size_t>(idDialog)]);
+    const std::string& name = dialogs[static_cast<std::size_t>(idDialog)];
+    picture->setSprite(name);
+    // A picture that does not ship is left out; the bubble's timing runs on.
+    picture->setEnabled(shipped_.has(name));
     picture->setColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
 
     engine::Tween fadeIn = engine::Tween::fade(*picture, 1.0f, kGrowSeconds).setEase(engine::Ease::OutQuad);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/figure_picture.h"
 #include "engine/core/component.h"
 #include "engine/ui/image.h"
 
@@ -24,6 +25,7 @@ public:
 private:
     engine::Image* image();
     bool shortListLogged_ = false;
+    ShippedPictures shipped_;
 };
 
 }  // namespace characters

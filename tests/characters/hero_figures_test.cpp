@@ -29,6 +29,7 @@ protected:
     };
     Hero makeHero() {
         GameObject& object = GameObject::create("hero");
+        object.setActive(false);  // set up, then shown as its window shows it
         auto& figure = object.addComponent<engine::SkeletonAnimation>(characters::figures::hero());
         auto& pose = object.addComponent<characters::KvEndGameSpriteSwitch>();
         pose.skeletonAnimation = &figure;
@@ -36,6 +37,7 @@ protected:
         pose.props = {"prop_0", "prop_1", "prop_2", "prop_3", "prop_4"};
         pose.balloons = &GameObject::create("balloons", &object);
         pose.voodie = &GameObject::create("voodie", &object);
+        object.setActive(true);
         return {&pose, &figure};
     }
     static std::string prop(const Hero& h) {
@@ -98,12 +100,14 @@ TEST_F(HeroFigures, AShortPropListHoldsNothingWithOneLogLine) {
 TEST_F(HeroFigures, ThePlaceholderShowsTheFamilyPictureAndTheHeldProp) {
     Hero h = makeHero();
     GameObject& object = h.pose->gameObject();
+    object.setActive(false);
     auto& body = object.addComponent<engine::Image>();
     auto& picture = object.addComponent<characters::FigurePicture>();
     picture.picturePrefix = "hero_";
     picture.propSlot = characters::figures::kHeroPropSlot;
     auto& held = GameObject::create("prop", &object).addComponent<engine::Image>();
     picture.prop = &held;
+    object.setActive(true);
     step(2);
     EXPECT_EQ(body.sprite(), "Sprites/Figures/hero_crying");
     EXPECT_EQ(held.sprite(), "Sprites/Figures/prop_2");
@@ -125,6 +129,14 @@ TEST_F(HeroFigures, ThePlaceholderShowsTheFamilyPictureAndTheHeldProp) {
                                {"Triste (derrota)", "sad"},  {"blanco2", "blank"},       {"In", "inout"},
                                {"Out", "inout"},            {"Megafono", "megaphone"},  {"Cheer_v2", "cheer"}};
     for (const Family& f : families) EXPECT_EQ(characters::FigurePicture::familyOf(f.animation), f.family) << f.animation;
+
+    // A picture the assets folder lacks is left out, logged once.
+    picture.picturePrefix = "nobody_";
+    h.pose->SwitchSprites("");
+    step(3);
+    EXPECT_FALSE(body.enabled());
+    EXPECT_TRUE(held.enabled()) << "the prop's picture ships";
+    EXPECT_EQ(log_.count("Sprites/Figures/nobody_crying\" missing"), 1);
 }
 
 TEST_F(HeroFigures, TheIntroFigureJumpsInThenIdles) {
@@ -218,7 +230,7 @@ TEST_F(HeroFigures, TheCharacterListReadsOwnedOverMaximumOnce) {
     EXPECT_EQ(knight->text(), "3/10") << "filled once";
 }
 
-TEST_F(HeroFigures, ADamagedOlderSaveLeavesTheListAsItIs) {
+TEST_F(HeroFigures, ADamagedOlderSaveIsReplacedAndTheListReadsTheFreshOne) {
     save::SQLiteQueriesClass::getChars();  // the save exists
     std::ofstream(save::SaveFile::savedPath(save::SaveFileId::Legacy), std::ios::trunc) << "not a database";
     GameObject& list = GameObject::create("CharCounter");
@@ -230,7 +242,9 @@ TEST_F(HeroFigures, ADamagedOlderSaveLeavesTheListAsItIs) {
     counter.characters = &list;
     step(1);
     EXPECT_FALSE(counter.setChars);
-    EXPECT_EQ(text.text(), "-");
+    // The save layer sets the damaged file aside and starts afresh: the list reads the new save.
+    EXPECT_EQ(text.text(), "5/10");
+    EXPECT_TRUE(log_.contains("damaged")) << "the damaged save is reported";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "characters/tiger_dialogs.h"
 #include "characters/tiger_hud_control.h"
 #include "engine/render/screen.h"
+#include "shell/sound_control.h"
 #include "game/mascot_watch.h"
 
 namespace mascot_tests {
@@ -26,6 +27,7 @@ protected:
         runFor(1.6);
         ASSERT_FALSE(tiger().motionInProgress);
         audio().clearRecord();
+        tiger().soundSelector = 0;  // count from the level's first line again
     }
     TigerControl& tiger() { return *huds().tigerControl; }
     engine::NullAudioBackend& audio() { return *engine::AudioSystem::current().recorder(); }
@@ -198,9 +200,9 @@ TEST_F(MascotTest, ShortVoiceSetsAndBubbleListsStaySilentWithOneLogLine) {
     controller().soundControll->tigerSounds.resize(3);
     tiger().tigerDialog->dialogs.resize(3);
     tiger().playWinSound();  // the tiger's turn: line 3 of 3 clips
-    tiger().playStarSound(3);
-    tiger().playStarSound(3);
-    tiger().playStarSound(3);  // the tiger's again
+    tiger().playStarSound(1);  // line 10, the hero's
+    tiger().playStarSound(1);
+    tiger().playStarSound(1);  // the tiger's again
     EXPECT_EQ(voices().size(), 2u) << "the hero's two lines";
     EXPECT_EQ(mascot::bubble(huds()), "");
     EXPECT_EQ(log_.count("voice set has 3 clips"), 1);

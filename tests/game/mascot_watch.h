@@ -7,6 +7,7 @@
 #include "characters/tiger_dialogs.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "hud/game_huds.h"
 #include "tutorial/game_tutorial.h"
@@ -59,11 +60,12 @@ inline int linesPlayed(int k) {
            audio->playCount("heroVoiceSpa" + voiceNumber(k));
 }
 
-// The bubble's picture while it shows (scale above 0), "" when hidden.
+// The bubble's picture while it shows (growing or grown), "" when hidden.
 inline std::string bubble(hud::GameHuds& huds) {
     characters::TigerControl* tiger = huds.tigerControl.get();
     characters::TigerDialogs* dialog = tiger != nullptr ? tiger->tigerDialog.get() : nullptr;
-    if (dialog == nullptr || dialog->transform().localScale().x <= 0.0f) return "";
+    if (dialog == nullptr) return "";
+    if (dialog->transform().localScale().x <= 0.0f && !engine::Tween::isTweening(dialog->transform())) return "";
     const engine::Image* image = dialog->gameObject().getComponent<engine::Image>();
     return image != nullptr ? image->sprite() : "";
 }
