@@ -2,6 +2,7 @@
 // lines (the tiger's and the hero's sets by turns) and the speech bubbles.
 #include "characters/tiger_control.h"
 
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -259,30 +260,27 @@ void TigerControl::playWorriedIdle() {
 }
 
 void TigerControl::playCalmIdle() {
-    switch (idleSelection) {
-        case 0:
-            setAnimation("idle_1.1");
-            queueAnimation("idle_1.2", 2.0f);
-            queueAnimation("idle_1.1", 2.0f, true);
-            idleSelection = 1;
-            break;
-        case 1:
-            setAnimation("idle_2.0");
-            queueAnimation("idle_2.1", 0.66f);
-            queueAnimation("idle_2.2", 2.0f);
-            queueAnimation("idle_2.0B", 2.0f);
-            queueAnimation("idle_1.1", 0.66f, true);
-            idleSelection = 2;
-            break;
-        default:
-            setAnimation("idle_3.0");
-            queueAnimation("idle_3.1", 0.66f);
-            queueAnimation("idle_3.2", 2.0f);
-            queueAnimation("idle_3.0B", 2.0f);
-            queueAnimation("idle_1.1", 0.66f, true);
-            idleSelection = 0;
-            break;
-    }
+    struct Queued {
+        const char* name;
+        float delay;
+    };
+    // Each calm idle: what it sets, then its queue; all but the first end on a looping "idle_1.1".
+    struct Chain {
+        const char* first;
+        std::array<Queued, 3> then;
+        int count;
+    };
+    static const std::array<Chain, 3> chains = {{
+        {"idle_1.1", {{{"idle_1.2", 2.0f}}}, 1},
+        {"idle_2.0", {{{"idle_2.1", 0.66f}, {"idle_2.2", 2.0f}, {"idle_2.0B", 2.0f}}}, 3},
+        {"idle_3.0", {{{"idle_3.1", 0.66f}, {"idle_3.2", 2.0f}, {"idle_3.0B", 2.0f}}}, 3},
+    }};
+    const std::size_t k = idleSelection == 0 ? 0 : idleSelection == 1 ? 1 : 2;
+    const Chain& chain = chains[k];
+    setAnimation(chain.first);
+    for (int i = 0; i < chain.count; ++i) queueAnimation(chain.then[static_cast<std::size_t>(i)].name, chain.then[static_cast<std::size_t>(i)].delay);
+    queueAnimation("idle_1.1", k == 0 ? 2.0f : 0.66f, true);
+    idleSelection = k == 2 ? 0 : static_cast<int>(k) + 1;
 }
 
 }  // namespace characters
