@@ -705,6 +705,29 @@ double whiteShare(const app::RgbaImage& image, const ScreenRect& r) {
     return all > 0 ? static_cast<double>(white) / all : 0.0;
 }
 
+// The mascot greets as the level's intro ends, 3.75 s in: its bubble, empty until then, has
+// grown inside the mascot's frame half a second later (the pictures docs/mascot-greeting-*.png).
+TEST_F(GameProgram, TheMascotsGreetingBubbleGrowsInItsFrameAsTheIntroEnds) {
+    for (const char* size : {"1280x720", "720x1280"}) {
+        SCOPED_TRACE(size);
+        const ProgramRun r = run(std::string(kLevel25) + "--headless --size " + size + " --script '" +
+                                     script("wait 3.5\nrect tigerDialog\nwait 0.75\nrect tigerDialog\nrect tigerMask\n") +
+                                     "'",
+                                 false);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto bubbles = linesStartingWith(r.out, "rect tigerDialog = ");
+        ASSERT_EQ(bubbles.size(), 2u) << r.out;
+        ScreenRect before, grown, frame;
+        ASSERT_TRUE(readRect(bubbles[0], "tigerDialog", before));
+        ASSERT_TRUE(readRect(bubbles[1], "tigerDialog", grown));
+        ASSERT_TRUE(readRect(r.out, "tigerMask", frame)) << r.out;
+        EXPECT_EQ(before.w, 0.0f) << "no bubble before the greeting";
+        EXPECT_GT(grown.w, 0.25f * frame.w) << "grown";
+        EXPECT_GE(grown.x, frame.x - 1.0f);
+        EXPECT_LE(grown.x + grown.w, frame.x + frame.w + 1.0f) << "inside the frame's width";
+    }
+}
+
 TEST_F(GameProgram, TheHudStaysInsideTheWindowAndTheCounterShowsItsWhiteNumber) {
     for (const auto& [size, w, h] : {std::tuple{"1280x720", 1280, 720}, std::tuple{"720x1280", 720, 1280}}) {
         const auto file = dir_.path() / (std::string("hud-") + size + ".png");
