@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -83,9 +84,20 @@ struct GameStart {
     }
 };
 
+// The window options of a run in a window.
+app::WindowFrontEnd::Options windowOptionsOf(const app::CommandLine& cl) {
+    app::WindowFrontEnd::Options options;
+    options.width = cl.width;
+    options.height = cl.height;
+    options.followWindowSize = cl.script.empty() && cl.screenshot.empty();
+    options.measure = cl.stats;
+    return options;
+}
+
 // Says why the game cannot start: on standard error and, in a window, on screen for a few
-// seconds (a screenshot run captures it to its file).
-int startupFault(const app::CommandLine& cl, const std::string& message) {
+// seconds (a screenshot run captures it to its file), in `window` when one is already open.
+int startupFault(const app::CommandLine& cl, const std::string& message,
+                 std::unique_ptr<app::SdlWindow> window = nullptr) {
     std::fprintf(stderr, "plumwick: %s\n", message.c_str());
     if (cl.mode != app::CommandLine::Mode::Window) return 1;
     engine::EngineOptions options;
@@ -94,20 +106,21 @@ int startupFault(const app::CommandLine& cl, const std::string& message) {
     engine::Engine engine(options);
     engine::Screen::setSize(cl.width, cl.height);
     app::registerStartupFaultScene(message);
-    app::WindowFrontEnd::Options windowOptions;
-    windowOptions.width = cl.width;
-    windowOptions.height = cl.height;
+    app::WindowFrontEnd::Options windowOptions = windowOptionsOf(cl);
     windowOptions.followWindowSize = cl.screenshot.empty();
+    windowOptions.measure = false;
     std::string error;
-    auto window = app::WindowFrontEnd::open(engine, app::StartupFaultSceneName, windowOptions, error);
-    if (!window) return 1;  // no display: the line above says it all
-    window->startGame();
+    if (!window) window = app::WindowFrontEnd::openWindow(windowOptions, error);
+    auto frontEnd = window ? app::WindowFrontEnd::open(engine, app::StartupFaultSceneName, windowOptions, std::move(window), error)
+                           : nullptr;
+    if (!frontEnd) return 1;  // no display: the line above says it all
+    frontEnd->startGame();
     if (!cl.screenshot.empty()) {
-        for (int i = 0; i < 30 && window->runFrame(); ++i) {
+        for (int i = 0; i < 30 && frontEnd->runFrame(); ++i) {
         }
-        if (!window->capture(cl.screenshot, error)) std::fprintf(stderr, "plumwick: screenshot failed: %s\n", error.c_str());
+        if (!frontEnd->capture(cl.screenshot, error)) std::fprintf(stderr, "plumwick: screenshot failed: %s\n", error.c_str());
     } else {
-        window->play(app::StartupFaultSeconds);
+        frontEnd->play(app::StartupFaultSeconds);
     }
     engine.quit();
     return 1;
@@ -230,7 +243,21 @@ int main(int argc, char** argv) {
         dataDir = temporary->path;
     }
     GameStart game;
-    if (!game.open(dataDir, cl.seed)) return startupFault(cl, game.fault);
+    const app::WindowFrontEnd::Options windowOptions = windowOptionsOf(cl);
+    std::unique_ptr<app::SdlWindow> sdlWindow;
+    std::string windowError;
+    bool opened = false;
+    if (cl.mode == app::CommandLine::Mode::Window) {
+        // The save opens on a second thread while the window and its GL context open: one
+        // waits on the disk, the other on the display and the GL driver, and each takes a
+        // good part of the time to the first frame. Neither touches what the other does.
+        std::future<bool> gameOpened = std::async(std::launch::async, [&] { return game.open(dataDir, cl.seed); });
+        sdlWindow = app::WindowFrontEnd::openWindow(windowOptions, windowError);
+        opened = gameOpened.get();
+    } else {
+        opened = game.open(dataDir, cl.seed);
+    }
+    if (!opened) return startupFault(cl, game.fault, std::move(sdlWindow));
     engine::Engine& engine = *game.engine;
     engine::Screen::setSize(cl.width, cl.height);
     if (cl.maxLevel && app::WonLevelsSeed::storeWinsBelow(mapOf(cl.map), *cl.maxLevel) < 0) {
@@ -285,13 +312,8 @@ int main(int argc, char** argv) {
         return exitCode;
     }
 
-    app::WindowFrontEnd::Options windowOptions;
-    windowOptions.width = cl.width;
-    windowOptions.height = cl.height;
-    windowOptions.followWindowSize = cl.script.empty() && cl.screenshot.empty();
-    windowOptions.measure = cl.stats;
-    std::string error;
-    auto window = app::WindowFrontEnd::open(engine, start, windowOptions, error);
+    std::string error = windowError;
+    auto window = sdlWindow ? app::WindowFrontEnd::open(engine, start, windowOptions, std::move(sdlWindow), error) : nullptr;
     if (!window) {
         std::fputs(("plumwick: " + app::SdlWindow::cannotOpenMessage(error)).c_str(), stderr);
         return 1;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cmath>
 
+#include "app/platform/deferred_audio.h"
 #include "app/platform/imgui_layer.h"
 #include "app/platform/sdl_mixer_audio.h"
 #include "app/platform/sdl_window.h"
@@ -50,18 +51,26 @@ bool isLandscape(engine::ScreenOrientation o) {
 WindowFrontEnd::WindowFrontEnd(engine::Engine& engine, std::string firstScene, const Options& options)
     : EngineHost(engine, std::move(firstScene)), options_(options) {}
 
+std::unique_ptr<SdlWindow> WindowFrontEnd::openWindow(const Options& options, std::string& r_error) {
+    return SdlWindow::open(options.width, options.height, "Plumwick", r_error);
+}
+
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(engine::Engine& engine, std::string firstScene,
-                                                     const Options& options, std::string& r_error) {
+                                                     const Options& options, std::unique_ptr<SdlWindow> window,
+                                                     std::string& r_error) {
+    if (!window) {
+        r_error = "no window";
+        return nullptr;
+    }
     std::unique_ptr<WindowFrontEnd> fe(new WindowFrontEnd(engine, std::move(firstScene), options));
-    fe->window_ = SdlWindow::open(options.width, options.height, "Plumwick", r_error);
-    if (!fe->window_) return nullptr;
+    fe->window_ = std::move(window);
     engine::Screen::setSize(options.width, options.height);
     fe->texts_ = std::make_unique<TextTextures>();
     fe->scene_ = std::make_unique<SceneRenderer>(*fe->texts_);
     fe->overlay_ = std::make_unique<OverlayRenderer>(*fe->texts_);
     fe->ui_ = std::make_unique<UiRenderer>(*fe->overlay_);
     fe->target_ = std::make_unique<FrameTarget>();
-    if (!fe->scene_->valid() || !fe->overlay_->valid()) {
+    if (!fe->overlay_->valid() || !fe->target_->valid()) {
         r_error = "the OpenGL shaders did not build (see the log)";
         return nullptr;
     }
@@ -70,13 +79,14 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(engine::Engine& engine, std
                   std::to_string(options.height);
         return nullptr;
     }
-    fe->imgui_ = std::make_unique<ImGuiLayer>(fe->window_->handle(), fe->window_->context());
     // PLUMWICK_DEVELOPER=1 opens the developer panel from the start (screenshots of it).
     if (const char* dev = std::getenv("PLUMWICK_DEVELOPER"); dev != nullptr && std::string(dev) == "1") {
         fe->developerPanel_ = true;
     }
     fe->window_->setSwapInterval(options.measure || !options.followWindowSize ? 0 : 1);
-    if (auto audio = SdlMixerAudio::open()) engine::AudioSystem::current().setBackend(std::move(audio));
+    // The audio device opens after the first frame is shown (or on the first clip before it).
+    engine::AudioSystem::current().setBackend(std::make_unique<DeferredAudio>(
+        []() -> std::unique_ptr<engine::AudioBackend> { return SdlMixerAudio::open(); }));
     engine::Platform::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     engine::Log::info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
                       " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -102,6 +112,9 @@ engine::Vec2 WindowFrontEnd::windowToScreen(float x, float y) const {
     return Letterbox::fit(ww, wh, engine::Screen::width(), engine::Screen::height()).windowToScreen({x, y});
 }
 
+bool WindowFrontEnd::guiWantsMouse() const { return imgui_ && imgui_->wantsMouse(); }
+bool WindowFrontEnd::guiWantsKeyboard() const { return imgui_ && imgui_->wantsKeyboard(); }
+
 void WindowFrontEnd::handle(const SDL_Event& event) {
     // ImGui sees the mouse in frame pixels.
     SDL_Event forImGui = event;
@@ -110,7 +123,7 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
         forImGui.motion.x = engine::safeRoundToInt(p.x);
         forImGui.motion.y = engine::safeRoundToInt(p.y);
     }
-    imgui_->processEvent(forImGui);
+    if (imgui_) imgui_->processEvent(forImGui);
 
     switch (event.type) {
         case SDL_QUIT:
@@ -147,7 +160,7 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && !mouseHeld_ && !imgui_->wantsMouse()) {
+            if (event.button.button == SDL_BUTTON_LEFT && !mouseHeld_ && !guiWantsMouse()) {
                 mouseHeld_ = true;
                 engine::TouchInput::source().pointerDown(
                     windowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
@@ -167,13 +180,13 @@ void WindowFrontEnd::handle(const SDL_Event& event) {
             }
             break;
         case SDL_MOUSEWHEEL:
-            if (!imgui_->wantsMouse()) engine::TouchInput::source().scroll(static_cast<float>(event.wheel.y));
+            if (!guiWantsMouse()) engine::TouchInput::source().scroll(static_cast<float>(event.wheel.y));
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat != 0) break;
             if (event.key.keysym.sym == SDLK_F1) {
                 developerPanel_ = !developerPanel_;
-            } else if (event.key.keysym.sym == SDLK_ESCAPE && !imgui_->wantsKeyboard()) {
+            } else if (event.key.keysym.sym == SDLK_ESCAPE && !guiWantsKeyboard()) {
                 engine::TouchInput::source().setBackKey(true);
             }
             break;
@@ -243,10 +256,17 @@ void WindowFrontEnd::render() {
     ui_->draw();
     overlay_->end();
 
-    imgui_->beginFrame(sw, sh, [this](engine::Vec2 p) { return windowToFrameTopLeft(p.x, p.y); });
-    engine::ImmediateGuiSystem::current().drawAll(*imgui_);
-    if (developerPanel_) drawDeveloperPanel();
-    imgui_->endFrame();
+    // ImGui starts with the first developer screen or panel: its fonts, shaders and cursors
+    // are not needed on the frames before one shows.
+    if (!imgui_ && (developerPanel_ || engine::ImmediateGuiSystem::current().drawerCount() > 0)) {
+        imgui_ = std::make_unique<ImGuiLayer>(window_->handle(), window_->context());
+    }
+    if (imgui_) {
+        imgui_->beginFrame(sw, sh, [this](engine::Vec2 p) { return windowToFrameTopLeft(p.x, p.y); });
+        engine::ImmediateGuiSystem::current().drawAll(*imgui_);
+        if (developerPanel_) drawDeveloperPanel();
+        imgui_->endFrame();
+    }
     texts_->endFrame();
 
     int dw = 0, dh = 0;
@@ -264,7 +284,12 @@ bool WindowFrontEnd::frame(double deltaSeconds) {
     if (options_.measure) glFinish();
     stats_.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     window_->swap();
-    if (!firstFrameAt_) firstFrameAt_ = Clock::now();
+    if (!firstFrameAt_) {
+        firstFrameAt_ = Clock::now();
+        // What the first frame did not need is made ready now, off its critical path.
+        scene_->prepare();
+        if (auto* audio = dynamic_cast<DeferredAudio*>(&engine::AudioSystem::current().backend())) audio->open();
+    }
     return !closed_ && !engine_.quitRequested();
 }
 

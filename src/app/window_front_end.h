@@ -35,9 +35,12 @@ public:
         bool measure = false;  // --stats: swap interval off, frame work measured
     };
 
-    // Nullptr and the reason when the window cannot open.
+    // The game's window with its GL context, not yet drawn in; nullptr and the reason when
+    // it cannot open. It needs no engine, so it can open while the game's data does.
+    static std::unique_ptr<SdlWindow> openWindow(const Options& options, std::string& r_error);
+    // The front end in `window`; nullptr and the reason when it cannot draw there.
     static std::unique_ptr<WindowFrontEnd> open(engine::Engine& engine, std::string firstScene, const Options& options,
-                                                std::string& r_error);
+                                                std::unique_ptr<SdlWindow> window, std::string& r_error);
     ~WindowFrontEnd() override;
 
     // One frame of `deltaSeconds`: events, the engine's step, drawing. False once the
@@ -61,6 +64,8 @@ private:
     WindowFrontEnd(engine::Engine& engine, std::string firstScene, const Options& options);
     bool pumpEvents();
     void handle(const SDL_Event& event);
+    bool guiWantsMouse() const;
+    bool guiWantsKeyboard() const;
     void render();
     void drawDeveloperPanel();
     void followOrientationRequest();

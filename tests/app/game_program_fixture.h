@@ -46,7 +46,7 @@ protected:
             // The game's own exit code is written to a file: under heavy parallel load
             // xvfb-run's clean-up can fail after the game has ended and replace it.
             command += "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(200 + ::getpid() % 4000) +
-                       " -s \"-screen 0 1920x1920x24\" sh -c \"" + program + "; echo \\$? >'" + code.string() +
+                       " -s \"" + displayOptions_ + "\" sh -c \"" + program + "; echo \\$? >'" + code.string() +
                        "'\"";
         } else {
             command += program;
@@ -84,6 +84,8 @@ protected:
 
     testing_support::TempDir dir_;
     int scripts_ = 0;
+    // The virtual display's options (xvfb-run -s).
+    std::string displayOptions_ = "-screen 0 1920x1920x24";
 };
 
 }  // namespace app_tests

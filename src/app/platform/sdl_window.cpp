@@ -36,6 +36,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::str
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
+    // A click into the window while another has the focus reaches the game too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (epoxy_gl_version() < 33) {
         r_error = "OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10) +
                   " is too old; 3.3 is needed";

@@ -115,9 +115,7 @@ float textAnchorY(engine::TextAnchor a) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextTextures& texts)
-    : texts_(texts),
-      program_("scene", VertexShader, FragmentShader),
-      lineProgram_("debug lines", LineVertexShader, LineFragmentShader) {
+    : texts_(texts) {
     glGenVertexArrays(1, &lineVao_);
     glBindVertexArray(lineVao_);
     glGenBuffers(1, &lineBuffer_);
@@ -441,10 +439,21 @@ void SceneRenderer::drawCamera(const engine::Camera& camera, int width, int heig
     glBindVertexArray(0);
 }
 
+void SceneRenderer::prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    program_ = GlProgram("scene", VertexShader, FragmentShader);
+    lineProgram_ = GlProgram("debug lines", LineVertexShader, LineFragmentShader);
+}
+
 SceneFrameStats SceneRenderer::draw(int width, int height, bool debugLines) {
     SceneFrameStats stats;
-    if (!valid() || width <= 0 || height <= 0) return stats;
-    for (engine::Camera* camera : engine::Camera::allCameras()) {
+    if (width <= 0 || height <= 0) return stats;
+    const auto& cameras = engine::Camera::allCameras();
+    if (std::none_of(cameras.begin(), cameras.end(), [](const engine::Camera* c) { return c != nullptr; })) return stats;
+    prepare();
+    if (!valid()) return stats;
+    for (engine::Camera* camera : cameras) {
         if (camera == nullptr) continue;
         ++stats.cameras;
         drawCamera(*camera, width, height, stats);

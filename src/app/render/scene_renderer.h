@@ -42,6 +42,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // Builds the shaders, once. The first frame with a camera does it too: a boot screen
+    // of UI alone need not wait for them. valid() tells whether they built.
+    void prepare();
     bool valid() const { return program_.valid(); }
     // Into the bound framebuffer of `width` x `height` pixels; the developer lines of the
     // render world too when asked (the F1 panel is open).
@@ -91,6 +94,7 @@ private:
     TextureCache textures_;
     GlProgram program_;
     GlProgram lineProgram_;
+    bool prepared_ = false;
     GLuint lineVao_ = 0, lineBuffer_ = 0;
     std::vector<float> lineVertices_;
     std::map<MeshKey, std::unique_ptr<GpuMesh>> meshes_;
