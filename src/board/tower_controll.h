@@ -65,7 +65,7 @@ private:
 
 // The level's tower: a cylinder of `col` columns and `ren` rows (the top one a hidden
 // spare row once built) of pillows taken from the scene's two stocks.
-class TowerControll : public engine::Component {
+class TowerControll final : public engine::Component {
 public:
     // Game modes, as the controller numbers them.
     enum GameplayType { Conquer = 0, Defend = 1, Match = 2 };

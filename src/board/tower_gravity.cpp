@@ -5,6 +5,7 @@
 #include "board/block.h"
 #include "board/tower_controll.h"
 #include "engine/core/transform.h"
+#include "obstacles/win_condition.h"
 #include "obstacles/tower_obstacles.h"
 
 namespace board {
@@ -30,9 +31,9 @@ void TowerControll::detachColumn(int /*renD*/, int colD, int /*extraDisplacement
         } else if (b->staticBlock) {
             cls = Static;
             ++statics;
-        } else if (b->hasGravityOff()) {
+        } else if (const obstacles::WinCondition* w = b->winCondition(); w != nullptr && w->gravityOff) {
             cls = Fixed;
-        } else if (b->isBallon() || b->isVoodieBallon()) {
+        } else if (w != nullptr && (w->isBallon() || w->isVoodieBallon())) {
             cls = Balloon;
             hasBalloon = true;
         } else {
@@ -42,12 +43,33 @@ void TowerControll::detachColumn(int /*renD*/, int colD, int /*extraDisplacement
     // 2. The running move's gate waits one fall step more per static pillow.
     emptyBlocksCoolDownCounter = std::max(emptyBlocksCoolDownCounter, statics);
 
-    // 3. Fall.
+    // 3. Fall: each pillow, from the bottom up, takes the lowest free cell below it down to
+    // the nearest fixed obstacle, unless a balloon stands between (getFirstEmptySpace's
+    // rule, kept in one walk: the free cells of the stretch are met in rising order, the
+    // lowest taken first, and a pillow that falls frees its cell above them all).
+    std::vector<int> freeBelow;
+    freeBelow.reserve(static_cast<std::size_t>(ren));
+    std::size_t lowestFree = 0;
+    bool balloonBelow = false;
     for (int i = 0; i < ren; ++i) {
-        if (columnInfo[static_cast<std::size_t>(i)] != Ordinary) continue;
+        int& cls = columnInfo[static_cast<std::size_t>(i)];
+        if (cls == Fixed) {
+            freeBelow.clear();
+            lowestFree = 0;
+            balloonBelow = false;
+            continue;
+        }
+        if (cls == Balloon) balloonBelow = true;
+        if (cls == Free) freeBelow.push_back(i);
+        if (cls != Ordinary) continue;
+        if (balloonBelow || lowestFree == freeBelow.size()) continue;
+        const int a = freeBelow[lowestFree++];
+        columnInfo[static_cast<std::size_t>(a)] = Ordinary;
+        cls = Free;
+        freeBelow.push_back(i);
+        const int d = i - a;
         Block* b = blockAt(i, colD);
-        const int d = getDisplacementForBlock(columnInfo, i);
-        if (d < 1 || b == nullptr) continue;
+        if (b == nullptr) continue;
         if (i == ren - 1) b->gameObject().setActive(true);
         b->enableBlock();
         b->rowsToGetDown = d;

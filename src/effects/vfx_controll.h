@@ -14,7 +14,7 @@ class Transform;
 namespace effects {
 
 // The level's effects registry (object "VFXControll").
-class VFXControll : public engine::Component {
+class VFXControll final : public engine::Component {
 public:
     // A copy of the effect template `effect` at a pose, optionally as a child; each effect
     // ends and removes itself. The request is kept (headless runs and tests read it);

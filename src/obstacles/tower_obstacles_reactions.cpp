@@ -177,9 +177,9 @@ void TowerObstacles::changeChameleonsColor() {
     for (int r = 0; r <= t->getRen() - 2; ++r) {
         for (int c = 0; c < t->getCol(); ++c) {
             Block* b = t->blockAt(r, c);
-            if (b == nullptr || b == t->placeholder() || b->isBussyFalling || b->open) continue;
+            if (b == nullptr || b->isBussyFalling || b->open) continue;
             WinCondition* w = b->winCondition();
-            if (w == nullptr || !w->isBChameleon()) continue;
+            if (w == nullptr || !w->isBChameleon() || b == t->placeholder()) continue;
             engine::GameObject& chameleon = w->gameObject();
             chameleon.transform().setParent(nullptr, true);
             b->winConditionInstance.reset();
@@ -211,9 +211,9 @@ void TowerObstacles::reduceBBombsTimer() {
     for (int r = 0; r <= t->getRen() - 2; ++r) {
         for (int c = 0; c < t->getCol(); ++c) {
             Block* b = t->blockAt(r, c);
-            if (b == nullptr || b == t->placeholder() || b->open) continue;
+            if (b == nullptr || b->open) continue;
             WinCondition* w = b->winCondition();
-            if (w == nullptr || !w->isBBomb()) continue;
+            if (w == nullptr || !w->isBBomb() || b == t->placeholder()) continue;
             if (w->updateTimer(-1)) {
                 if (w->timerCounter <= 5) {
                     w->startShake();

@@ -31,7 +31,7 @@ namespace obstacles {
 //
 // Pins are the object's sub-objects by index (needles, bricks, colour markers, animals,
 // lights); an operation that looks for a pin that is not there skips it and logs it.
-class WinCondition : public engine::Component {
+class WinCondition final : public engine::Component {
 public:
     enum conditionType {
         bubble = 0, ball = 1, ice = 2, jail = 3, lego = 4, colorLego = 5, prisoner = 6, moneyBox = 7,

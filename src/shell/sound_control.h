@@ -12,7 +12,7 @@ namespace shell {
 
 // The level's sound player (object "SoundControll"). Holds the voice clip sets the
 // language chooses between.
-class SoundControl : public engine::Component {
+class SoundControl final : public engine::Component {
 public:
     std::vector<std::string> humanSoundsENG;
     std::vector<std::string> humanSoundsSPA;

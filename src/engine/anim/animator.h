@@ -14,7 +14,7 @@ namespace engine {
 // points of their time; transitions taken when their conditions hold. A trigger stays
 // set until a transition uses it or it is reset. The game reads the parameters and the
 // current state; the renderer may read the state to pose the model.
-class Animator : public Component {
+class Animator final : public Component {
 public:
     struct Condition {
         enum class Kind { BoolTrue, BoolFalse, Trigger };

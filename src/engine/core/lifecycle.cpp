@@ -1,5 +1,9 @@
 #include "engine/core/lifecycle.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -37,8 +41,20 @@ void Lifecycle::refreshTree(GameObject& object, bool stopRoutines) {
         refresh(c);
         if (stopRoutines && engine != nullptr) engine->routines().stopAll(c);
     }
-    const auto children = object.transform().children();
-    for (Transform* child : children) refreshTree(child->gameObject(), stopRoutines);
+    // A copy of the children, as hooks may reparent them; most objects have only a few,
+    // so the copy stays on the stack.
+    const auto& children = object.transform().children();
+    if (children.empty()) return;
+    constexpr std::size_t kOnStack = 16;
+    if (children.size() <= kOnStack) {
+        std::array<Transform*, kOnStack> copy;
+        const std::size_t n = children.size();
+        std::copy(children.begin(), children.end(), copy.begin());
+        for (std::size_t i = 0; i < n; ++i) refreshTree(copy[i]->gameObject(), stopRoutines);
+        return;
+    }
+    const std::vector<Transform*> copy = children;
+    for (Transform* child : copy) refreshTree(child->gameObject(), stopRoutines);
 }
 
 void Lifecycle::finalize(Component& c) {

@@ -92,9 +92,15 @@ bool Transform::isChildOf(const Transform& other) const {
 bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
     if (newParent == parent_) return true;
     if (newParent != nullptr && newParent->isChildOf(*this)) return false;
-    const Vec3 worldPos = position();
-    const Quat worldRot = rotation();
-    const Vec3 worldScale = lossyScale();
+    // The world pose is read before the move, and only when it is to be kept.
+    Vec3 worldPos(0.0f);
+    Quat worldRot(1.0f, 0.0f, 0.0f, 0.0f);
+    Vec3 worldScale(1.0f);
+    if (keepWorldPose) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
     detachFromParent();
     touch();
     owner_->noteStructureChange();

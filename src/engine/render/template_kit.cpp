@@ -21,10 +21,10 @@ Renderer& addShapeLook(GameObject& on, RenderShape shape, const Vec3& size, cons
                        const std::string& materialName) {
     auto& r = on.addComponent<Renderer>(shape);
     r.setSize(size);
-    Material m;
+    // The renderer's own material, set in place: a template makes dozens of these.
+    Material& m = r.material();
     m.name = materialName;
     m.color = colour;
-    r.setMaterial(m);
     return r;
 }
 
