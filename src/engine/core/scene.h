@@ -61,9 +61,11 @@ private:
         GameObject* first = nullptr;
         GameObject* last = nullptr;
     };
+    // Not noexcept on purpose: libstdc++ then keeps each entry's hash beside it,
+    // so a lookup compares stored hashes instead of hashing every name in the bucket again.
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
     std::string name_;
