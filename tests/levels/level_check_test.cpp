@@ -187,6 +187,50 @@ TEST(LevelCheckDecode, EndlessLevelsMayStepTheirFrequenciesDown) {
     EXPECT_TRUE(names(normal, "header-range"));
 }
 
+// A goal above what the cells and start count bring is a fault only when nothing else can
+// bring more: refill, a surprise box, an ice generator, or (for invaders) more waves.
+TEST(LevelCheckDecode, GoalsAboveTheStartingSupplyNeedAnotherSource) {
+    struct Case {
+        const char* what;
+        std::string row0, row1, row2, row3, cells;
+        const char* fault;  // nullptr: valid
+    };
+    // Line 0 field 16 is the "balls" goal, line 1 field 16 its meta value (frequency x 100 +
+    // start count); field 17 of line 0 the "ices" goal.
+    // The cells line stands on all three tower rows: "1,80,3,1" is three balls.
+    const std::string balls5 = "2,3,9999,2,0,0,1,20,0,0,0,0,0,0,0,5";
+    const Case cases[] = {
+        {"three ball cells, two to start", balls5, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2", "", "", "1,80,3,1", nullptr},
+        {"three ball cells, one to start", balls5, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "", "", "1,80,3,1", "goal-above-supply"},
+        {"balls refill every 40th pillow", balls5, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,4000", "", "", "1,2,3,1", nullptr},
+        {"a surprise box", balls5, "", "", "", "1,140,3,1", nullptr},
+        {"ice from an ice generator", "2,3,9999,2,0,0,1,20,0,0,0,0,0,0,0,0,9", "", "", "", "1,91,3,1", nullptr},
+        {"no ice generator", "2,3,9999,2,0,0,1,20,0,0,0,0,0,0,0,0,9", "", "", "", "1,9,3,1", "goal-above-supply"},
+        // Two waves of two: four invaders; five characters come as three waves of two.
+        {"four invaders for four", "2,3,9999,2,4,2,1,20,10", "0,0,0,0,4", "", "", "1,2,3,4", nullptr},
+        {"waves round up", "2,3,9999,2,5,2,1,20,10", "0,0,0,0,6", "", "", "1,2,3,4", nullptr},
+        {"five for four", "2,3,9999,2,4,2,1,20,10", "0,0,0,0,5", "", "", "1,2,3,4", "chars-goal"},
+        {"a voodoo jail brings one more", "2,3,9999,2,4,2,1,20,10", "0,0,0,0,5", "", "", "1,180,3,4", nullptr},
+        {"no wave and no spawn column", "2,3,9999,2,4,0,1,20,10", "", "", "", "1,2,3,4", "no-spawn"},
+    };
+    for (const Case& c : cases) {
+        std::string text = line(c.row0) + line(c.row1) + line(c.row2) + line(c.row3) + line("") + line(c.cells) +
+                           line(c.cells) + line(c.cells);
+        const auto report = LevelCheck::checkLevel(text, "td1 - 4.csv");
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(report.valid()) << c.what << ": " << report.json["faults"].dump();
+        } else {
+            EXPECT_TRUE(names(report, c.fault)) << c.what << ": " << report.json["faults"].dump();
+            EXPECT_EQ(report.faults.size(), 1u) << c.what << ": " << report.json["faults"].dump();
+        }
+    }
+    // With spawn columns a wave is one invader per column: two columns bring the four.
+    const std::string spawned = line("2,3,9999,2,4,0,1,20,10") + line("0,0,0,0,4") + line("") + line("") +
+                                line("1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1") + line("1,2,3,4") + line("1,2,3,4") + line("1,2,3,4");
+    const auto report = LevelCheck::checkLevel(spawned, "td1 - 4.csv");
+    EXPECT_TRUE(report.valid()) << report.json["faults"].dump();
+}
+
 struct CodeCase {
     int code;
     bool known;

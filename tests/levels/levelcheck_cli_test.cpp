@@ -47,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"stars-order.csv", "star-order"}, FaultCase{"stars-three.csv", "star-three"},
                       FaultCase{"stars-fields.csv", "star-fields"}, FaultCase{"tc-climbers.csv", "climbers"},
                       FaultCase{"tc-waves.csv", "waves"}, FaultCase{"tc-wall-empty.csv", "wall-empty"},
-                      FaultCase{"tc-wall-height.csv", "wall-height"}),
+                      FaultCase{"tc-wall-height.csv", "wall-height"}, FaultCase{"no-spawn.csv", "no-spawn"},
+                      FaultCase{"empty-wave.csv", "empty-wave"}, FaultCase{"chars-goal.csv", "chars-goal"},
+                      FaultCase{"flying-goal.csv", "flying-goal"},
+                      FaultCase{"goal-above-supply.csv", "goal-above-supply"},
+                      FaultCase{"targets-none.csv", "targets-none"},
+                      FaultCase{"voodoo-balloon-goal.csv", "voodoo-balloon-goal"},
+                      FaultCase{"drop-code.csv", "drop-code"}, FaultCase{"drop-rate.csv", "drop-rate"}),
     [](const auto& info) {
         std::string name = info.param.fault;
         for (char& c : name) {
@@ -63,7 +69,9 @@ TEST(LevelcheckProgram, FaultyFilesNameOnlyTheirOwnFault) {
                              "unknown-cell.csv", "unused-colour-goal.csv", "forced-colour.csv", "ring-row.csv",
                              "stars-order.csv", "stars-three.csv",
                              "stars-fields.csv", "tc-climbers.csv", "tc-waves.csv", "tc-wall-empty.csv",
-                             "tc-wall-height.csv"}) {
+                             "tc-wall-height.csv", "no-spawn.csv", "empty-wave.csv", "chars-goal.csv",
+                             "flying-goal.csv", "goal-above-supply.csv", "targets-none.csv",
+                             "voodoo-balloon-goal.csv", "drop-code.csv", "drop-rate.csv"}) {
         const ProcessResult r = check({"--quiet", (fixtures() / file).string()});
         const auto lines = std::count(r.err.begin(), r.err.end(), '\n');
         EXPECT_EQ(lines, 1) << file << ":\n" << r.err;

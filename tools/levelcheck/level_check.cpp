@@ -14,6 +14,7 @@
 #include "game/goal_keys.h"
 #include "levelcheck/cell_codes.h"
 #include "levelcheck/header_keys.h"
+#include "levelcheck/supply_check.h"
 #include "levelcheck/text_lines.h"
 #include "levelcheck/utf8_text.h"
 
@@ -298,6 +299,9 @@ Report LevelCheck::checkLevel(std::string_view text, const std::string& path, co
         if (static_cast<int>(goals.size()) > kMostGoals) {
             faults.add("too-many-goals", std::to_string(goals.size()) + " goals; the goal panel shows at most " +
                                              std::to_string(kMostGoals));
+        }
+        if (!conquer) {
+            for (const Fault& f : SupplyCheck::faults(grid, towerRows, rowCountTmp)) faults.add(f.id, f.message);
         }
         for (int n = 1; n <= 7; ++n) {
             const std::string key = "color" + std::to_string(n);

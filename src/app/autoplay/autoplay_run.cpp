@@ -105,7 +105,10 @@ AutoplayReport AutoplayRun::play() {
         report.line = stuckLine(outcome.level(), reason);
         report.taps = bot.taps();
         report.turns = bot.turns();
-        engine::Log::warning(std::string("Autoplay: stuck (") + reason + ")");
+        // What the bot was waiting for, so a stuck level can be told from a stuck bot.
+        std::string why = outcome.decided() ? "the level was decided but its result not saved" : "the tower is settled";
+        if (!outcome.decided()) view.settled(&why);
+        engine::Log::warning(std::string("Autoplay: stuck (") + reason + "): " + why);
         return finish(3);
     };
     while (!outcome.saved()) {

@@ -1,15 +1,34 @@
 #include "app/autoplay/group_rater.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "board/block.h"
 #include "board/tower_controll.h"
+#include "characters/npc.h"
+#include "obstacles/win_condition.h"
 #include "powerups/block_power_up.h"
 #include "powerups/power_up_areas.h"
+#include "powerups/power_up_codes.h"
 #include "powerups/power_up_combo.h"
 
 namespace app {
+
+namespace {
+
+using obstacles::WinCondition;
+
+// Weights of the goal progress, in pillows of a plain group.
+constexpr double kObstacleHit = 3.0;         // an obstacle of an open goal with one hit left
+constexpr double kDescentPerRow = 1.0;       // a prisoner or eight ball one row nearer row 0
+constexpr double kInvaderPerPillow = 6.0;    // a pillow opened under an invader near the top
+constexpr double kPowerUpGoal = 10.0;        // a power-up fired toward its open goal
+constexpr double kUrgentBomb = 1000.0;       // a count-down bomb about to go off
+constexpr int kUrgentBombMoves = 5;
+constexpr int kInvaderRowsFromTop = 4;
+
+}  // namespace
 
 GroupRater::GroupRater(const board::TowerControll& tower, const game::CounterTable* goals)
     : tower_(tower), goals_(goals) {}
@@ -28,6 +47,71 @@ double GroupRater::goalWeight(int colour, int size) const {
     if (goals_ == nullptr || colour < 0) return 0.0;
     const auto left = game::DataBase::valueOf(*goals_, "color" + std::to_string(colour + 1)).value_or(0);
     return left > 0 ? static_cast<double>(std::min(left, size)) : 0.0;
+}
+
+bool GroupRater::goalOpen(const std::string& key) const {
+    return goals_ != nullptr && game::DataBase::valueOf(*goals_, key).value_or(0) > 0;
+}
+
+double GroupRater::goalProgress(const std::vector<RatedGroup::Cell>& cells) const {
+    const int rows = std::max(tower_.ren - 1, 0);
+    double progress = 0.0;
+    // The obstacles a blast hits: on the group's own pillows (jails, bombs, chameleons stand
+    // on playable pillows) and on the pillows touching it, each once.
+    std::set<const board::Block*> hit;
+    for (const RatedGroup::Cell& cell : cells) {
+        const std::pair<int, int> around[5] = {{cell.row, cell.column},
+                                               {cell.row, tower_.leftBlock(cell.column)},
+                                               {cell.row, tower_.rightBlock(cell.column)},
+                                               {cell.row + 1, cell.column},
+                                               {cell.row - 1, cell.column}};
+        for (const auto& [r, c] : around) {
+            if (r < 0 || r >= rows) continue;
+            const board::Block* b = tower_.blockAt(r, c);
+            if (b != nullptr && b != tower_.placeholder() && b->winCondition() != nullptr) hit.insert(b);
+        }
+    }
+    for (const board::Block* b : hit) {
+        const WinCondition* w = b->winCondition();
+        if (w->isBBomb() && w->timerCounter <= kUrgentBombMoves) progress += kUrgentBomb;
+        if (goalOpen(w->goalKey())) progress += kObstacleHit / std::max(1, w->hits);
+    }
+    // Prisoners and eight balls above the group's pillows drop a row for each one opened
+    // below them in their column.
+    for (const RatedGroup::Cell& cell : cells) {
+        for (int r = cell.row + 1; r < rows; ++r) {
+            const board::Block* b = tower_.blockAt(r, cell.column);
+            const WinCondition* w = b != nullptr && b != tower_.placeholder() ? b->winCondition() : nullptr;
+            if (w == nullptr) continue;
+            if ((w->typeCondition == WinCondition::prisoner && goalOpen("prisoners")) ||
+                w->typeCondition == WinCondition::pool8) {
+                progress += kDescentPerRow;
+            }
+        }
+    }
+    // An invader near the top: pillows opened below it in its column drop the ones above
+    // onto it.
+    for (const auto& handle : tower_.NpcChars) {
+        const engine::GameObject* object = handle.get();
+        const characters::NPC* npc = object != nullptr ? object->getComponent<characters::NPC>() : nullptr;
+        if (npc == nullptr || npc->ren < rows - kInvaderRowsFromTop) continue;
+        for (const RatedGroup::Cell& cell : cells) {
+            if (cell.column == npc->col && cell.row < npc->ren) {
+                progress += kInvaderPerPillow;
+            }
+        }
+    }
+    return progress;
+}
+
+double GroupRater::powerUpGoal(int row, int column) const {
+    const board::Block* b = tower_.blockAt(row, column);
+    const powerups::blockPowerUp* p = b != nullptr ? b->powerUp() : nullptr;
+    if (p == nullptr) return 0.0;
+    const char* key = p->powerUpType == powerups::code::Bomb     ? "pup2"
+                      : p->powerUpType == powerups::code::Colour ? "pup3"
+                                                                 : "pup1";
+    return goalOpen(key) ? kPowerUpGoal : 0.0;
 }
 
 int GroupRater::colourAreaSize(int colour) const {
@@ -119,7 +203,8 @@ std::vector<RatedGroup> GroupRater::rate() const {
                 blast.cells = {cell};
                 blast.colour = group.colour;
                 blast.powerUp = true;
-                blast.rating = powerUpReach(cell.row, cell.column);
+                blast.rating = powerUpReach(cell.row, cell.column) + powerUpGoal(cell.row, cell.column) +
+                               goalProgress(blast.cells);
                 groups.push_back(std::move(blast));
             }
             // Touching power-ups (colour 99) are no group of their own: their taps are rated above.
@@ -127,7 +212,7 @@ std::vector<RatedGroup> GroupRater::rate() const {
             std::sort(group.cells.begin(), group.cells.end(), [](const auto& a, const auto& b) {
                 return a.row != b.row ? a.row < b.row : a.column < b.column;
             });
-            group.rating = size + goalWeight(group.colour, size);
+            group.rating = size + goalWeight(group.colour, size) + goalProgress(group.cells);
             groups.push_back(std::move(group));
         }
     }

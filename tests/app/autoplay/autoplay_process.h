@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +48,10 @@ inline AutoplayRunResult runAutoplay(const std::filesystem::path& dir, const std
     const auto out = dir / ("autoplay-out" + std::to_string(runs) + ".txt");
     const auto err = dir / ("autoplay-err" + std::to_string(runs++) + ".txt");
     std::string command = std::string("'") + PLUMWICK_EXE + "' " + args;
+    // Without a data folder the game makes a fresh one in the temporary folder and seeds it
+    // with a synced write per level won below the one played: hundreds on a late level.
+    // In memory those writes cost nothing, and the run is the same.
+    if (dataDir.empty() && ::access("/dev/shm", W_OK) == 0) command = "TMPDIR=/dev/shm " + command;
     if (!dataDir.empty()) command += " --data-dir '" + dataDir.string() + "'";
     command += " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());

@@ -2,6 +2,8 @@
 
 #include "app/autoplay/group_rater.h"
 #include "board/moves_fixture.h"
+#include "characters/npc.h"
+#include "obstacles/win_condition.h"
 #include "powerups/block_power_up.h"
 
 namespace {
@@ -128,6 +130,86 @@ TEST_F(PowerUpReachTest, AColourPowerUpIsWorthThePillowsOfItsColour) {
     at(6, 20)->staticBlock = true;  // a colour area never takes a static pillow
     at(4, 12)->setPowerUp(powerups::blockPowerUp::ColourPowerUp, kB);
     EXPECT_DOUBLE_EQ(ratingOf(4, 12), 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+using obstacles::WinCondition;
+
+// The goal progress a move makes on top of its size: obstacles it hits, an invader it
+// drops pillows on, a power-up goal it fires toward, a bomb about to go off.
+class GoalProgressRaterTest : public moves_tests::MovesTest {
+protected:
+    void SetUp() override {
+        start();
+        tower().minimunNumBlockSelection = 2;
+    }
+    std::vector<app::RatedGroup> rate(const game::CounterTable& goals) { return app::GroupRater(tower(), &goals).rate(); }
+    static bool holds(const app::RatedGroup& g, int r, int c) {
+        for (const auto& cell : g.cells) {
+            if (cell.row == r && cell.column == c) return true;
+        }
+        return false;
+    }
+    void plainGroupOf(int size, int row) {
+        for (int c = 0; c < size; ++c) paint(row, 14 + c, kB);
+    }
+};
+
+TEST_F(GoalProgressRaterTest, ABombAboutToGoOffBesideAGroupOfTwoBeatsAPlainGroupOfSix) {
+    paintCells({{1, 3}, {1, 4}}, kA);
+    WinCondition& bomb = putObstacle(1, 5, WinCondition::bbomb);
+    plainGroupOf(6, 5);
+    bomb.timerCounter = 2;
+    auto groups = rate({});
+    ASSERT_FALSE(groups.empty());
+    EXPECT_TRUE(holds(groups[0], 1, 3));
+    bomb.timerCounter = 9;  // far from going off: size decides again
+    groups = rate({});
+    EXPECT_TRUE(holds(groups[0], 5, 14));
+}
+
+TEST_F(GoalProgressRaterTest, WithBallsOpenAGroupOfThreeBesideABallBeatsAPlainGroupOfFour) {
+    paintCells({{2, 5}, {2, 6}, {2, 7}}, kA);
+    putObstacle(2, 8, WinCondition::ball);
+    plainGroupOf(4, 6);
+    EXPECT_TRUE(holds(rate({{"balls", 3}})[0], 2, 5));
+    EXPECT_TRUE(holds(rate({{"balls", 0}})[0], 6, 14));  // the goal is met: no pull
+}
+
+TEST_F(GoalProgressRaterTest, WithTheArrowGoalOpenAVisibleArrowIsTappedFirst) {
+    Block* arrow = at(4, 20);
+    arrow->setPowerUp(powerups::blockPowerUp::VerticalArrow, arrow->color);
+    auto groups = rate({});
+    ASSERT_FALSE(groups.empty());
+    ASSERT_TRUE(groups[0].powerUp);
+    // A plain group one pillow larger than the arrow's blast.
+    const int larger = static_cast<int>(groups[0].rating) + 1;
+    ASSERT_LE(larger, tower().col);
+    for (int c = 0; c < larger; ++c) paint(1, c, kB);
+    groups = rate({});
+    EXPECT_FALSE(groups[0].powerUp);
+    groups = rate({{"pup1", 1}});
+    EXPECT_TRUE(groups[0].powerUp);
+    EXPECT_TRUE(holds(groups[0], 4, 20));
+    EXPECT_FALSE(rate({{"pup2", 1}})[0].powerUp);  // another power-up's goal: no pull
+}
+
+TEST_F(GoalProgressRaterTest, AnInvaderNearTheTopDrawsAGroupBelowItInItsColumn) {
+    const int column = 9;
+    paintCells({{0, column}, {1, column}}, kA);
+    plainGroupOf(6, 2);
+    auto& object = engine::GameObject::create("invader");
+    auto& npc = object.addComponent<characters::NPC>();
+    npc.ren = tower().ren - 4;
+    npc.col = column;
+    tower().NpcChars.emplace_back(&object);
+    EXPECT_TRUE(holds(rate({})[0], 0, column));
+    npc.ren = 3;  // far below the top: no hurry
+    EXPECT_TRUE(holds(rate({})[0], 2, 14));
+    engine::GameObject::destroy(&object);
 }
 
 }  // namespace
