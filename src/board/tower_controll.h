@@ -137,6 +137,9 @@ public:
     void updateBlockPosition(int newRen, int newCol, Block* blockToUpdate);
     int getRen() const { return ren; }
     int getCol() const { return col; }
+    // Developer dump: a line of dashes, then each row, top row first, each cell's colour
+    // number in a colour tag ("." where no pillow stands), to the log.
+    void printMatrix() const;
     bool isPlayOnThisColumn(int r, int c) const;
     bool isDetachOnThisColumn(int c) const;
 

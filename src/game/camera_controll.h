@@ -103,6 +103,8 @@ public:
     engine::GameObject* getHintTarget();
     void onSound(bool soundOn);
     void onZoom();
+    // The pause window's read-outs: characters, invaders at the top, waves and stars.
+    void onPause();
     void MyOrientationChangeCode(engine::ScreenOrientation orientation);
     void cameraRotation();
     void freeCameraRotation();

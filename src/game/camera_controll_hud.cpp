@@ -129,3 +129,17 @@ void CameraControll::mapLooseConditions() {
 }
 
 }  // namespace game
+
+namespace game {
+
+void CameraControll::onPause() {
+    const GameControll* gc = runningController();
+    hud::GameHuds* huds = gameHuds.get();
+    if (gc == nullptr || huds == nullptr) return;
+    hud::setText(huds->charsText, std::to_string(gc->leftChars) + " / " + std::to_string(gc->numChars));
+    hud::setText(huds->winersText, " X " + std::to_string(gc->winChars));
+    hud::setText(huds->wavesText, std::to_string(gc->leftWaves) + " / " + std::to_string(gc->waves));
+    hud::setText(huds->starsText, std::to_string(gc->stars) + " / 3");
+}
+
+}  // namespace game

@@ -21,6 +21,7 @@
 #include "save/pending_writes.h"
 #include "services/ad_mediation.h"
 #include "services/ad_settings.h"
+#include "shell/exit_script.h"
 
 namespace game {
 
@@ -124,7 +125,13 @@ void GameControll::update() {
     }
     // One action per press of the back key, not one per frame it is held.
     if (!engine::TouchInput::backKeyPressed()) return;
+    // In a level: nothing once the win or lose sequence has switched the handler off;
+    // the newest open window closes through its own close operation; with none open,
+    // the level pauses.
     if (CameraControll* rig = cameraControll.get()) {
+        shell::ExitScript* exit = ExitScript();
+        if (exit != nullptr && !exit->enabled()) return;
+        if (exit != nullptr && exit->closeNewestWindow()) return;
         hud::GameHuds* huds = rig->gameHuds.get();
         if (huds != nullptr && !huds->paused) huds->onPause();
         return;

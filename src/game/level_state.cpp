@@ -3,6 +3,8 @@
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/running_level.h"
+#include "hud/game_huds.h"
+#include "shell/exit_script.h"
 
 namespace game {
 namespace {
@@ -56,6 +58,16 @@ std::string levelStateJson() {
         appendTable(out, "goals", db->winConditions);
         appendTable(out, "limits", db->looseConditions);
     }
+    const hud::GameHuds* huds = runningHuds();
+    out += std::string(",\"paused\":") + (huds != nullptr && huds->paused ? "true" : "false") + ",\"windows\":[";
+    if (const shell::ExitScript* exit = controller->ExitScript()) {
+        bool first = true;
+        for (const std::string& name : exit->openWindowNames()) {
+            out += (first ? "\"" : ",\"") + name + '"';
+            first = false;
+        }
+    }
+    out += ']';
     out += ",\"status\":\"" + status + "\"}";
     return out;
 }

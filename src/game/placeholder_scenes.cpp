@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "obstacles/win_box.h"
+#include "services/ad_banner.h"
 #include "services/back_end_score.h"
 #include "store/take_time.h"
 #include "characters/character_templates.h"
@@ -109,6 +110,7 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     GameObject::create("TutorialControll");
     huds.gameTutorial = &GameObject::create("GameTutorial").addComponent<tutorial::GameTutorial>();
     GameObject::create("ExitScript").addComponent<shell::ExitScript>();
+    services::buildBannerStrip({hud::kReferenceWidth, hud::kReferenceHeight});
     if (towerBuilder) {
         towerBuilder();
     } else {

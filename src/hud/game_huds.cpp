@@ -1,5 +1,5 @@
-// The HUD's start-up: the labels it fills from the texts, what it shows by mode and
-// language, and the pause request.
+// The HUD's start-up: the labels it fills from the texts and what it shows by mode and
+// language.
 #include "hud/game_huds.h"
 
 #include "engine/core/game_object.h"
@@ -85,13 +85,6 @@ void GameHuds::start() {
         bar->setMinValue(0.0f);
         bar->setMaxValue(gc != nullptr && gc->towerHealt > 0 ? static_cast<float>(gc->towerHealt) : 0.0f);
     }
-}
-
-void GameHuds::onPause() {
-    ++pauseRequests;
-    auto* controller = game::runningController();
-    if (controller == nullptr || !controller->gameStarted) return;
-    paused = true;
 }
 
 void GameHuds::setBoosterArmedLook(int booster, bool armed) {

@@ -15,6 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "hud/hints_manager.h"
 
+namespace shell { class WindowAnimation; }
 namespace tutorial { class GameTutorial; }
 
 namespace hud {
@@ -25,7 +26,8 @@ namespace hud {
 // the moves counter every frame, and the tower, the level flow and the buttons call the
 // rest. The level scene (hud_canvas.cpp) builds the elements and sets every link.
 //
-// Operations by file: start-up and the pause request here (game_huds.cpp); the moves
+// Operations by file: start-up here (game_huds.cpp); the pause window, the sound menu,
+// the banner and the developer operations (game_huds_pause.cpp); the moves
 // counter and the points particles aim at (game_huds_moves.cpp); the drain flashes
 // (game_huds_flashes.cpp); the end of a level (game_huds_results.cpp).
 class GameHuds : public engine::Component {
@@ -75,7 +77,7 @@ public:
 
     // --- Menu ---------------------------------------------------------------------------------
     engine::Handle<engine::Button> pauseButton;
-    engine::Handle<engine::GameObject> floatMenu;  // the small sound menu beside it
+    engine::Handle<shell::WindowAnimation> floatMenu;  // the small sound menu, opened at it
     engine::Handle<engine::Toggle> soundButton;
     engine::Handle<engine::GameObject> xSound;
     engine::Handle<engine::GameObject> xMusic;
@@ -98,10 +100,13 @@ public:
     engine::Handle<engine::GameObject> achivementDescriptionWindow;
 
     // --- The pause window (also the result window) ------------------------------------------
-    engine::Handle<engine::GameObject> pauseWindow;
+    engine::Handle<engine::GameObject> pauseWindow;  // carries an InGameWindow
     engine::Handle<engine::Text> titleText;
     engine::Handle<engine::Text> statusText;  // the level line
-    engine::Handle<engine::Text> wavesText;
+    // The read-outs: characters, invaders at the top, waves and stars.
+    engine::Handle<engine::Text> charsText, winersText, wavesText, starsText;
+    engine::Handle<engine::GameObject> initialConditionPosition;  // where the goal panel sits
+    engine::Handle<engine::Button> unpauseButon, repeatButon, exitButon, closeButon;
     engine::Handle<engine::Image> iconWaves;
     engine::Handle<engine::Image> mainCharImageText;     // lettered artwork, Spanish
     engine::Handle<engine::Image> mainCharImageTextENG;  // the same, every other language
@@ -188,14 +193,35 @@ public:
     void hideVideoOption() { videoOptionShown = false; }
     bool videoOptionShown = false;
 
-    // --- Pause, stars and share badge, kept until their windows are built -------------------
-    // Opens the pause window once the game has started.
+    // --- The pause window, the sound menu and the banner (game_huds_pause.cpp) -------------
+    // Shows the banner and closes the sound menu; once the game has started, fills the
+    // read-outs, takes the goal panel into the window and opens it (the result flows
+    // open the result window this way too).
     void onPause();
+    // The resume: on a stopped level it leaves (onHome); otherwise the window closes.
+    void onContinue();
+    // The replay window, or a replay at once (no lives, a low highest level, endless).
+    void onRepeat();
+    // The replay window's stand-in until the booster offer builds it: replays at once.
+    void openReplayWindow();
+    int replayWindowRequests = 0;
+    void onSound();  // the sound toggle: all audio for this run
+    void onOpenFloatMenu();
+    void onCloseFloatMenu();
+    void onSoundFloatMenu();  // stored: "SoundOff"
+    void onMusicFloatMenu();  // stored: "MusicOff"
+    void ShowBanner();
+    void HideBanner();
+    // Developer operations, offered by no button of the level.
+    void onZoom();
+    void onTMP();
+    void onPrintMatrix();
+
+    // --- Stars and share badge, kept until their windows are built -------------------------
     void fillStars() { ++fillStarsCalls; }
     void enableSharePlus() { sharePlusShown = true; }
     int fillStarsCalls = 0;
     bool sharePlusShown = false;
-    int pauseRequests = 0;
 
     // --- End of level: the skip button, the results and the continue offer -----------------
     struct ButtonState {
@@ -255,6 +281,9 @@ public:
 
 private:
     engine::Routine waitForWindowRoutine(float t);
+    engine::Routine stopTime();
+    void placeGoalPanel();
+    void playClip(bool opening) const;
     engine::Routine endlessExitRoutine();
     engine::Routine healthDrainRoutine();
     engine::Routine energyDrainRoutine();

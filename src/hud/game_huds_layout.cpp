@@ -8,6 +8,7 @@
 #include "hud/game_huds.h"
 #include "hud/hud_canvas.h"
 #include "hud/hud_layout.h"
+#include "shell/window_animation.h"
 
 namespace hud {
 namespace {
@@ -21,9 +22,11 @@ bool tallScreen() {
     return gc != nullptr && gc->extraLargeDevice;
 }
 
-layout::Element objectOf(const engine::Handle<engine::Button>& button) {
-    engine::Button* b = button.get();
-    return b != nullptr ? layout::Element(&b->gameObject()) : layout::Element();
+// The object of a component's element (a button, the sound menu).
+template <class T>
+layout::Element objectOf(const engine::Handle<T>& element) {
+    T* e = element.get();
+    return e != nullptr ? layout::Element(&e->gameObject()) : layout::Element();
 }
 
 // The canvas's reference screen follows the orientation; the canvas is laid out for the
@@ -61,7 +64,7 @@ void GameHuds::goVertical() {
     for (const layout::Element* window : {&PUWindowV, &powerUpDescriptionWindow, &achivementDescriptionWindow}) {
         layout::setScale(*window, scale);
     }
-    if (engine::Button* pause = pauseButton.get()) layout::moveTo(floatMenu, pause->transform().position());
+    if (engine::Button* pause = pauseButton.get()) layout::moveTo(objectOf(floatMenu), pause->transform().position());
 }
 
 void GameHuds::goHorizontal() {
@@ -76,7 +79,7 @@ void GameHuds::goHorizontal() {
         p.x = column->transform().position().x;
         pause->transform().setPosition(p);
     }
-    layout::moveTo(floatMenu, pause->transform().position());
+    layout::moveTo(objectOf(floatMenu), pause->transform().position());
 }
 
 }  // namespace hud

@@ -80,19 +80,6 @@ void GameHuds::cancelExtraMoves() {
     if (board::TowerControll* t = game::runningTower()) t->cancelExtraMoves();
 }
 
-void GameHuds::onHome() {
-    game::GameControll* gc = game::runningController();
-    board::TowerControll* t = game::runningTower();
-    if (gc != nullptr && gc->level > 9999 && t != nullptr && !t->endSecuence) {
-        gc->stop = true;
-        gc->winSecuenceFire = true;
-        t->looseSecuence();
-        startRoutine(endlessExitRoutine());
-        return;
-    }
-    if (game::CameraControll* r = game::runningCameraRig()) r->onQuit();
-}
-
 engine::Routine GameHuds::endlessExitRoutine() {
     co_await engine::waitSeconds(0.925f);
     endlessWindowSetUp();
@@ -100,10 +87,6 @@ engine::Routine GameHuds::endlessExitRoutine() {
 
 void GameHuds::onSkip() {
     if (game::CameraControll* r = game::runningCameraRig()) r->onSkip();
-}
-
-void GameHuds::onRepeatLevel() {
-    if (game::CameraControll* r = game::runningCameraRig()) r->onRepeat();
 }
 
 void GameHuds::endlessWindowSetUp() {

@@ -19,8 +19,10 @@ void buildHealthBar(GameHuds& huds, engine::GameObject& starBar);
 // The goal panel, its caption, the goal zone and the endless reward hint; off screen,
 // the goals intro window with the second panel.
 void buildGoalsBlock(GameHuds& huds, engine::GameObject& canvas);
-// The pause button, the sound switch and the small sound menu.
+// The pause button and the sound switch.
 void buildMenuBlock(GameHuds& huds, engine::GameObject& canvas);
+// The small sound menu, over the windows (it opens from the pause window).
+void buildSoundMenu(GameHuds& huds, engine::GameObject& canvas);
 // The two booster panels (a column for landscape, a row for portrait), the one for the
 // screen's shape shown, with their places and buttons.
 void buildBoosterPanels(GameHuds& huds, engine::GameObject& canvas, bool portrait);

@@ -27,6 +27,7 @@ GameHuds& buildHud() {
     buildMascotFigures(huds, object);
     buildWindows(huds, object);
     buildHeroFigures(huds);
+    buildSoundMenu(huds, object);
     // The goals intro window grows in over the dimmed level: it moves from among the
     // blocks to just after the dimming layer.
     if (engine::GameObject* dim = huds.alphaBackground.get(); dim != nullptr && huds.initialWindowConditions) {

@@ -1,9 +1,9 @@
 #include "engine/ui/toggle.h"
-#include "game/camera_controll.h"
-#include "game/running_level.h"
 #include "hud/game_huds.h"
 #include "hud/hud_blocks.h"
+#include "hud/hud_button_wiring.h"
 #include "hud/hud_widgets.h"
+#include "shell/window_animation.h"
 
 namespace hud {
 
@@ -13,8 +13,9 @@ namespace {
 
 // A switch of the sound menu with the cross shown over it while it is off.
 engine::GameObject& menuSwitch(const std::string& name, const std::string& cross, engine::GameObject& menu, float x,
-                               const char* picture) {
+                               const char* picture, GameHuds& huds, void (GameHuds::*operation)()) {
     engine::Button& b = button(name, menu, {{0, 0.5f}, {0, 0.5f}, {x, 0}, {64, 64}}, sprite(picture));
+    callOnClick(b, huds, operation);
     engine::Image& mark = image(cross, b.gameObject(), fill(6), sprite("cross"));
     return mark.gameObject();
 }
@@ -25,9 +26,7 @@ void buildMenuBlock(GameHuds& huds, engine::GameObject& canvas) {
     engine::GameObject& block = element("menuGO", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {176, 80}});
 
     engine::Button& pause = button("pauseButton", block, {{1, 0.5f}, {0.5f, 0.5f}, {-40, 0}, {72, 72}}, sprite("button_pause"));
-    pause.onClick().add(pause, [h = engine::Handle<GameHuds>(&huds)] {
-        if (GameHuds* self = h.get()) self->onPause();
-    });
+    callOnClick(pause, huds, &GameHuds::onPause);
     huds.pauseButton = &pause;
 
     // The sound switch of this play: off mutes the level's sound until it is switched on.
@@ -36,19 +35,23 @@ void buildMenuBlock(GameHuds& huds, engine::GameObject& canvas) {
     back.setSprite(sprite("button_sound_off"));
     auto& toggle = soundObject.addComponent<engine::Toggle>();
     toggle.setGraphic(&image("soundOn", soundObject, fill(), sprite("button_sound_on")));
-    toggle.onValueChanged().add(toggle, [](bool on) {
-        if (game::CameraControll* rig = game::runningCameraRig()) rig->onSound(on);
+    toggle.onValueChanged().add(toggle, [h = engine::Handle<GameHuds>(&huds)](bool) {
+        if (GameHuds* self = h.get()) self->onSound();
     });
     huds.soundButton = &toggle;
+}
 
-    // The small sound menu hanging from the pause button's middle (the layouts put it
-    // there): the stored sound and music switches.
-    engine::GameObject& menu = element("floatMenu", block, {{1, 0.5f}, {0.5f, 1}, {-40, 0}, {160, 80}});
-    image("FloatMenuPanel", menu, fill(), "", kPanel);
-    huds.xSound = &menuSwitch("soundSwitch", "xSound", menu, 8, "button_sound_on");
-    huds.xMusic = &menuSwitch("musicSwitch", "xMusic", menu, 88, "button_music");
+void buildSoundMenu(GameHuds& huds, engine::GameObject& canvas) {
+    // The small sound menu hanging from the pause button's middle (opening moves it
+    // there), over the windows: the stored sound and music switches and a close button.
+    engine::GameObject& menu = element("floatMenu", canvas, {{1, 1}, {0.5f, 1}, {-60, -60}, {236, 80}});
+    image("FloatMenuPanel", menu, fill(), "", engine::Color{0.05f, 0.08f, 0.17f, 0.95f});
+    huds.xSound = &menuSwitch("SoundSwitch", "xSound", menu, 8, "button_sound_on", huds, &GameHuds::onSoundFloatMenu);
+    huds.xMusic = &menuSwitch("MusicSwitch", "xMusic", menu, 88, "button_music", huds, &GameHuds::onMusicFloatMenu);
+    engine::Button& close = button("FloatMenuClose", menu, {{0, 0.5f}, {0, 0.5f}, {168, 0}, {56, 56}}, sprite("cross"));
+    callOnClick(close, huds, &GameHuds::onCloseFloatMenu);
     menu.setActive(false);
-    huds.floatMenu = &menu;
+    huds.floatMenu = &menu.addComponent<shell::WindowAnimation>();
 }
 
 }  // namespace hud

@@ -5,7 +5,10 @@
 #include "engine/ui/event_trigger.h"
 #include "hud/game_huds.h"
 #include "hud/hud_blocks.h"
+#include "hud/hud_button_wiring.h"
 #include "hud/hud_widgets.h"
+#include "shell/in_game_window.h"
+#include "shell/window_animation.h"
 
 namespace hud {
 
@@ -22,10 +25,49 @@ engine::Image& flashBand(const std::string& name, engine::GameObject& canvas, co
     return band;
 }
 
+// A full-screen layer that dims what lies under it and takes every press on it without
+// acting on it, hidden until shown.
+engine::Image& dimmingLayer(const std::string& name, engine::GameObject& canvas, float alpha) {
+    engine::Image& dim = image(name, canvas, fill(), "", engine::Color{0, 0, 0, alpha});
+    dim.setRaycastTarget(true);
+    dim.gameObject().addComponent<engine::EventTrigger>();
+    dim.gameObject().setActive(false);
+    return dim;
+}
+
 engine::GameObject& window(const std::string& name, engine::GameObject& canvas, const engine::Vec2& size) {
     engine::GameObject& w = element(name, canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size});
     image(name + "Panel", w, fill(), "", engine::Color{0.07f, 0.1f, 0.22f, 0.95f});
     return w;
+}
+
+// A window that opens and closes through its window animation, over a dimming layer of
+// its own (just behind it).
+shell::WindowAnimation& animatedWindow(engine::GameObject& w, engine::GameObject& canvas) {
+    engine::Image& dim = dimmingLayer(w.name() + "Dim", canvas, 0.0f);
+    dim.transform().setSiblingIndex(w.transform().siblingIndex());
+    auto& animation = w.addComponent<shell::WindowAnimation>();
+    animation.background = &dim;
+    w.addComponent<shell::InGameWindow>().windowAnimation = &animation;
+    return animation;
+}
+
+// A plain button of the windows with its caption.
+engine::Button& captionedButton(const std::string& name, engine::GameObject& parent, const Place& place,
+                                engine::Handle<engine::Text>& caption, const std::string& captionName) {
+    engine::Button& b = button(name, parent, place, "");
+    if (auto* picture = b.gameObject().getComponent<engine::Image>()) picture->setColor(engine::Color{0.2f, 0.45f, 0.85f, 1.0f});
+    caption = &label(captionName, b.gameObject(), fill(4), 22, TextAnchor::MiddleCenter, true);
+    return b;
+}
+
+// A read-out of the pause window: its picture, then its text.
+engine::Text& readOut(const std::string& name, engine::GameObject& row, int cell, const char* picture,
+                      engine::Handle<engine::Image>* r_icon = nullptr) {
+    constexpr float kCell = 135.0f;
+    engine::Image& icon = image(name + "Icon", row, {{0, 0.5f}, {0, 0.5f}, {kCell * cell, 0}, {34, 34}}, sprite(picture));
+    if (r_icon != nullptr) *r_icon = &icon;
+    return label(name, row, {{0, 0.5f}, {0, 0.5f}, {kCell * cell + 38, 0}, {kCell - 40, 34}}, 24, TextAnchor::MiddleLeft);
 }
 
 engine::Text& line(const std::string& name, engine::GameObject& parent, float y, int size = 24, bool bold = false) {
@@ -33,31 +75,61 @@ engine::Text& line(const std::string& name, engine::GameObject& parent, float y,
 }
 
 void buildPauseWindow(GameHuds& huds, engine::GameObject& canvas) {
-    engine::GameObject& w = window("pauseWindow", canvas, {560, 460});
+    engine::GameObject& w = window("pauseWindow", canvas, {600, 560});
     huds.titleText = &line("titleText", w, -14, 40, true);
-    huds.statusText = &line("statusText", w, -64, 28);
-    huds.iconWaves = &image("iconWaves", w, {{0.5f, 1}, {1, 1}, {-80, -104}, {34, 34}}, sprite("waves"));
-    huds.wavesText = &label("wavesText", w, {{0.5f, 1}, {0, 1}, {-70, -104}, {200, 34}}, 24, TextAnchor::MiddleLeft);
-    huds.messageText = &line("messageText", w, -150, 24);
-    huds.mainCharImageText = &image("mainCharImageText", w, {{0.5f, 1}, {0.5f, 1}, {0, -196}, {320, 64}}, sprite("lettering_es"));
+    huds.statusText = &line("statusText", w, -60, 28);
+    engine::GameObject& readOuts = element("ReadOuts", w, {{0.5f, 1}, {0.5f, 1}, {0, -100}, {540, 40}});
+    huds.charsText = &readOut("charsText", readOuts, 0, "heart");
+    huds.winersText = &readOut("winersText", readOuts, 1, "shield");
+    huds.wavesText = &readOut("wavesText", readOuts, 2, "waves", &huds.iconWaves);
+    huds.iconWaves->gameObject().setName("iconWaves");
+    huds.starsText = &readOut("starsText", readOuts, 3, "star_mark");
+    // The goal panel comes here from the goals intro window, at half size.
+    huds.initialConditionPosition = &element("initialConditionPosition", w, {{0.5f, 1}, {0.5f, 0.5f}, {0, -170}, {150, 38}});
+    huds.mainCharImageText = &image("mainCharImageText", w, {{0.5f, 1}, {0.5f, 1}, {0, -206}, {320, 64}}, sprite("lettering_es"));
     huds.mainCharImageTextENG =
-        &image("mainCharImageTextENG", w, {{0.5f, 1}, {0.5f, 1}, {0, -196}, {320, 64}}, sprite("lettering_en"));
+        &image("mainCharImageTextENG", w, {{0.5f, 1}, {0.5f, 1}, {0, -206}, {320, 64}}, sprite("lettering_en"));
+    huds.messageText = &line("messageText", w, -280, 24);
     engine::Image& reward = image("EndlessRewardImg", w, {{0, 0.5f}, {0, 0.5f}, {24, -40}, {80, 80}}, sprite("coin"));
     reward.gameObject().setActive(false);
     huds.EndlessRewardImg = &reward.gameObject();
     engine::GameObject& heroes = element("heroGroup", w, {{1, 0.5f}, {1, 0.5f}, {-24, -40}, {90, 90}});
     huds.spriteSwitchStars = &element("spriteSwitchStars", heroes, fill());
-    engine::GameObject& captions = element("ButtonCaptions", w, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {520, 40}});
-    const char* names[] = {"map", "replay", "next", "next2", "shareFB"};
-    engine::Handle<engine::Text>* fields[] = {&huds.map, &huds.replay, &huds.next, &huds.next2, &huds.shareFB};
-    for (int i = 0; i < 5; ++i) {
-        *fields[i] = &label(names[i], captions, {{0, 0.5f}, {0, 0.5f}, {104.0f * i, 0}, {100, 36}}, 18);
-    }
-    engine::GameObject& claims = element("claimOptions", w, {{0.5f, 0}, {0.5f, 0}, {0, 70}, {520, 40}});
+    // The buttons: leave, replay and resume along the bottom, a second resume in the
+    // corner (the result flows show the ones they need).
+    engine::GameObject& buttons = element("PauseButtons", w, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {540, 64}});
+    engine::Button& exit = captionedButton("exitButon", buttons, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {170, 64}}, huds.map, "map");
+    callOnClick(exit, huds, &GameHuds::onHome);
+    huds.exitButon = &exit;
+    engine::Button& repeat =
+        captionedButton("repeatButon", buttons, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 64}}, huds.replay, "replay");
+    callOnClick(repeat, huds, &GameHuds::onRepeat);
+    huds.repeatButon = &repeat;
+    engine::Button& resume =
+        captionedButton("unpauseButon", buttons, {{1, 0.5f}, {1, 0.5f}, {0, 0}, {170, 64}}, huds.next, "next");
+    callOnClick(resume, huds, &GameHuds::onContinue);
+    huds.unpauseButon = &resume;
+    engine::Button& close = button("closeButon", w, {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {56, 56}}, sprite("cross"));
+    huds.next2 = &label("next2", close.gameObject(), {{0.5f, 0}, {0.5f, 1}, {0, -2}, {120, 24}}, 16);
+    huds.next2->gameObject().setActive(false);
+    callOnClick(close, huds, &GameHuds::onContinue);
+    huds.closeButon = &close;
+    // The sound menu opens from here, over the window.
+    engine::Button& soundMenu = button("SoundMenuButton", w, {{0, 1}, {0.5f, 0.5f}, {8, -8}, {56, 56}}, sprite("button_sound_on"));
+    callOnClick(soundMenu, huds, &GameHuds::onOpenFloatMenu);
+    // The share button comes with the result windows.
+    engine::GameObject& share = element("shareButton", w, {{0.5f, 0}, {0.5f, 0}, {0, 100}, {200, 36}});
+    huds.shareFB = &label("shareFB", share, fill(), 18);
+    share.setActive(false);
+    engine::GameObject& claims = element("claimOptions", w, {{0.5f, 0}, {0.5f, 0}, {0, 100}, {520, 40}});
     huds.claim = &label("claim", claims, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {170, 36}}, 20);
     huds.claim2 = &label("claim2", claims, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 36}}, 20);
     huds.doubleReward = &label("doubleReward", claims, {{1, 0.5f}, {1, 0.5f}, {0, 0}, {170, 36}}, 20);
+    claims.setActive(false);
     w.setActive(false);
+    animatedWindow(w, canvas).closeOperation = [h = engine::Handle<GameHuds>(&huds)] {
+        if (GameHuds* self = h.get()) self->onContinue();
+    };
     huds.pauseWindow = &w;
 }
 
@@ -102,11 +174,7 @@ void buildWindows(GameHuds& huds, engine::GameObject& canvas) {
     huds.staminaDepleated = &flashBand("staminaDepleated", canvas, "glow_red");
 
     // The dimming layer keeps presses from the level while it is shown.
-    engine::Image& dim = image("alphaBackground", canvas, fill(), "", engine::Color{0, 0, 0, 0.55f});
-    dim.setRaycastTarget(true);
-    dim.gameObject().addComponent<engine::EventTrigger>();
-    dim.gameObject().setActive(false);
-    huds.alphaBackground = &dim.gameObject();
+    huds.alphaBackground = &dimmingLayer("alphaBackground", canvas, 0.55f).gameObject();
 
     buildPauseWindow(huds, canvas);
     buildContinueOffer(huds, canvas);

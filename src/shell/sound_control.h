@@ -105,6 +105,8 @@ public:
     // `swapSound`, above) and a goal achieved.
     std::string healtDrain = "healtDrain";
     std::string swordSound = "swordSound";
+    std::string openWindow = "openWindow";  // an in-level window opens, closes
+    std::string closeWindow = "closeWindow";
     std::string conditionAchived = "conditionAchived";  // a goal slot reaches 0
 
     // Clips of the obstacles and goal objects.

@@ -69,12 +69,14 @@ TEST_F(ControllerDevice, BackKeyPausesTheLevelOncePerPressAndNotOnTheMap) {
     kept.typeGameplay = game::GameControll::gamplayType::Defend;
     load("Conquer1");
     hud::GameHuds& huds = *kept.cameraControll->gameHuds;
+    // Held for ten frames, the key acts once: the window it opened is not closed again.
     holdBackKey(10);
-    EXPECT_EQ(huds.pauseRequests, 1);
     EXPECT_TRUE(huds.paused);
-    huds.paused = false;
-    holdBackKey(3);
-    EXPECT_EQ(huds.pauseRequests, 2);
+    ASSERT_TRUE(huds.pauseWindow);
+    EXPECT_TRUE(huds.pauseWindow->activeSelf());
+    runFor(0.3);
+    EXPECT_TRUE(huds.paused);
+    EXPECT_TRUE(huds.pauseWindow->activeSelf());
 
     const engine::Handle<hud::GameHuds> levelHud(&huds);
     load("Map");

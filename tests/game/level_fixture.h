@@ -16,6 +16,7 @@
 #include "engine/input/touch_input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
 #include "hud/game_huds.h"
 #include "hud/hud_texts.h"
 #include "save/sql_query.h"
@@ -242,6 +243,31 @@ protected:
             input.pointerMove({fromX + dx * static_cast<float>(i), y});
             step(1);
         }
+    }
+    // Presses a widget as a player does: the pointer down, then up, at the middle of its
+    // screen rectangle, through the input layer (a frame each). The widget must be shown.
+    void tapWidget(const engine::GameObject& widget) {
+        ASSERT_TRUE(widget.activeInHierarchy()) << "\"" << widget.name() << "\" is not shown";
+        const engine::Vec2 middle =
+            engine::rectTransformOf(const_cast<engine::GameObject&>(widget)).screenRect().center();
+        engine::TouchInput::source().pointerDown(middle);
+        step(1);
+        engine::TouchInput::source().pointerUp(middle);
+        step(1);
+    }
+    void tapWidget(const std::string& name) {
+        const engine::GameObject* widget = engine::GameObject::find(name);
+        ASSERT_NE(widget, nullptr) << "no shown widget named \"" << name << "\"";
+        tapWidget(*widget);
+    }
+    void tapWidget(const engine::Handle<engine::GameObject>& widget) {
+        ASSERT_TRUE(widget) << "the widget is gone";
+        tapWidget(*widget);
+    }
+    template <class T>
+    void tapWidget(const engine::Handle<T>& widget) {
+        ASSERT_TRUE(widget) << "the widget is gone";
+        tapWidget(widget->gameObject());
     }
     // Runs frames until `done` holds or `seconds` of game time have passed.
     template <class F>

@@ -34,14 +34,13 @@ TEST_F(HudPointers, AReadOutLetsThePressThroughAndThePauseButtonTakesItsTap) {
     step(2);
     EXPECT_EQ(touches, 1) << "a press on the points read-out reaches the level";
 
-    const int requests = huds().pauseRequests;
     const engine::Vec2 pause = middleOf(huds().pauseButton->gameObject());
     EXPECT_TRUE(engine::UiSystem::current().takesPress(pause));
     EXPECT_EQ(touches, 1) << "asking raises nothing";
     engine::TouchInput::source().tap(pause);
     step(2);
-    EXPECT_EQ(huds().pauseRequests, requests + 1);
     EXPECT_TRUE(huds().paused);
+    EXPECT_TRUE(shown(huds().pauseWindow));
     EXPECT_EQ(touches, 1) << "the tap was the button's, not the tower's";
     EXPECT_FALSE(rig().rigCollider->enabled()) << "nor the camera rig's";
     EXPECT_TRUE(tower().selectedBlocks.empty());
