@@ -143,10 +143,11 @@ void GameHuds::onSound() {
 void GameHuds::onOpenFloatMenu() {
     shell::WindowAnimation* menu = floatMenu.get();
     if (menu == nullptr) return;
+    // Shown first: an inactive menu is laid out again for the screen when it is activated.
+    menu->ShowWindow();
     if (engine::Button* pause = pauseButton.get()) {
         layout::moveTo(engine::Handle<engine::GameObject>(&menu->gameObject()), pause->transform().position());
     }
-    menu->ShowWindow();
 }
 
 void GameHuds::onCloseFloatMenu() {

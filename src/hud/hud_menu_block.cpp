@@ -42,9 +42,10 @@ void buildMenuBlock(GameHuds& huds, engine::GameObject& canvas) {
 }
 
 void buildSoundMenu(GameHuds& huds, engine::GameObject& canvas) {
-    // The small sound menu hanging from the pause button's middle (opening moves it
-    // there), over the windows: the stored sound and music switches and a close button.
-    engine::GameObject& menu = element("floatMenu", canvas, {{1, 1}, {0.5f, 1}, {-60, -60}, {236, 80}});
+    // The small sound menu hanging down and in from the pause button's middle (opening
+    // moves it there), over the windows: the stored sound and music switches and a close
+    // button.
+    engine::GameObject& menu = element("floatMenu", canvas, {{0.5f, 0.5f}, {1, 1}, {0, 0}, {236, 80}});
     image("FloatMenuPanel", menu, fill(), "", engine::Color{0.05f, 0.08f, 0.17f, 0.95f});
     huds.xSound = &menuSwitch("SoundSwitch", "xSound", menu, 8, "button_sound_on", huds, &GameHuds::onSoundFloatMenu);
     huds.xMusic = &menuSwitch("MusicSwitch", "xMusic", menu, 88, "button_music", huds, &GameHuds::onMusicFloatMenu);
