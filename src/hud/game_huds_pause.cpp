@@ -34,6 +34,15 @@ bool bannerAllowed() {
     return gc != nullptr && gc->allowAnyVideo() && gc->maxLevel > 2;
 }
 
+// A stored switch of the sound menu: on when it was off, else off; its cross shows while off.
+void flipMenuSwitch(bool wasOff, void (game::GameControll::*switchOn)(), void (game::GameControll::*switchOff)(),
+                    const engine::Handle<engine::GameObject>& cross) {
+    game::GameControll* gc = game::runningController();
+    if (gc == nullptr) return;
+    (gc->*(wasOff ? switchOn : switchOff))();
+    show(cross, !wasOff);
+}
+
 }  // namespace
 
 void GameHuds::playClip(bool opening) const {
@@ -155,28 +164,14 @@ void GameHuds::onCloseFloatMenu() {
 }
 
 void GameHuds::onSoundFloatMenu() {
-    if (game::GameControll* gc = game::runningController()) {
-        const bool wasOff = save::keys::SoundOff.get() == 1;
-        if (wasOff) {
-            gc->enableSound();
-        } else {
-            gc->disableSound();
-        }
-        show(xSound, !wasOff);
-    }
+    flipMenuSwitch(save::keys::SoundOff.get() == 1, &game::GameControll::enableSound, &game::GameControll::disableSound,
+                   xSound);
     onCloseFloatMenu();
 }
 
 void GameHuds::onMusicFloatMenu() {
-    if (game::GameControll* gc = game::runningController()) {
-        const bool wasOff = save::keys::MusicOff.get() == 1;
-        if (wasOff) {
-            gc->enableMusic();
-        } else {
-            gc->disableMusic();
-        }
-        show(xMusic, !wasOff);
-    }
+    flipMenuSwitch(save::keys::MusicOff.get() == 1, &game::GameControll::enableMusic, &game::GameControll::disableMusic,
+                   xMusic);
     onCloseFloatMenu();
 }
 
