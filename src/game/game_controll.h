@@ -277,6 +277,13 @@ public:
     void GA_powerUpUsed(const std::string& name);
     void GA_boosterUsed(const std::string& name);
     void GA_extraBooster(int cost, const std::string& name);
+    // A continue paid in coins ("ExtraMoves": level, highest level, cost).
+    void GA_extraMoves(int cost);
+    std::vector<UseReport> extraMovesReported;
+    // A video watched at `adLocation`: counted for the day when `increaseCounter`, and
+    // reported ("ViewAd") with analytics consent.
+    void afView(const std::string& adLocation, bool increaseCounter);
+    std::vector<std::string> viewsReported;  // the locations reported
     std::vector<UseReport> powerUpsUsedReported;
     std::vector<UseReport> boostersUsedReported;
     std::vector<UseReport> extraBoostersReported;

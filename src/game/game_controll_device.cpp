@@ -131,6 +131,7 @@ void GameControll::update() {
     if (CameraControll* rig = cameraControll.get()) {
         shell::ExitScript* exit = ExitScript();
         if (exit != nullptr && !exit->enabled()) return;
+        if (services::AdMediation::videoPlaying()) return;  // a playing video is left alone
         if (exit != nullptr && exit->closeNewestWindow()) return;
         hud::GameHuds* huds = rig->gameHuds.get();
         if (huds != nullptr && !huds->paused) huds->onPause();

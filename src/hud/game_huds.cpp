@@ -18,7 +18,7 @@ void GameHuds::StartAdds() {
     const int lives = save::keys::Lifes.get();
     const game::GameControll* gc = game::runningController();
     const bool videos = gc != nullptr && gc->allowAnyVideo();
-    if (videos && lives <= 4 && services::InternetClass::hasConnection()) {
+    if (videos && lives <= 4 && services::InternetClass::reachable()) {
         showVideoOption();
     } else {
         hideVideoOption();

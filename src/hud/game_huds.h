@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "hud/hints_manager.h"
+#include "services/ad_mediation.h"
 
 namespace shell { class WindowAnimation; }
 namespace tutorial { class GameTutorial; }
@@ -116,8 +117,13 @@ public:
     engine::Handle<engine::Text> claim, claim2, doubleReward;        // endless reward options
 
     // --- The continue offer and the booster offer -------------------------------------------
-    engine::Handle<engine::GameObject> moreMovesWindow;
-    engine::Handle<engine::GameObject> spriteSwitch;  // the continue offer's hero
+    engine::Handle<engine::GameObject> moreMovesWindow;  // carries an InGameWindow
+    engine::Handle<engine::Text> actualCoinsLabel;      // the coins, written at each offer
+    engine::Handle<engine::GameObject> plusFive;        // badges: moves, or one more chance
+    engine::Handle<engine::GameObject> plusChance;
+    engine::Handle<engine::GameObject> spriteSwitch;    // the offer's hero figure
+    std::string offerHeroPose;                           // the pose it was last given
+    engine::Handle<engine::GameObject> addMovesButton;  // the pay button
     engine::Handle<engine::Text> noMoreMovesLabel;
     engine::Handle<engine::Text> addFiveMovesLabel;
     engine::Handle<engine::Text> keepPlayingLavel;
@@ -127,7 +133,16 @@ public:
     engine::Handle<engine::Text> firstMovesCost;
     engine::Handle<engine::GameObject> addMovesByVideoPanel;
     int actualMovesCost = INITIAL_EXTRA_MOVES_COST;
-    bool freeExtraMoves = false;
+    bool freeExtraMoves = false;  // true only while a continue paid by a video is granted
+    bool doubleRewardVideo = false;  // the video is the endless double reward
+    // The shop stand-ins, opened over the window beneath (the coin shop, the flash sale),
+    // and the coin labels their close refreshes.
+    engine::Handle<engine::GameObject> shopWindow;
+    engine::Handle<engine::GameObject> specialOfferWindow;
+    engine::Handle<engine::Text> shopCoinsLabel;
+    engine::Handle<engine::Text> actualCoinsPULabel;
+    engine::Handle<engine::Text> actualBoosterCoinsLabel;
+    int shopPromoTimerSets = 0;  // the shop's promotion timers were set (recorded until the shop is built)
     engine::Handle<engine::GameObject> morePUPWindow;
     engine::Handle<engine::Text> buyLabel;
     engine::Handle<engine::Text> buyLabelOne;
@@ -188,10 +203,25 @@ public:
     void energyDrainSpark();
     void energyDepleatedSpark();
 
-    // --- Stand-ins of the continue offer until it is built ----------------------------------
-    void showVideoOption() { videoOptionShown = true; }
-    void hideVideoOption() { videoOptionShown = false; }
+    // --- The continue offer, rewarded videos and the shop hooks (game_huds_continue.cpp) ---
+    // The video panel in place of the pay button, or the pay button back.
+    void showVideoOption();
+    void hideVideoOption();
     bool videoOptionShown = false;
+    void hideRequestExtraMoves();
+    // Starts a rewarded video (the offer's video button, the endless double reward).
+    void ShowAd();
+    void RewardedVideoAdRewardedEvent(const services::AdMediation::Placement& placement);
+    void RewardedVideoAdShowFailedEvent(const services::AdMediation::ShowError& error);
+    void RewardedVideoAdClosedEvent();
+    // The coin shop, or the flash sale while one is valid, over the window beneath.
+    void requestShop();
+    void hideShop();
+    void hideShopDelayed();
+    void closeSpecialOffer();
+    // Drops the ad subscriptions and gives the sound back: a result after the level has
+    // gone does nothing.
+    void onDestroy() override;
 
     // --- The pause window, the sound menu and the banner (game_huds_pause.cpp) -------------
     // Shows the banner and closes the sound menu; once the game has started, fills the
@@ -231,11 +261,10 @@ public:
     };
     ButtonState skipButton;
     std::string resultPicture;  // the cause the result window's hero shows
-    bool extraMovesOfferOpen = false;
+    bool extraMovesOfferOpen = false;  // the offer is open (from its request to its answer)
     int drimselBursts = 0;
     int winResults = 0;
     int lossResults = 0;
-    int storeRequests = 0;
     bool endlessSetUp = false;
 
     // Hides both booster panels and the five booster buttons.
@@ -262,7 +291,7 @@ public:
     void onLoose();
     // After t seconds saves the level's result and opens the result window.
     void waitForWindow(float t);
-    // The continue offer and its two answers.
+    // The continue offer and its answers: pay (or the shop when coins are short), decline.
     void requestExtraMoves();
     void addExtraMoves();
     void cancelExtraMoves();
@@ -285,6 +314,10 @@ private:
     void placeGoalPanel();
     void playClip(bool opening) const;
     engine::Routine endlessExitRoutine();
+    engine::Routine hideShopRoutine();
+    void dropVideoListener();
+    void playVoice(int index) const;
+    int videoListener_ = 0;
     engine::Routine healthDrainRoutine();
     engine::Routine energyDrainRoutine();
     engine::Routine energyDepleatedRoutine();

@@ -23,11 +23,6 @@ namespace {
 
 constexpr float kGoalPanelScale = 0.5f;  // the goal panel's size inside the pause window
 
-shell::InGameWindow* inGameWindow(const engine::Handle<engine::GameObject>& window) {
-    engine::GameObject* o = window.get();
-    return o != nullptr ? o->getComponent<shell::InGameWindow>() : nullptr;
-}
-
 // The banner is for players past the first levels, and only where videos may run.
 bool bannerAllowed() {
     const game::GameControll* gc = game::runningController();
@@ -62,7 +57,7 @@ void GameHuds::onPause() {
     playClip(true);
     placeGoalPanel();
     startRoutine(stopTime());
-    if (shell::InGameWindow* window = inGameWindow(pauseWindow)) window->openWindow();
+    if (shell::InGameWindow* window = shell::InGameWindow::of(pauseWindow)) window->openWindow();
 }
 
 // The goals intro window's panel moves into the pause window, at its place there and at
@@ -99,7 +94,7 @@ void GameHuds::onContinue() {
     }
     HideBanner();
     playClip(false);
-    if (shell::InGameWindow* window = inGameWindow(pauseWindow)) window->closeWindow();
+    if (shell::InGameWindow* window = shell::InGameWindow::of(pauseWindow)) window->closeWindow();
     paused = false;
 }
 

@@ -1,5 +1,5 @@
-// The HUD's end of level: the skip button, the win and loss results, the continue offer
-// and the result window's buttons. The pictures and animations come with the HUD itself;
+// The HUD's end of level: the skip button, the win and loss results and the result
+// window's buttons. The pictures and animations come with the HUD itself;
 // this keeps the order of events and what each button leads to.
 #include "board/tower_controll.h"
 #include "engine/routine/routine.h"
@@ -51,33 +51,6 @@ engine::Routine GameHuds::waitForWindowRoutine(float t) {
     co_await engine::waitSeconds(t);
     if (game::CameraControll* r = game::runningCameraRig()) r->saveData();
     onPause();
-}
-
-void GameHuds::requestExtraMoves() {
-    actualMovesCost += INCREMENT_EXTRA_MOVES_COST;
-    extraMovesOfferOpen = true;
-}
-
-void GameHuds::addExtraMoves() {
-    const int coins = save::keys::coins.get();
-    if (coins < actualMovesCost) {
-        ++storeRequests;
-        return;
-    }
-    save::keys::coins.set(coins - actualMovesCost);
-    extraMovesOfferOpen = false;
-    if (board::TowerControll* t = game::runningTower()) {
-        t->addExtraMoves();
-        t->normalizeBombsBy(5);
-        t->addPool8Chance();
-        t->addVoodieBallonChance();
-        t->getDownNpcsBy(5);
-    }
-}
-
-void GameHuds::cancelExtraMoves() {
-    extraMovesOfferOpen = false;
-    if (board::TowerControll* t = game::runningTower()) t->cancelExtraMoves();
 }
 
 engine::Routine GameHuds::endlessExitRoutine() {

@@ -134,18 +134,86 @@ void buildPauseWindow(GameHuds& huds, engine::GameObject& canvas) {
 }
 
 void buildContinueOffer(GameHuds& huds, engine::GameObject& canvas) {
-    engine::GameObject& w = window("moreMovesWindow", canvas, {520, 380});
+    engine::GameObject& w = window("moreMovesWindow", canvas, {560, 460});
     huds.noMoreMovesLabel = &line("noMoreMovesLabel", w, -20, 34, true);
-    huds.addFiveMovesLabel = &line("addFiveMovesLabel", w, -80, 24);
-    huds.keepPlayingLavel = &line("keepPlayingLavel", w, -140, 24, true);
-    huds.newMovesCost = &line("newMovesCost", w, -180, 28, true);
-    huds.firstMovesCost = &line("firstMovesCost", w, -220, 20);
-    engine::GameObject& video = element("addMovesByVideoPanel", w, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {480, 90}});
-    huds.keepPlayingLavelVideo = &line("keepPlayingLavelVideo", video, 0, 22, true);
-    huds.videoLabel = &line("videoLabel", video, -40, 20);
+    huds.addFiveMovesLabel = &line("addFiveMovesLabel", w, -70, 24);
+    // The badge of what a continue gives (the hero figure beside it comes with the figures).
+    engine::GameObject& badges = element("Badges", w, {{0, 0.5f}, {0, 0.5f}, {40, 40}, {90, 50}});
+    engine::Text& five = label("plusFive", badges, fill(), 30, TextAnchor::MiddleCenter, true);
+    five.setText("+5");
+    huds.plusFive = &five.gameObject();
+    engine::Text& chance = label("plusChance", badges, fill(), 30, TextAnchor::MiddleCenter, true);
+    chance.setText("+1");
+    chance.gameObject().setActive(false);
+    huds.plusChance = &chance.gameObject();
+    // The player's coins.
+    image("CoinsIcon", w, {{0, 0.5f}, {0, 0.5f}, {30, -10}, {40, 40}}, sprite("coin"));
+    huds.actualCoinsLabel = &label("actualCoinsLabel", w, {{0, 0.5f}, {0, 0.5f}, {74, -10}, {120, 40}}, 28,
+                                   TextAnchor::MiddleLeft, true);
+    huds.firstMovesCost = &label("firstMovesCost", w, {{0, 0.5f}, {0, 0.5f}, {74, -40}, {120, 30}}, 18);
+    huds.firstMovesCost->gameObject().setActive(false);  // kept, not shown
+    // The pay button with its caption and price, or the video panel in its place.
+    engine::Button& pay = button("addMovesButton", w, {{0.5f, 0}, {0.5f, 0}, {0, 110}, {300, 80}}, "");
+    pay.gameObject().getComponent<engine::Image>()->setColor(engine::Color{0.2f, 0.65f, 0.3f, 1.0f});
+    huds.keepPlayingLavel = &label("keepPlayingLavel", pay.gameObject(), {{0.5f, 1}, {0.5f, 1}, {0, -4}, {290, 36}}, 24,
+                                   TextAnchor::MiddleCenter, true);
+    image("PriceCoin", pay.gameObject(), {{0.5f, 0}, {1, 0}, {-4, 6}, {30, 30}}, sprite("coin"));
+    huds.newMovesCost = &label("newMovesCost", pay.gameObject(), {{0.5f, 0}, {0, 0}, {4, 4}, {100, 34}}, 26,
+                               TextAnchor::MiddleLeft, true);
+    callOnClick(pay, huds, &GameHuds::addExtraMoves);
+    huds.addMovesButton = &pay.gameObject();
+    engine::GameObject& video = element("addMovesByVideoPanel", w, {{0.5f, 0}, {0.5f, 0}, {0, 110}, {300, 80}});
+    engine::Button& watch = button("VideoMovesButton", video, fill(), "");
+    watch.gameObject().getComponent<engine::Image>()->setColor(engine::Color{0.85f, 0.45f, 0.15f, 1.0f});
+    huds.keepPlayingLavelVideo = &label("keepPlayingLavelVideo", watch.gameObject(), {{0.5f, 1}, {0.5f, 1}, {0, -4}, {290, 36}},
+                                        24, TextAnchor::MiddleCenter, true);
+    huds.videoLabel = &label("videoLabel", watch.gameObject(), {{0.5f, 0}, {0.5f, 0}, {0, 4}, {290, 30}}, 20);
+    callOnClick(watch, huds, &GameHuds::ShowAd);
+    video.setActive(false);
     huds.addMovesByVideoPanel = &video;
+    engine::Button& decline = button("DeclineMovesButton", w, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {200, 56}}, "");
+    decline.gameObject().getComponent<engine::Image>()->setColor(engine::Color{0.55f, 0.2f, 0.2f, 1.0f});
+    label("DeclineCaption", decline.gameObject(), fill(4), 30, TextAnchor::MiddleCenter, true).setText("X");
+    callOnClick(decline, huds, &GameHuds::cancelExtraMoves);
     w.setActive(false);
+    // The back key declines: hiding the offer alone would leave a stopped level with none.
+    animatedWindow(w, canvas).closeOperation = [h = engine::Handle<GameHuds>(&huds)] {
+        if (GameHuds* self = h.get()) self->cancelExtraMoves();
+    };
     huds.moreMovesWindow = &w;
+}
+
+// The coin shop and the flash sale, stand-ins until the store builds them: opened over the
+// window beneath, which stays open; their close refreshes the coin labels.
+void buildShopStandIns(GameHuds& huds, engine::GameObject& canvas) {
+    engine::GameObject& shop = window("shopWindow", canvas, {480, 300});
+    line("ShopTitle", shop, -20, 34, true).setText("Shop");
+    image("ShopCoin", shop, {{0.5f, 0.5f}, {1, 0.5f}, {-8, 10}, {44, 44}}, sprite("coin"));
+    huds.shopCoinsLabel = &label("shopCoinsLabel", shop, {{0.5f, 0.5f}, {0, 0.5f}, {8, 10}, {160, 44}}, 32,
+                                 TextAnchor::MiddleLeft, true);
+    engine::Button& closeShop = button("ShopCloseButton", shop, {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {56, 56}}, sprite("cross"));
+    callOnClick(closeShop, huds, &GameHuds::hideShop);
+    shop.setActive(false);
+    animatedWindow(shop, canvas).closeOperation = [h = engine::Handle<GameHuds>(&huds)] {
+        if (GameHuds* self = h.get()) self->hideShop();
+    };
+    huds.shopWindow = &shop;
+
+    engine::GameObject& sale = window("SpecialOffer", canvas, {480, 300});
+    line("SpecialOfferTitle", sale, -20, 34, true).setText("Flash sale");
+    engine::Button& closeSale =
+        button("SpecialOfferCloseButton", sale, {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {56, 56}}, sprite("cross"));
+    callOnClick(closeSale, huds, &GameHuds::closeSpecialOffer);
+    sale.setActive(false);
+    animatedWindow(sale, canvas).closeOperation = [h = engine::Handle<GameHuds>(&huds)] {
+        if (GameHuds* self = h.get()) self->closeSpecialOffer();
+    };
+    huds.specialOfferWindow = &sale;
+    // The booster panels' coin read-outs, placeholders until the booster buttons come.
+    engine::GameObject& boosterCoins = element("BoosterCoins", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}});
+    huds.actualCoinsPULabel = &label("actualCoinsPULabel", boosterCoins, fill(), 12);
+    huds.actualBoosterCoinsLabel = &label("actualBoosterCoinsLabel", boosterCoins, fill(), 12);
+    boosterCoins.setActive(false);
 }
 
 void buildBoosterOffer(GameHuds& huds, engine::GameObject& canvas) {
@@ -180,6 +248,7 @@ void buildWindows(GameHuds& huds, engine::GameObject& canvas) {
     buildContinueOffer(huds, canvas);
     buildBoosterOffer(huds, canvas);
     buildDescriptionWindows(huds, canvas);
+    buildShopStandIns(huds, canvas);
 }
 
 }  // namespace hud

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine_state.h"
 #include "engine/core/handle.h"
@@ -13,9 +15,29 @@ namespace services {
 // The ad network the controller starts and tells the player's consent. This offline
 // network is simulated: it keeps what it was told, so the flows around it run, and its
 // banner is a plain strip along the top of the screen (buildBannerStrip) shown while a
-// banner is loaded.
+// banner is loaded. Its rewarded video is ready unless told otherwise: a show covers the
+// screen with a labelled placeholder for 3 s of unscaled time and then reports the reward,
+// unless its close control is tapped first; a failure is reported at once.
 class AdMediation final {
 public:
+    // What the next rewarded video does (the scripts' ad-next).
+    enum class NextVideo { Rewarded, Closed, Failed, Unready };
+    // The reward a watched video reports, and the error of one that failed to show.
+    struct Placement {
+        std::string rewardName;
+        int rewardAmount = 0;
+    };
+    struct ShowError {
+        int code = 0;
+        std::string description;
+    };
+    // A subscriber to the results of rewarded videos; each part may be empty.
+    struct VideoListener {
+        std::function<void(const Placement&)> rewarded;
+        std::function<void(const ShowError&)> showFailed;
+        std::function<void()> closed;
+    };
+
     struct State {
         bool started = false;
         int starts = 0;
@@ -28,7 +50,12 @@ public:
         bool bannerLoaded = false;
         int bannerLoads = 0;
         engine::Handle<engine::GameObject> bannerStrip;  // the scene's strip, when it has one
-        bool rewardedVideoReady = false;
+        bool rewardedVideoReady = true;
+        NextVideo nextVideo = NextVideo::Rewarded;
+        int videosShown = 0;
+        engine::Handle<engine::GameObject> playingVideo;  // the placeholder on screen
+        std::vector<std::pair<int, VideoListener>> videoListeners;
+        int nextListenerId = 1;
         std::map<std::string, std::string> metaData;
     };
 
@@ -51,6 +78,17 @@ public:
     static void destroyBanner();
     static bool bannerShown();
     static bool isRewardedVideoAvailable() { return state().rewardedVideoReady; }
+    // The outcome of the next video; "unready" holds until another outcome is set.
+    static void setNextVideo(NextVideo next);
+    // Shows a rewarded video with the default placement; its result goes to every listener.
+    static void showRewardedVideo();
+    static bool videoPlaying();
+    static int addVideoListener(VideoListener listener);
+    static void removeVideoListener(int id);
+    // The video's end, as the placeholder reports it.
+    static void reportRewarded(const Placement& placement);
+    static void reportShowFailed(const ShowError& error);
+    static void reportClosed();
 
     // What the running engine's network was told; a new engine starts with a fresh one.
     static State& state() { return engine::engineState<State>(); }

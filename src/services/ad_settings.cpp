@@ -81,6 +81,12 @@ AdConfig AdSettings::read() {
                 continue;
             }
             (key == "privacyUrl" ? config.privacyUrl : config.termsUrl) = value;
+        } else if (key == "network") {
+            if (value != "online" && value != "offline") {
+                engine::Log::warning(where + "network is \"" + value + "\", neither online nor offline; ignored");
+                continue;
+            }
+            config.networkOnline = value == "online";
         } else {
             engine::Log::warning(where + "unknown setting \"" + key + "\"; ignored");
         }

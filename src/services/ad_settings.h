@@ -7,13 +7,14 @@ namespace services {
 // Settings of the ad network and its partner pages, from "ads.conf" in the data folder:
 // one "key=value" a line, '#' starts a comment. No key is built in: without the file
 // every setting is empty (the offline network accepts an empty key; an empty address
-// hides its button). An unknown key, a line that is no setting and a refused value are
+// hides its button) and the simulated connection is online. An unknown key, a line that is no setting and a refused value are
 // logged with the file and line and ignored; a missing or unreadable file is logged once
 // per run.
 struct AdConfig {
     std::string appKey;
     std::string privacyUrl;  // the partner's privacy policy page, http:// or https://
     std::string termsUrl;    // the partner's terms of service page, http:// or https://
+    bool networkOnline = true;  // "network=offline" starts the simulated connection offline
 };
 
 class AdSettings final {

@@ -1,6 +1,9 @@
 // The analytics reports the controller sends, one operation per event. Offline they are
 // kept as counts; nothing is sent without analytics consent.
+#include "engine/prefs/prefs.h"
 #include "game/game_controll.h"
+#include "game/saturating.h"
+#include "save/day_stamp.h"
 
 namespace game {
 
@@ -43,6 +46,22 @@ void GameControll::GA_boosterUsed(const std::string& name) {
 void GameControll::GA_extraBooster(int cost, const std::string& name) {
     if (!allowAnalyticsCollection()) return;
     extraBoostersReported.push_back({name, level, maxLevel, cost});
+}
+
+void GameControll::GA_extraMoves(int cost) {
+    if (!allowAnalyticsCollection()) return;
+    extraMovesReported.push_back({"moves", level, maxLevel, cost});
+}
+
+void GameControll::afView(const std::string& adLocation, bool increaseCounter) {
+    if (increaseCounter) {
+        const int today = save::DayStamp::today();
+        const int watched = engine::prefs().getInt("VideosDay", 0) == today ? engine::prefs().getInt("VideosPlayedToday", 0) : 0;
+        engine::prefs().setInt("VideosDay", today);
+        engine::prefs().setInt("VideosPlayedToday", saturatingAdd(watched, 1));
+    }
+    if (!allowAnalyticsCollection()) return;
+    viewsReported.push_back(adLocation);
 }
 
 }  // namespace game

@@ -6,18 +6,21 @@
 
 namespace services {
 
-// The connectivity check. It answers from a cached state, so a caller on the frame loop
-// never waits for a probe; the probe (none offline) refreshes the state on its own.
+// The connectivity check of the simulated network. It answers from a cached state, so a
+// caller on the frame loop never waits for a probe: connected, unless the data folder's
+// "ads.conf" starts the run offline (network=offline) or a script switches it.
 class InternetClass final {
 public:
     static bool hasConnection() { return state().load(); }
-    // What the last probe found (the offline build keeps what it is told).
+    // The device's reachability report; the simulated device reports what the check finds.
+    static bool reachable() { return hasConnection(); }
     static void setCachedState(bool online) { state().store(online); }
 
 private:
-    // Kept by the running engine, so a new engine starts offline until told otherwise.
+    // Kept by the running engine: each new engine reads the settings afresh.
     struct CachedState {
-        std::atomic<bool> online{false};
+        CachedState();
+        std::atomic<bool> online{true};
     };
     static std::atomic<bool>& state() { return engine::engineState<CachedState>().online; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "shell/window_animation.h"
 
@@ -19,6 +20,11 @@ public:
         if (WindowAnimation* w = animation()) w->HideWindow();
     }
     bool wantsUpdate() const override { return false; }
+    // The window component of a window's object, when it has one.
+    static InGameWindow* of(const engine::Handle<engine::GameObject>& window) {
+        engine::GameObject* o = window.get();
+        return o != nullptr ? o->getComponent<InGameWindow>() : nullptr;
+    }
 
 private:
     WindowAnimation* animation() {

@@ -25,6 +25,7 @@ public:
     // in [-0.01, 0.08]; false, and nothing plays, while that source still sounds. The pitch
     // is set on the source even where the back end cannot vary it.
     bool playClipWithRandomPitch(const std::string& clip, float volume);
+    float humanVolumen = 1.0f;             // the voice lines' volume
 
     // The click of the turning tower: one per sector of 18 degrees entered.
     void playGear(int sector) {

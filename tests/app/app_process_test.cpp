@@ -450,18 +450,6 @@ TEST_F(GameProgram, ALevelScreenshotShowsThePillowsInLandscapeAndPortrait) {
 class InvaderProgram : public GameProgram {
 protected:
     std::string environment() { return environmentWith("invaders", "td1 - 3.csv"); }
-    // The build's assets with the test level `file` of the test data folder `folder`.
-    std::string environmentWith(const char* folder, const char* file) {
-        namespace fs = std::filesystem;
-        const fs::path assets = dir_.path() / "assets";
-        const char* shipped = std::getenv("PLUMWICK_ASSETS_DIR");
-        std::error_code ec;
-        fs::copy(shipped != nullptr ? fs::path(shipped) : fs::path("assets"), assets, fs::copy_options::recursive, ec);
-        fs::copy_file(fs::path(PLUMWICK_TEST_DATA) / folder / file, assets / "TowerTemplates" / file,
-                      fs::copy_options::overwrite_existing, ec);
-        EXPECT_FALSE(ec) << ec.message();
-        return "PLUMWICK_ASSETS_DIR='" + assets.string() + "' ";
-    }
 };
 
 TEST_F(InvaderProgram, AScriptKillsAnInvaderWithATappedGroup) {

@@ -79,6 +79,20 @@ protected:
         ASSERT_TRUE(app::readPng(file, r_image, error)) << error;
     }
 
+    // The build's assets copied with the test level `file` of the test data folder `folder`
+    // in place of the shipped one: the environment that points a run at them.
+    std::string environmentWith(const char* folder, const char* file) {
+        namespace fs = std::filesystem;
+        const fs::path assets = dir_.path() / "assets";
+        const char* shipped = std::getenv("PLUMWICK_ASSETS_DIR");
+        std::error_code ec;
+        fs::copy(shipped != nullptr ? fs::path(shipped) : fs::path("assets"), assets, fs::copy_options::recursive, ec);
+        fs::copy_file(fs::path(PLUMWICK_TEST_DATA) / folder / file, assets / "TowerTemplates" / file,
+                      fs::copy_options::overwrite_existing, ec);
+        EXPECT_FALSE(ec) << ec.message();
+        return "PLUMWICK_ASSETS_DIR='" + assets.string() + "' ";
+    }
+
     // The data folder every run gets unless its arguments name another.
     std::filesystem::path dataDir() const { return dir_.path() / "data"; }
 

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"rect Fill Area", Kind::Rect, 0, 0, 0, 0, 0, "Fill Area", ""},
                       GoodCase{"screenshot out dir/shot 1.png", Kind::Screenshot, 0, 0, 0, 0, 0, "out dir/shot 1.png", ""},
                       GoodCase{"quit", Kind::Quit, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"network offline", Kind::Network, 0, 0, 0, 0, 0, "offline", ""},
+                      GoodCase{"ad-next unready", Kind::AdNext, 0, 0, 0, 0, 0, "unready", ""},
                       GoodCase{"  wait 1   # a comment", Kind::Wait, 1, 0, 0, 0, 0, "", ""},
                       GoodCase{"find a#b", Kind::Find, 0, 0, 0, 0, 0, "a#b", ""}));
 
@@ -199,6 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"wins main 10001", 1, "level from 1"},
                       BadCase{"wins main 3 4", 1, "1, 2 or 3 stars"},
                       BadCase{"wins main 3 2 1", 1, "wins main|se|dlc N"},
+                      BadCase{"network", 1, "online or offline"},
+                      BadCase{"network down", 1, "online or offline"},
+                      BadCase{"ad-next skipped", 1, "rewarded, closed, failed or unready"},
                       BadCase{"size", 1, "size WxH"},
                       BadCase{"size 720 1280", 1, "size WxH"},
                       BadCase{"size 720", 1, "WIDTHxHEIGHT"},

@@ -441,7 +441,7 @@ TEST_F(EndOfLevel, AContinueWithoutTheCoinsOpensTheStoreAndKeepsTheOffer) {
     ASSERT_TRUE(huds().extraMovesOfferOpen);
     EXPECT_EQ(huds().actualMovesCost, 40);
     huds().addExtraMoves();
-    EXPECT_EQ(huds().storeRequests, 1);
+    EXPECT_TRUE(hud::isShown(huds().shopWindow));
     EXPECT_TRUE(huds().extraMovesOfferOpen);
     EXPECT_TRUE(gc.stop);
     EXPECT_EQ(engine::prefs().getInt("coins", 0), 39);

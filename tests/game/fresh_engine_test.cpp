@@ -61,10 +61,10 @@ const StateCase kCases[] = {
      [] {
          services::AdMediation::init("old-key");
          services::AdMediation::setMetaData("is_child_directed", "false");
-         services::AdMediation::state().rewardedVideoReady = true;
+         services::AdMediation::state().rewardedVideoReady = false;
      }},
     {"ConnectivityState", [] { return yesNo(services::InternetClass::hasConnection()); },
-     [] { services::InternetClass::setCachedState(true); }},
+     [] { services::InternetClass::setCachedState(false); }},
     {"SqlConnections", [] { return save::SqlQuery::conn_db() + "|" + save::StackSQL::conn_db(); },
      [] {
          save::SqlQuery::insertLevel(1, 3, 1, 1, 900);

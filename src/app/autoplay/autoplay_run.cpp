@@ -9,8 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/rect_transform.h"
 #include "game/running_level.h"
 #include "hud/game_huds.h"
+#include "shell/window_animation.h"
 
 namespace app {
 namespace {
@@ -24,15 +26,23 @@ const char* mapName(board::MapMode map) {
     return "main map";
 }
 
-// The player's answers once the level is decided: no to the continue offer, and a tap
-// on the win show's skip button when asked for. The HUD's buttons answer through these
-// actions of theirs.
-void answerEndOfLevel(bool skipEnding) {
+// The player's answers once the level is decided: no to the continue offer, tapped on its
+// decline button as a player does once the offer is fully open, and a tap on the win show's
+// skip button when asked for.
+void answerEndOfLevel(ScriptHost& host, bool skipEnding) {
     hud::GameHuds* huds = game::runningHuds();
     if (huds == nullptr) return;
     if (huds->extraMovesOfferOpen) {
-        engine::Log::info("Autoplay: continue offer declined");
-        huds->cancelExtraMoves();
+        const engine::GameObject* offer = huds->moreMovesWindow.get();
+        const auto* animation = offer != nullptr ? offer->getComponent<shell::WindowAnimation>() : nullptr;
+        engine::GameObject* decline = engine::GameObject::find("DeclineMovesButton");
+        if (animation != nullptr && !animation->IsClosed() && decline != nullptr) {
+            const engine::Vec2 point = engine::rectTransformOf(*decline).screenRect().center();
+            engine::Log::info("Autoplay: continue offer declined");
+            host.pointer(ScriptHost::Pointer::Down, point);
+            host.runFrame();
+            host.pointer(ScriptHost::Pointer::Up, point);
+        }
     }
     if (skipEnding && huds->skipButton.shown && huds->skipButton.interactable) {
         engine::Log::info("Autoplay: win show skipped");
@@ -114,7 +124,7 @@ AutoplayReport AutoplayRun::play() {
     while (!outcome.saved()) {
         if (elapsed() >= options_.timeCap) return stuck("time-cap");
         if (outcome.decided()) {
-            answerEndOfLevel(options_.skipEnding);
+            answerEndOfLevel(host, options_.skipEnding);
             host.runFrame();
             continue;
         }

@@ -27,6 +27,7 @@ constexpr CommandSpec Commands[] = {
     {"set-pref", Kind::SetPref},  {"scene", Kind::Scene},       {"find", Kind::Find},
     {"text", Kind::Text},         {"rect", Kind::Rect},         {"screenshot", Kind::Screenshot},
     {"quit", Kind::Quit},         {"wins", Kind::Wins},         {"size", Kind::Size},
+    {"network", Kind::Network},   {"ad-next", Kind::AdNext},
 };
 
 // Largest wait or clock step a script may ask for: a year of seconds.
@@ -185,6 +186,16 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
         case Kind::Scene:
         case Kind::Quit:
             return expect(0, "no arguments");
+        case Kind::Network:
+            if (args != 1 || (t[1] != "online" && t[1] != "offline")) return "takes online or offline";
+            cmd.name = std::string(t[1]);
+            return {};
+        case Kind::AdNext:
+            if (args != 1 || (t[1] != "rewarded" && t[1] != "closed" && t[1] != "failed" && t[1] != "unready")) {
+                return "takes rewarded, closed, failed or unready";
+            }
+            cmd.name = std::string(t[1]);
+            return {};
         case Kind::FocusLost:
         case Kind::FocusGained: {
             if (args != 1 || (t[1] != "lost" && t[1] != "gained")) return "takes lost or gained";

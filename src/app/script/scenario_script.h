@@ -39,6 +39,8 @@ struct ScriptCommand {
         Quit,         // quit
         Wins,         // wins main|se|dlc N [STARS]
         Size,         // size WxH
+        Network,      // network online|offline
+        AdNext,       // ad-next rewarded|closed|failed|unready
     };
     enum class PrefType { Int, Float, Text };
 
@@ -49,7 +51,7 @@ struct ScriptCommand {
     float x = 0.0f, y = 0.0f;
     int row = 0, column = 0;
     std::vector<std::pair<int, int>> cells;  // swipe-cells: (row, column) in order
-    std::string name;      // object name, preference key or file
+    std::string name;      // object name, preference key or file; network and ad-next: the word
     PrefType prefType = PrefType::Int;
     std::string value;     // set-pref value, as written
     int intValue = 0;      // set-pref int, as read

@@ -16,6 +16,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/ad_mediation.h"
+#include "services/internet_class.h"
 
 namespace app {
 namespace {
@@ -294,6 +296,17 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
         case Kind::ClockAdvance:
             engine::WallClock::advance(cmd.seconds);
             return true;
+        case Kind::Network:
+            services::InternetClass::setCachedState(cmd.name == "online");
+            return true;
+        case Kind::AdNext: {
+            using Next = services::AdMediation::NextVideo;
+            services::AdMediation::setNextVideo(cmd.name == "closed"   ? Next::Closed
+                                                : cmd.name == "failed"  ? Next::Failed
+                                                : cmd.name == "unready" ? Next::Unready
+                                                                        : Next::Rewarded);
+            return true;
+        }
         case Kind::ClockSet:
             engine::WallClock::setFixed(cmd.when);
             return true;
