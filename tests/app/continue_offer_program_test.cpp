@@ -11,7 +11,7 @@ namespace {
 using app_tests::GameProgram;
 using app_tests::ProgramRun;
 
-constexpr const char* kLoseTwoMoves = "turn-to 5\ntap-cell 0 5\nwait 1\ntap-cell 0 5\nwait 2\n";
+constexpr const char* kLoseTwoMoves = "turn-to 5\ntap-cell 0 5\nwait 1\ntap-cell 0 5\nwait 4\n";
 
 class ContinueOfferProgram : public GameProgram, public ::testing::WithParamInterface<bool> {
 protected:
@@ -28,7 +28,7 @@ TEST_P(ContinueOfferProgram, APaidContinueThenADecline) {
                                    "find moreMovesWindow\ntext newMovesCost\ntap-object addMovesButton\nwait 1\nstate\n"
                                    "pref coins\n" +
                                    "tap-cell 0 5\nwait 1\ntap-cell 0 5\nwait 1\ntap-cell 0 5\nwait 1\ntap-cell 0 5\n"
-                                   "wait 1\ntap-cell 0 5\nwait 2\ntext newMovesCost\ntap-object DeclineMovesButton\n"
+                                   "wait 1\ntap-cell 0 5\nwait 4\ntext newMovesCost\ntap-object DeclineMovesButton\n"
                                    "wait 1\nstate\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     const auto offer = r.out.find("find moreMovesWindow: active\ntext newMovesCost = \"40\"\n");
@@ -44,7 +44,7 @@ TEST_P(ContinueOfferProgram, APaidContinueThenADecline) {
 }
 
 TEST_P(ContinueOfferProgram, AVideoContinueLeavesTheCoins) {
-    const ProgramRun r = runScript(std::string("set-pref coins int 40\nset-pref Lifes int 4\nad-next rewarded\nwait 6\n") +
+    const ProgramRun r = runScript(std::string("set-pref coins int 40\nset-pref FirstTime int 1\nset-pref Lifes int 4\nad-next rewarded\nwait 6\n") +
                                    kLoseTwoMoves + "tap-object VideoMovesButton\nwait 0.5\nfind SimulatedVideo\nwait 3\n"
                                    "state\npref coins\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
