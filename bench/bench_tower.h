@@ -8,10 +8,11 @@
 #include "effects/vfx_controll.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "shell/level_clip_set.h"
 #include "shell/sound_control.h"
 
 inline board::TowerControll& buildBenchTower(engine::Engine& engine, int rules = board::TowerControll::Defend) {
-    engine::GameObject::create("SoundControll").addComponent<shell::SoundControl>();
+    shell::setLevelClips(engine::GameObject::create("SoundControll").addComponent<shell::SoundControl>());
     engine::GameObject::create("VFXControll").addComponent<effects::VFXControll>();
     board::TowerSceneOptions scene;
     board::TowerControll& tower = board::buildTowerObjects(scene);

@@ -155,7 +155,6 @@ TowerControll& buildTowerObjects(const TowerSceneOptions& options) {
     const int colours = std::min<int>(options.colours, static_cast<int>(std::size(kColours)));
     for (int i = 0; i < colours; ++i) tower.materials.push_back(kColours[i]);
     tower.emptyBlocks = {"EmptyBlock"};
-    tower.selectionAudioScale = {"selectNote1", "selectNote2", "selectNote3", "selectNote4", "selectNote5"};
     tower.crownInstance = &engine::GameObject::create("Crown", &towerObject);
     // The plane of the row booster leaves over the top of the tower and away.
     constexpr float kTopOfTower = static_cast<float>(kTallestTowerRows) * 0.21f;

@@ -273,6 +273,9 @@ void TowerControll::CreateStaticOrnaments() {
 // --- Services ---------------------------------------------------------------------------
 
 std::string TowerControll::nextScaleClip() {
+    const shell::SoundControl* sound = soundPlayer();
+    if (sound == nullptr) return {};
+    const std::vector<std::string>& selectionAudioScale = sound->selectionAudioScale;
     const int n = static_cast<int>(selectionAudioScale.size());
     if (n == 0) return {};
     if (audioScaleIndex + audioScaleIncrement >= n) audioScaleIncrement = -1;

@@ -97,8 +97,7 @@ public:
     int totalBlocksDestroyed = 0;
     int emptyBlocksCoolDownCounter = 0;
 
-    // --- Selection sound scale ----------------------------------------------------------
-    std::vector<std::string> selectionAudioScale;
+    // --- Selection sound scale: a walk over the sound player's `selectionAudioScale` ------
     int audioScaleIndex = 0;
     int audioScaleIncrement = 1;
 

@@ -32,6 +32,7 @@
 #include "shell/first_time.h"
 #include "engine/ui/canvas.h"
 #include "hud/hud_widgets.h"
+#include "shell/level_clip_set.h"
 #include "shell/loading_game_controll.h"
 #include "shell/sound_control.h"
 #include "tutorial/game_tutorial.h"
@@ -96,16 +97,7 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     GameObject::create("LifesDirector").addComponent<store::TakeTime>();
     GameObject::create("BackEndScore").addComponent<services::BackEndScore>();
 
-    // The mascot's voice lines: the tiger's set and the hero's in both languages (lines 1 to
-    // 13 are asked for).
-    auto& sound = GameObject::create("SoundControll").addComponent<shell::SoundControl>();
-    for (int k = 0; k < 14; ++k) {
-        const std::string n = (k < 10 ? "0" : "") + std::to_string(k);
-        sound.tigerSounds.push_back("tigerVoice" + n);
-        sound.humanSoundsSPA.push_back("heroVoiceSpa" + n);
-        sound.humanSoundsENG.push_back("heroVoiceEng" + n);
-    }
-    sound.tigerVolumen = 0.8f;
+    shell::setLevelClips(GameObject::create("SoundControll").addComponent<shell::SoundControl>());
     GameObject::create("VFXControll").addComponent<effects::VFXControll>();
     GameObject::create("TutorialControll");
     huds.gameTutorial = &GameObject::create("GameTutorial").addComponent<tutorial::GameTutorial>();
@@ -189,6 +181,7 @@ void registerPlaceholderScenes(const std::function<void()>& towerBuilder) {
     auto mapScene = [](engine::Scene&) {
         GameObject::create("ExitScript").addComponent<shell::ExitScript>();
         buildLivesReadout();
+        buildMapSound();
         buildControllerObject();
     };
     registerIfMissing("Map", mapScene);

@@ -20,6 +20,11 @@ void buildLevelObjects(const std::function<void()>& towerBuilder = {});
 // `lifes` and `lifesFull`.
 void buildLivesReadout();
 
+// The placeholder map's sound: "MapSoundManager" (the map's sound player on a pool of 8
+// sources) and the panel "SoundSwitches" with SoundOnOff and its switches "SoundToggle" and
+// "MusicToggle".
+void buildMapSound();
+
 // Registers a builder for each scene the controller loads ("LoadingGame", "IntroGame",
 // "Conquer1", "ConquerSpecialEvent", "Map", "MapSpecialEvent", "Map_SpecialLevels")
 // that no subsystem has registered yet. The level scenes use `towerBuilder` for their

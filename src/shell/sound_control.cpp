@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 
 namespace shell {
 
-void SoundControl::start() { startRoutine(gateRoutine()); }
+void SoundControl::start() {
+    incrementalPitch = 0.0f;
+    startRoutine(gateRoutine());
+}
 
 engine::Routine SoundControl::gateRoutine() {
+    // Fixed windows, not "since the last sound": two sounds of one gate may follow each
+    // other closely across a boundary.
     for (;;) {
         co_await engine::waitSeconds(0.1);
         reopenGates();
@@ -26,31 +31,74 @@ void SoundControl::reopenGates() {
     allowExecutionSoundCondition = true;
 }
 
+bool SoundControl::passGate(bool& gate) {
+    if (!gate) return false;  // dropped, not queued
+    gate = false;
+    return true;
+}
+
 void SoundControl::playClip(const std::string& clip, float volume) {
     if (clip.empty()) return;
     playedClips.push_back(clip);
     engine::AudioSystem::current().playAtPoint(clip, transform().position(), volume);
 }
 
-engine::AudioSource& SoundControl::voiceSource() {
-    if (engine::AudioSource* source = voiceSource_.get()) return *source;
-    engine::AudioSource& source = gameObject().addComponent<engine::AudioSource>();
-    voiceSource_ = &source;
-    return source;
+void SoundControl::playClipAt(const std::string& clip, const engine::Vec3& point, float volume) {
+    if (clip.empty()) return;
+    playedClips.push_back(clip);
+    engine::AudioSystem::current().playAtPoint(clip, point, volume);
 }
 
-bool SoundControl::playClipWithRandomPitch(const std::string& clip, float volume) {
-    if (clip.empty()) return false;
-    engine::AudioSource& source = voiceSource();
-    if (source.isPlaying()) return false;
-    source.setClip(clip);
-    source.setVolume(volume);
-    source.setPitch(1.0f + engine::Random::range(-0.01f, 0.08f));
-    source.setLoop(false);
-    playedClips.push_back(clip);
-    source.play();
-    return true;
+void SoundControl::playCounted(const std::vector<std::string>& clips, int maxValue, float volume) {
+    // An empty list would index before its start.
+    if (maxValue < 1 || clips.empty()) return;
+    const std::size_t index = std::min(static_cast<std::size_t>(maxValue), clips.size()) - 1;
+    playClip(clips[index], volume);
 }
+
+void SoundControl::playComboSound(int maxValue) { playCounted(comboSounds, maxValue, 0.66f); }
+void SoundControl::playCoinSound(int maxValue) { playCounted(coinSounds, maxValue, 1.0f); }
+void SoundControl::playStarSound(int maxValue) { playCounted(starSounds, maxValue, 1.0f); }
+void SoundControl::playCoinSoundSimple() { playCounted(coinSounds, 1, 1.0f); }
+
+void SoundControl::playGear(int actualDegree) {
+    if (actualDegree == gearDegree) return;
+    gearDegree = actualDegree;
+    ++gearClicks;
+    playClip(gearSound, 0.1f);
+}
+
+void SoundControl::destroyBlockSound() {
+    // An empty list would divide by zero; the gate stays open for the next sound.
+    if (scaleOnDestroy.empty() || !passGate(allowSound)) return;
+    const auto turn = static_cast<std::size_t>(std::max(destroyIndex, 0));
+    playClip(scaleOnDestroy[turn % scaleOnDestroy.size()], 0.5f);
+    if (destroyIndex < std::numeric_limits<int>::max()) ++destroyIndex;
+}
+
+void SoundControl::openCondition1Sound() {
+    if (passGate(allowSound)) playClip(yarnOpen, 1.0f);
+}
+void SoundControl::openCondition2Sound() {
+    if (passGate(allowSound)) playClip(glassOpen, 1.0f);
+}
+void SoundControl::openCondition3Sound() {
+    if (passGate(allowSound)) playClip(poolBall, 1.0f);
+}
+void SoundControl::openCondition4Sound() {
+    if (passGate(allowSound)) playClip(pool8, 1.0f);
+}
+
+void SoundControl::destroyConditionSound(const std::string& conditionSound) {
+    if (passGate(allowSoundCondition)) playClip(conditionSound, 1.0f);
+}
+
+void SoundControl::execSound(const std::string& clip) {
+    if (passGate(allowExecutionSoundCondition)) playClip(clip, 1.0f);
+}
+
+void SoundControl::playBuyItem() { playClip(buyItem, 1.0f); }
+void SoundControl::playBuyPowerUp() { playClip(buyItem, 1.0f); }
 
 void SoundControl::playClipDelayed(const std::string& clipDelayed, float timeDelay, float volumen) {
     if (!std::isfinite(timeDelay) || timeDelay <= 0.0f) {
@@ -65,60 +113,52 @@ engine::Routine SoundControl::clipDelayedRoutine(std::string clip, float timeDel
     playClip(clip, volume);
 }
 
-void SoundControl::playClipAt(const std::string& clip, const engine::Vec3& point, float volume) {
-    if (clip.empty()) return;
-    playedClips.push_back(clip);
-    engine::AudioSystem::current().playAtPoint(clip, point, volume);
+void SoundControl::playStaminaDepleated() { playAlarm(&SoundControl::depleated, energyDepleated, 2.0); }
+void SoundControl::playStaminaDrain() { playAlarm(&SoundControl::drain, energyDrain, 1.0); }
+void SoundControl::playHealtDrain() { playAlarm(&SoundControl::hdrain, healtDrain, 1.0); }
+
+void SoundControl::playAlarm(bool SoundControl::*busy, const std::string& clip, double seconds) {
+    if (this->*busy) return;
+    startRoutine(alarmRoutine(busy, clip, seconds));
 }
 
-void SoundControl::playHealtDrain() {
-    const double now = engine::Time::time();
-    if (now < drainGuardUntil_) return;
-    drainGuardUntil_ = now + 1.0;
-    playClip(healtDrain, 1.0f);
-}
-
-void SoundControl::destroyConditionSound(const std::string& conditionSound) {
-    if (!allowSoundCondition) return;
-    allowSoundCondition = false;
-    playClip(conditionSound, 1.0f);
-}
-
-void SoundControl::playComboSound(int maxValue) {
-    if (maxValue < 1 || comboSounds.empty()) return;
-    const std::size_t index = std::min(static_cast<std::size_t>(maxValue - 1), comboSounds.size() - 1);
-    playClip(comboSounds[index], 0.66f);
-}
-
-void SoundControl::execSound(const std::string& clip) {
-    if (!allowExecutionSoundCondition) return;
-    allowExecutionSoundCondition = false;
+engine::Routine SoundControl::alarmRoutine(bool SoundControl::*busy, std::string clip, double seconds) {
+    // An empty slot plays nothing but still blocks the alarm for its time.
+    this->*busy = true;
     playClip(clip, 1.0f);
+    co_await engine::waitSeconds(seconds);
+    this->*busy = false;
 }
 
-void SoundControl::destroyBlockSound() {
-    if (!allowSound || scaleOnDestroy.empty()) return;
-    allowSound = false;
-    playClip(scaleOnDestroy[static_cast<std::size_t>(destroyIndex) % scaleOnDestroy.size()], 0.5f);
-    ++destroyIndex;
+engine::AudioSource& SoundControl::voiceSource() {
+    if (engine::AudioSource* source = voiceSource_.get()) return *source;
+    engine::AudioSource& source = gameObject().addComponent<engine::AudioSource>();
+    voiceSource_ = &source;
+    return source;
 }
 
-void SoundControl::openCondition1Sound() {
-    if (!allowSound) return;
-    allowSound = false;
-    playClip(yarnOpen, 1.0f);
+bool SoundControl::playOnVoiceSource(const std::string& clip, float volume, float pitch) {
+    if (clip.empty()) return false;
+    engine::AudioSource& source = voiceSource();
+    // Voice lines never overlap or queue.
+    if (source.isPlaying()) return false;
+    source.setClip(clip);
+    source.setPitch(pitch);
+    source.setVolume(volume);
+    source.setLoop(false);
+    playedClips.push_back(clip);
+    source.play();
+    return true;
 }
 
-void SoundControl::openCondition2Sound() {
-    if (!allowSound) return;
-    allowSound = false;
-    playClip(glassOpen, 1.0f);
+bool SoundControl::playClipWithRandomPitch(const std::string& clip, float volumen) {
+    if (clip.empty() || voiceSource().isPlaying()) return false;
+    return playOnVoiceSource(clip, volumen, 1.0f + engine::Random::range(-0.01f, 0.08f));
 }
 
-void SoundControl::openCondition3Sound() {
-    if (!allowSound) return;
-    allowSound = false;
-    playClip(poolBall, 1.0f);
+bool SoundControl::playClipWithIncrementalPitch(const std::string& clip, float volumen) {
+    if (clip.empty()) return false;
+    return playOnVoiceSource(clip, volumen, voiceSource().pitch() + incrementalPitch);
 }
 
 }  // namespace shell

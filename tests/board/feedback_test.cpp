@@ -7,6 +7,7 @@
 #include "board_fixture.h"
 #include "effects/vfx_controll.h"
 #include "obstacles/win_condition.h"
+#include "shell/level_clip_set.h"
 #include "shell/sound_control.h"
 
 namespace {
@@ -79,6 +80,7 @@ protected:
     effects::VFXControll* vfx = nullptr;
     void SetUp() override {
         sound = &engine::GameObject::create("SoundControll").addComponent<shell::SoundControl>();
+        shell::setLevelClips(*sound);
         vfx = &engine::GameObject::create("VFXControll").addComponent<effects::VFXControll>();
         makeTower(9);
     }

@@ -20,6 +20,7 @@
 #include "hud/vanishing_label.h"
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
+#include "shell/sound_control.h"
 
 namespace moves_tests {
 
@@ -39,7 +40,9 @@ protected:
         game::GameControll& gc = startLevel(s);
         label = tower().comboLabel.get();  // the level scene's floating combo label
         EXPECT_NE(label, nullptr);
-        tower().selectionAudioScale = {"n0", "n1", "n2", "n3", "n4"};
+        shell::SoundControl* sound = gc.soundControll.get();
+        EXPECT_NE(sound, nullptr);
+        if (sound != nullptr) sound->selectionAudioScale = {"n0", "n1", "n2", "n3", "n4"};
         paintBackground();
         return gc;
     }

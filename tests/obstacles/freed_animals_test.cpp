@@ -119,7 +119,7 @@ TEST_F(FreedAnimalsTest, EightBallFigureFliesAboveItsPillowAndVanishesWithAPuff)
     Block* pillow = at(4, 22);
     const engine::Vec3 target = pillow->jumpPoint->transform().position() + engine::Vec3(0.0f, 0.5f, 0.0f);
     const engine::Handle<engine::GameObject> figure(ball.pins[1].get());
-    const int pops = clipCount("pop1") + clipCount("pop2") + clipCount("pop3");
+    const int popsBefore = pops();
     effects().spawnedEffects.clear();
     pillow->releasePool8(4);
     EXPECT_EQ(clipCount("poolBall"), 1);
@@ -141,7 +141,7 @@ TEST_F(FreedAnimalsTest, EightBallFigureFliesAboveItsPillowAndVanishesWithAPuff)
     EXPECT_NEAR(gone, 0.75, 2.0 / 60.0);
     EXPECT_LT(glm::length(lastPosition - target), 0.01f);
     EXPECT_NEAR(lastScale, 0.15f, 0.01f);
-    EXPECT_EQ(clipCount("pop1") + clipCount("pop2") + clipCount("pop3") - pops, 1) << "one sound";
+    EXPECT_EQ(pops() - popsBefore, 1) << "one sound";
     EXPECT_EQ(effectCount("particleOnDestroyBlock"), 1) << "one puff";
 }
 

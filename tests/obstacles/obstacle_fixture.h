@@ -54,6 +54,12 @@ protected:
         const auto& played = sound().playedClips;
         return static_cast<int>(std::count(played.begin(), played.end(), clip));
     }
+    // Pillow pops of any turn of the pop list.
+    int pops() {
+        int n = 0;
+        for (const std::string& clip : sound().scaleOnDestroy) n += clipCount(clip);
+        return n;
+    }
     int effectCount(const std::string& effect) {
         const auto& spawned = effects().spawnedEffects;
         return static_cast<int>(std::count(spawned.begin(), spawned.end(), effect));

@@ -28,6 +28,7 @@ constexpr CommandSpec Commands[] = {
     {"text", Kind::Text},         {"rect", Kind::Rect},         {"screenshot", Kind::Screenshot},
     {"quit", Kind::Quit},         {"wins", Kind::Wins},         {"size", Kind::Size},
     {"network", Kind::Network},   {"ad-next", Kind::AdNext},
+    {"audio", Kind::Audio},
 };
 
 // Largest wait or clock step a script may ask for: a year of seconds.
@@ -185,6 +186,7 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
         case Kind::QuitApp:
         case Kind::Scene:
         case Kind::Quit:
+        case Kind::Audio:
             return expect(0, "no arguments");
         case Kind::Network:
             if (args != 1 || (t[1] != "online" && t[1] != "offline")) return "takes online or offline";

@@ -41,6 +41,7 @@ struct ScriptCommand {
         Size,         // size WxH
         Network,      // network online|offline
         AdNext,       // ad-next rewarded|closed|failed|unready
+        Audio,        // audio
     };
     enum class PrefType { Int, Float, Text };
 

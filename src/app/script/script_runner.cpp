@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/autoplay/won_levels_seed.h"
+#include "app/script/audio_report.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -341,6 +342,9 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
                  << "\n";
             return true;
         }
+        case Kind::Audio:
+            out_ << describeAudio(audioStartsSeen_) << "\n";
+            return true;
         case Kind::Text:
             out_ << describeText(cmd.name) << "\n";
             return true;

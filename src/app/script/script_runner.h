@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -37,6 +38,7 @@ private:
     bool started_ = false;
     bool windowClosed_ = false;
     LevelProbe* level_ = nullptr;
+    std::uint64_t audioStartsSeen_ = 0;  // clip starts the last `audio` listed up to
 };
 
 // "pref KEY = VALUE" or "pref KEY absent", as the script prints it.

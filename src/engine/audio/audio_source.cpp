@@ -67,6 +67,7 @@ void AudioSource::play() {
     if (!isActiveAndEnabled() || !audio.ensureClip(clip_.name())) return;
     audio.add(*this);
     voice_ = audio.backend().play(clip_.name(), finalVolume(1.0f), pitch_, loop_, true, transform().position());
+    if (voice_ != 0) audio.recordStart(clip_.name());
     refreshVoices();
 }
 
@@ -87,6 +88,7 @@ void AudioSource::playOneShot(const AudioClip& clip, float volumeScale) {
     const AudioBackend::VoiceId v =
         audio.backend().play(clip.name(), finalVolume(scale), pitch_, false, true, transform().position());
     if (v == 0) return;
+    audio.recordStart(clip.name());
     oneShots_.push_back({v, scale});
     refreshVoices();
 }

@@ -73,7 +73,14 @@ AudioBackend::VoiceId AudioSystem::playAtPoint(const std::string& clip, const Ve
     if (voice == 0) return 0;
     if (paused_) backend_->setPaused(voice, true);
     pointVoices_.push_back({voice, v});
+    recordStart(clip);
     return voice;
+}
+
+void AudioSystem::recordStart(const std::string& clip) {
+    if (starts_.size() >= MaxRecordedStarts) starts_.pop_front();
+    starts_.push_back({clip, Time::time()});
+    ++startsNoted_;
 }
 
 void AudioSystem::add(AudioSource& source) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,6 +43,19 @@ public:
 
     AudioBackend::VoiceId playAtPoint(const std::string& clip, const Vec3& position, float volume);
 
+    // A clip a source or a one-shot started, at game time `time`.
+    struct ClipStart {
+        std::string clip;
+        double time = 0.0;
+    };
+    static constexpr std::size_t MaxRecordedStarts = 10'000;
+    // Notes a start; the record keeps the latest MaxRecordedStarts, in order.
+    void recordStart(const std::string& clip);
+    const std::deque<ClipStart>& recordedStarts() const { return starts_; }
+    // Starts noted since the system was made (also those the record has let go), so a
+    // reader can take the ones after its last look.
+    std::uint64_t startsNoted() const { return startsNoted_; }
+
     // Source side.
     void add(AudioSource& source);
     void remove(AudioSource& source);
@@ -61,6 +76,8 @@ private:
     };
     std::vector<PointVoice> pointVoices_;
     std::vector<Handle<AudioSource>> sources_;
+    std::deque<ClipStart> starts_;
+    std::uint64_t startsNoted_ = 0;
 };
 
 }  // namespace engine
