@@ -34,6 +34,7 @@ const char* usageText() {
            "  --headless [--seconds S]   run the frame loop without a window for S game seconds\n"
            "                             (S from 0 to 86400)\n"
            "  --script FILE [--headless] run a scenario script in the window or headless\n"
+           "                             (commands as in the README; audio lists the clips started)\n"
            "  --screenshot FILE [--after S]  write a PNG of the frame S game seconds in (default 4) and exit\n"
            "  --level N [--map main|se|dlc] [--max-level M]\n"
            "                             enter level N of that map directly (also with --headless,\n"

@@ -6,6 +6,7 @@
 #include "game/game_controll.h"
 #include "game/running_level.h"
 #include "shell/exit_script.h"
+#include "shell/map_sound_manager.h"
 
 namespace shell {
 namespace {
@@ -30,6 +31,8 @@ void WindowAnimation::changeState(engine::Routine next) {
 void WindowAnimation::ShowWindow() {
     engine::GameObject& window = gameObject();
     if (!window.activeSelf()) window.setActive(true);
+    // The map's window sounds; levels have no map sound player.
+    if (MapSoundManager* sounds = MapSoundManager::instance()) sounds->PlayOpenWindow();
     engine::Transform& t = transform();
     engine::Tween::kill(t);
     t.setLocalScale(engine::Vec3(0.0f));
@@ -53,6 +56,7 @@ engine::Routine WindowAnimation::showSequence() {
 void WindowAnimation::HideWindow() {
     // An inactive window is closed already; nothing of it can run.
     if (!gameObject().activeInHierarchy()) return;
+    if (MapSoundManager* sounds = MapSoundManager::instance()) sounds->PlayCloseWindow();
     engine::Transform& t = transform();
     engine::Tween::kill(t);
     engine::Tween::scale(t, engine::Vec3(0.0f), fadeOutDuration).setEase(engine::Ease::InBack, 1.0f);

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "shell/map_sound_manager.h"
+#include "shell/window_animation.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -99,6 +100,27 @@ TEST_F(MapSoundManagerTest, EachNamedOperationPlaysItsSlotAtFullVolume) {
         EXPECT_FLOAT_EQ(record().voices().back().volume, 1.0f);
         EXPECT_FLOAT_EQ(record().voices().back().pitch, 1.0f);
     }
+}
+
+TEST_F(MapSoundManagerTest, WindowsSoundAsTheyOpenAndCloseOnTheMapOnly) {
+    engine::GameObject& window = engine::GameObject::create("LevelWindow");
+    auto& animation = window.addComponent<shell::WindowAnimation>();
+    animation.ShowWindow();  // no map sound player yet: silent
+    runFor(1.0);
+    animation.HideWindow();
+    runFor(1.0);
+    EXPECT_TRUE(record().voices().empty());
+
+    MapSoundManager& sounds = make(2);
+    sounds.openWindowClip = "openWindowClip";
+    sounds.closeSound = "closeSound";
+    step();
+    animation.ShowWindow();
+    runFor(1.0);
+    animation.HideWindow();
+    runFor(1.0);
+    EXPECT_EQ(record().playCount("openWindowClip"), 1);
+    EXPECT_EQ(record().playCount("closeSound"), 1);
 }
 
 TEST_F(MapSoundManagerTest, OneInstanceAScene) {
