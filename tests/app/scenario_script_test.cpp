@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"quit", Kind::Quit, 0, 0, 0, 0, 0, "", ""},
                       GoodCase{"network offline", Kind::Network, 0, 0, 0, 0, 0, "offline", ""},
                       GoodCase{"ad-next unready", Kind::AdNext, 0, 0, 0, 0, 0, "unready", ""},
+                      GoodCase{"audio", Kind::Audio, 0, 0, 0, 0, 0, "", ""},
                       GoodCase{"  wait 1   # a comment", Kind::Wait, 1, 0, 0, 0, 0, "", ""},
                       GoodCase{"find a#b", Kind::Find, 0, 0, 0, 0, 0, "a#b", ""}));
 
@@ -204,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"network", 1, "online or offline"},
                       BadCase{"network down", 1, "online or offline"},
                       BadCase{"ad-next skipped", 1, "rewarded, closed, failed or unready"},
+                      BadCase{"audio clips", 1, "no arguments"},
                       BadCase{"size", 1, "size WxH"},
                       BadCase{"size 720 1280", 1, "size WxH"},
                       BadCase{"size 720", 1, "WIDTHxHEIGHT"},

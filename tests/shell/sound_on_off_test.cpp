@@ -37,8 +37,10 @@ TEST_F(SoundOnOffTest, TheMarksShowTheStoredChoicesAndTheFirstTapsFlipThem) {
         int soundOff, musicOff;
         bool listenerPausedBefore;  // as the run left it
     };
-    const Case cases[] = {{0, 0, false}, {0, 1, false}, {0, 0, true}, {1, 0, false},
-                          {1, 1, false}, {2, 0, true},  {2, 1, false}};
+    // 7 and 3 are damaged stored values: the sound one leaves the listener as it was, the
+    // music one reads as music on.
+    const Case cases[] = {{0, 0, false}, {0, 1, false}, {0, 0, true}, {1, 0, false}, {1, 1, false},
+                          {2, 0, true},  {2, 1, false}, {7, 0, true}, {7, 3, false}};
     boot();
     for (const Case& c : cases) {
         const std::string what = "SoundOff " + std::to_string(c.soundOff) + ", MusicOff " + std::to_string(c.musicOff) +
@@ -51,7 +53,7 @@ TEST_F(SoundOnOffTest, TheMarksShowTheStoredChoicesAndTheFirstTapsFlipThem) {
         ASSERT_NE(switches(), nullptr) << what;
         ASSERT_NE(shell::MapSoundManager::instance(), nullptr) << what;
         // 1 pauses, 2 unpauses, 0 leaves the listener as it was.
-        const bool effectsOff = c.soundOff == 1 || (c.soundOff == 0 && c.listenerPausedBefore);
+        const bool effectsOff = c.soundOff == 1 || (c.soundOff != 2 && c.listenerPausedBefore);
         EXPECT_EQ(engine::AudioListener::paused(), effectsOff) << what;
         EXPECT_EQ(shown("nosound"), effectsOff) << what;
         EXPECT_EQ(shown("nomusic"), c.musicOff == 1) << what;
@@ -63,18 +65,18 @@ TEST_F(SoundOnOffTest, TheMarksShowTheStoredChoicesAndTheFirstTapsFlipThem) {
         EXPECT_EQ(controller().gameSound, effectsOff) << what;
 
         tap("MusicToggle");
-        const bool musicOn = c.musicOff == 1;
-        EXPECT_EQ(engine::prefs().getInt("MusicOff", -1), musicOn ? 0 : 1) << what;
-        EXPECT_EQ(shown("nomusic"), !musicOn) << what;
+        const bool tapTurnsMusicOn = c.musicOff == 1;
+        EXPECT_EQ(engine::prefs().getInt("MusicOff", -1), tapTurnsMusicOn ? 0 : 1) << what;
+        EXPECT_EQ(shown("nomusic"), !tapTurnsMusicOn) << what;
         ASSERT_NE(music(), nullptr) << what;
-        EXPECT_EQ(music()->isPaused(), !musicOn) << what;
+        EXPECT_EQ(music()->isPaused(), !tapTurnsMusicOn) << what;
 
         // The second taps bring both back.
         tap("SoundToggle");
         tap("MusicToggle");
         EXPECT_EQ(shown("nosound"), effectsOff) << what;
         EXPECT_EQ(shown("nomusic"), c.musicOff == 1) << what;
-        EXPECT_EQ(engine::prefs().getInt("MusicOff", -1), c.musicOff) << what;
+        EXPECT_EQ(engine::prefs().getInt("MusicOff", -1), c.musicOff == 1 ? 1 : 0) << what;
     }
 }
 
