@@ -1,6 +1,8 @@
 // The order in which routines resume within a frame, and how their waits follow the clocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,6 +125,38 @@ TEST_F(RoutineOrderTest, ARoutineArmedOrStoppedByAnotherInTheSameFrameWaitsItsTu
     EXPECT_FALSE(victim.isRunning());
     step();
     EXPECT_EQ(journal, (std::vector<std::string>{"boss@1", "boss again@2", "armed@2"}));
+}
+
+// Later-started routines arm first, so each earlier one is placed before them; most are
+// stopped while they wait. The survivors, all due at one instant, resume in start order.
+TEST_F(RoutineOrderTest, ManyWaitsArmedAgainstStartOrderAndThinnedOutResumeInStartOrder) {
+    constexpr int Count = 100;
+    Journal& j = make("many");
+    std::vector<engine::RoutineHandle> handles;
+    for (int i = 0; i < Count; ++i) {
+        const int frames = Count - 1 - i;
+        const double wait = (Count + 5 - frames) * Frame;  // every deadline (Count + 5) frames from now
+        handles.push_back(j.startRoutine(delayedWait(j, std::to_string(i), frames, [wait] { return engine::waitSeconds(wait); })));
+    }
+    step(Count);
+    std::vector<std::string> expected;
+    for (int i = 0; i < Count; ++i) {
+        if (i % 3 != 0) {
+            j.stopRoutine(handles[static_cast<std::size_t>(i)]);
+        } else {
+            expected.push_back(std::to_string(i));
+        }
+    }
+    step(10);
+    std::vector<std::string> labels;
+    std::vector<std::string> frames;
+    for (const std::string& line : journal) {
+        labels.push_back(line.substr(0, line.find('@')));
+        frames.push_back(line.substr(line.find('@')));
+    }
+    EXPECT_EQ(labels, expected);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), frames.front()), static_cast<std::ptrdiff_t>(frames.size()));
 }
 
 TEST_F(RoutineOrderTest, EndOfFrameWaitsResumeAfterTheFrameWaitsInStartOrder) {

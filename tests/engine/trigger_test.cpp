@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "support/engine_fixture.h"
 
@@ -105,6 +106,47 @@ TEST_F(TriggerTest, ATriggerFindsTheCollidersThatReachItPastManyThatEndShortOfIt
     pillow_->transform().setPosition({0.7f, 5, 0});  // reaches it from the right
     step(1);
     EXPECT_EQ(npcLog_->lines.back(), "enter:Block:Pillow");
+}
+
+// Contacts are kept between checks for pairs whose shapes stayed; a collider's new centre
+// changes its shape without any transform moving, and must still end the contact.
+TEST_F(TriggerTest, AContactStandsWhileOthersMoveAndEndsWhenEitherShapeChanges) {
+    GameObject& crate = GameObject::create("Crate");
+    crate.addComponent<engine::BoxCollider>(Vec3(0.2f));
+    pillow_->transform().setPosition({0, 4.6f, 0});
+    step(1);
+    ASSERT_EQ(npcLog_->lines, (std::vector<std::string>{"enter:Block:Pillow"}));
+    for (int i = 0; i < 5; ++i) {
+        crate.transform().setPosition({0.1f * static_cast<float>(i), 0, 0});
+        step(1);
+    }
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{"enter:Block:Pillow"}));
+
+    // The trigger spans y 4.5 to 5.5 and the pillow 4.1 to 5.1; each shape now moves off
+    // and back without a transform moving.
+    auto* trigger = npcLog_->gameObject().getComponent<engine::BoxCollider>();
+    auto* sphere = pillow_->getComponent<engine::SphereCollider>();
+    const std::string enter = "enter:Block:Pillow", exit = "exit:Block:Pillow";
+    trigger->setCenter({0, 0.7f, 0});  // 5.2 to 6.2
+    step(1);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{enter, exit}));
+    trigger->setCenter({0, 0, 0});
+    step(1);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{enter, exit, enter}));
+    crate.transform().setPosition({0, 0, 0});
+    sphere->setCenter({0, -1.0f, 0});  // 3.1 to 4.1
+    step(1);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{enter, exit, enter, exit}));
+}
+
+// A ray cast between two checks brings the moved colliders' shapes up to date; the next
+// check must still see that they moved.
+TEST_F(TriggerTest, AColliderMovedAndHitByARayBeforeTheCheckStillEntersTheTrigger) {
+    pillow_->transform().setPosition({0, 4.6f, 0});
+    engine::RaycastHit hit;
+    EXPECT_TRUE(engine::Physics::raycast(engine::Ray{{0, 4.6f, -10}, {0, 0, 1}}, hit));
+    step(1);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{"enter:Block:Pillow"}));
 }
 
 TEST(ColliderOverlapTest, TurnedBoxesOverlapOnlyWhereTheyReallyMeet) {

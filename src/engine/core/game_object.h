@@ -78,12 +78,17 @@ public:
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
-        if (destroying_) return found;
+        appendComponents(found);
+        return found;
+    }
+    // The same, added to the end of `r_found`, for walks that gather over many objects.
+    template <class T>
+    void appendComponents(std::vector<T*>& r_found) const {
+        if (destroying_) return;
         for (const auto& c : components_) {
             if (c->destroying_) continue;
-            if (T* typed = as<T>(c.get())) found.push_back(typed);
+            if (T* typed = as<T>(c.get())) r_found.push_back(typed);
         }
-        return found;
     }
 
     // This object first, then each parent up to the root.
@@ -152,7 +157,7 @@ private:
     template <class T>
     void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (T* c : getComponents<T>()) found.push_back(c);
+        appendComponents(found);
         for (const Transform* child : transform_.children()) {
             child->gameObject().template collectInChildren<T>(found, includeInactive);
         }

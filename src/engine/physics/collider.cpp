@@ -79,6 +79,7 @@ bool Collider::refreshShape() const {
     computeShape(shape_);
     shapeValid_ = true;
     computedAt_ = now;
+    computedSerial_ = ++shapeComputes_;
     return true;
 }
 

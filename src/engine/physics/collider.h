@@ -87,6 +87,10 @@ public:
     void invalidateShape() { shapeValid_ = false; }
     // Brings the cached pose up to date; true when it had to be recomputed.
     bool refreshShape() const;
+    // Rises with every pose recomputed by any collider.
+    static std::uint64_t shapeComputes() { return shapeComputes_; }
+    // Whether the cached pose is the one it had when shapeComputes() was `computes`.
+    bool shapeKeptSince(std::uint64_t computes) const { return shapeValid_ && computedSerial_ <= computes; }
 
 protected:
     friend class PhysicsWorld;
@@ -98,6 +102,8 @@ protected:
     mutable bool shapeValid_ = false;
     mutable std::uint64_t computedAt_ = 0;  // Transform::changeCount() when computed
     mutable std::uint64_t checkedAt_ = 0;   // ... when last found current
+    mutable std::uint64_t computedSerial_ = 0;  // shapeComputes() just after the last recompute
+    inline static std::uint64_t shapeComputes_ = 0;
 };
 
 }  // namespace engine

@@ -164,8 +164,8 @@ int PhysicsWorld::build(int first, int count, int depth) {
 }
 
 bool PhysicsWorld::prepareSweep() {
-    bool reshaped = false;
-    for (Collider* c : live_) reshaped = c->refreshShape() || reshaped;
+    for (Collider* c : live_) c->refreshShape();
+    bool reshaped = Collider::shapeComputes() != checkedComputes_;
     auto leftEdge = [](const Collider* c) { return c->shape_.bounds.min.x; };
     if (sweepVersion_ != version_) {
         reshaped = true;
@@ -318,7 +318,10 @@ void PhysicsWorld::updateTriggers() {
     checkedMoves_ = moves;
     // Contacts depend on the colliders and their shapes alone: when transforms moved but
     // none under a collider, they are the ones found last time.
-    if (!prepareSweep() && sameColliders) return;
+    const std::uint64_t keptSince = checkedComputes_;
+    const bool reshaped = prepareSweep();
+    checkedComputes_ = Collider::shapeComputes();
+    if (!reshaped && sameColliders) return;
 
     auto keyPair = [](const Collider& a, const Collider& b) {
         std::uint64_t ka = keyOf(a);
@@ -329,6 +332,16 @@ void PhysicsWorld::updateTriggers() {
     // Each trigger is swept against the colliders whose x range can reach it, so a heap
     // of plain colliders in one place (a stock waiting out of sight) costs nothing.
     // Every pair is met once: a pair of triggers only from the one at the lower address.
+    // A pair in contact at the last check whose two shapes are the same still touches.
+    beforeKeys_.clear();
+    for (const auto& [a, b] : contacts_) {
+        if (a && b) beforeKeys_.push_back(keyPair(*a, *b));
+    }
+    std::sort(beforeKeys_.begin(), beforeKeys_.end());
+    auto stillTouching = [&](const Collider& a, const Collider& b) {
+        return a.shapeKeptSince(keptSince) && b.shapeKeptSince(keptSince) &&
+               std::binary_search(beforeKeys_.begin(), beforeKeys_.end(), keyPair(a, b));
+    };
     std::vector<std::pair<Handle<Collider>, Handle<Collider>>> current;
     nowKeys_.clear();
     const std::size_t n = sweep_.size();
@@ -346,7 +359,7 @@ void PhysicsWorld::updateTriggers() {
             if (!ba.intersects(b->shape_.bounds) || b->isDestroying()) continue;
             if (b->isTrigger() && b < a) continue;
             if (&a->gameObject() == &b->gameObject()) continue;
-            if (!a->overlaps(*b)) continue;
+            if (!stillTouching(*a, *b) && !a->overlaps(*b)) continue;
             nowKeys_.push_back(keyPair(*a, *b));
             current.emplace_back(Handle<Collider>(a), Handle<Collider>(b));
         }
@@ -355,14 +368,10 @@ void PhysicsWorld::updateTriggers() {
 
     std::vector<std::pair<Handle<Collider>, Handle<Collider>>> entered;
     std::vector<std::pair<Handle<Collider>, Handle<Collider>>> exited;
-    beforeKeys_.clear();
     for (const auto& [a, b] : contacts_) {
         if (!a || !b) continue;  // a side was destroyed: nothing left to tell about the pair
-        const PairKey key = keyPair(*a, *b);
-        beforeKeys_.push_back(key);
-        if (!std::binary_search(nowKeys_.begin(), nowKeys_.end(), key)) exited.emplace_back(a, b);
+        if (!std::binary_search(nowKeys_.begin(), nowKeys_.end(), keyPair(*a, *b))) exited.emplace_back(a, b);
     }
-    std::sort(beforeKeys_.begin(), beforeKeys_.end());
     for (const auto& [a, b] : current) {
         if (!std::binary_search(beforeKeys_.begin(), beforeKeys_.end(), keyPair(*a, *b))) entered.emplace_back(a, b);
     }

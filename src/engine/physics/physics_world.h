@@ -56,7 +56,8 @@ private:
     int build(int first, int count, int depth);
     // The live colliders ordered by the left edge of their world boxes, for the trigger
     // sweep; re-sorted in place (they are nearly in order) when only transforms moved.
-    // False when the colliders are those of the last sweep and no shape changed since.
+    // False when the colliders are those of the last sweep and no shape changed since
+    // the last check (here or in a ray cast in between).
     bool prepareSweep();
     template <class Visit>
     void traverse(const Ray& ray, float maxDistance, Visit&& visit) const;
@@ -83,6 +84,7 @@ private:
     // The state the trigger contacts were last checked against.
     std::uint64_t checkedVersion_ = 0;
     std::uint64_t checkedMoves_ = 0;
+    std::uint64_t checkedComputes_ = 0;  // Collider::shapeComputes() after the last check's sweep
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     std::vector<std::pair<Handle<Collider>, Handle<Collider>>> contacts_;
     std::vector<PairKey> nowKeys_;     // scratch of each check

@@ -410,12 +410,27 @@ void RoutineScheduler::takeDue(DeadlineWheel& wheel, double now, std::uint64_t f
 
 void RoutineScheduler::collectDue(const Clock& clock) {
     due_.clear();
-    takeDue(frameWaits_, clock.frame, false);
-    takeDue(scaledDeadlines_, clock.scaled, clock.frame);
-    takeDue(realDeadlines_, clock.real, clock.frame);
-    takeDue(conditions_, clock.frame, true);
+    // Each source comes in start order (the wheels always, the lists nearly always, as
+    // routines park in the order they resume); merging the runs puts them all in it.
     auto byStart = [](const Due& a, const Due& b) { return a.ref.id < b.ref.id; };
-    if (!std::is_sorted(due_.begin(), due_.end(), byStart)) std::sort(due_.begin(), due_.end(), byStart);
+    auto mergeFrom = [&](std::size_t from) {
+        const auto mid = due_.begin() + static_cast<std::ptrdiff_t>(from);
+        if (!std::is_sorted(mid, due_.end(), byStart)) std::sort(mid, due_.end(), byStart);
+        if (from > 0 && mid != due_.end() && !byStart(*(mid - 1), *mid)) {
+            std::inplace_merge(due_.begin(), mid, due_.end(), byStart);
+        }
+    };
+    takeDue(frameWaits_, clock.frame, false);
+    mergeFrom(0);
+    std::size_t from = due_.size();
+    takeDue(scaledDeadlines_, clock.scaled, clock.frame);
+    mergeFrom(from);
+    from = due_.size();
+    takeDue(realDeadlines_, clock.real, clock.frame);
+    mergeFrom(from);
+    from = due_.size();
+    takeDue(conditions_, clock.frame, true);
+    mergeFrom(from);
 }
 
 // Resuming is bound by memory (entry, owner and frame lie apart): ask for the entry a few

@@ -82,16 +82,19 @@ std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
 void UiSystem::collect(const Canvas& canvas, std::vector<Graphic*>& r_drawOrder) const {
     // Depth first, parents before children, as drawn; nested canvases that sort on their
     // own are left to their own turn.
+    // The walk enters only active objects, so below the canvas each object's own flag
+    // says whether it is active in the hierarchy.
+    if (!canvas.gameObject().activeInHierarchy()) return;
     std::vector<const Transform*> stack{&canvas.transform()};
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
         const GameObject& o = t->gameObject();
-        if (!o.activeInHierarchy()) continue;
         if (t != &canvas.transform()) {
+            if (!o.activeSelf()) continue;
             if (const Canvas* nested = o.getComponent<Canvas>(); nested != nullptr && nested->overrideSorting()) continue;
         }
-        for (Graphic* g : o.getComponents<Graphic>()) r_drawOrder.push_back(g);
+        o.appendComponents(r_drawOrder);
         const auto& children = t->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
     }
@@ -136,8 +139,9 @@ std::vector<Graphic*> UiSystem::raycastAll(const Vec2& pixels) const {
         for (auto g = drawn.rbegin(); g != drawn.rend(); ++g) {
             Graphic* graphic = *g;
             if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget()) continue;
-            if (!CanvasGroup::effectOn(graphic->gameObject()).blocksRaycasts) continue;
+            // The point first: most graphics are elsewhere, and the group walk goes up to the root.
             if (!graphic->rectTransform().containsWorldPoint(pixels)) continue;
+            if (!CanvasGroup::effectOn(graphic->gameObject()).blocksRaycasts) continue;
             if (!insideMasks(*graphic, pixels)) continue;
             hits.push_back(graphic);
         }
