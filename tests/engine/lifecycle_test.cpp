@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/prefabs.h"
+#include "engine/core/transform.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -125,6 +127,77 @@ TEST_F(LifecycleTest, ComponentLookupOnObjectAndParents) {
     auto& childHooks = child.addComponent<Hooks>();
     EXPECT_EQ(child.getComponentInParent<Hooks>(), &childHooks);
     EXPECT_EQ(root.getComponentsInChildren<Hooks>().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Moves another object under another parent from its awake.
+class MovesOnAwake : public engine::Component {
+public:
+    engine::GameObject* moved = nullptr;
+    engine::Transform* to = nullptr;
+    void awake() override {
+        if (g_calls) g_calls->push_back("m:awake");
+        moved->transform().setParent(to, false);
+    }
+    void onEnable() override {
+        if (g_calls) g_calls->push_back("m:onEnable");
+    }
+};
+
+// A parent change runs exactly the hooks the change of activity calls for, whatever the
+// object's state before: nothing between two active parents, a disable under an inactive
+// one, a first wake under an active one for an object that never woke.
+TEST_F(LifecycleTest, AParentChangeRunsOnlyTheHooksItsActivityChangeAsksFor) {
+    auto& shown = engine::GameObject::create("shown");
+    auto& alsoShown = engine::GameObject::create("alsoShown");
+    auto& hidden = engine::GameObject::create("hidden");
+    hidden.setActive(false);
+
+    auto& go = engine::GameObject::create("moving", &shown);
+    auto& h = go.addComponent<Hooks>("m");
+    step();
+    calls.clear();
+    go.transform().setParent(&alsoShown.transform());
+    EXPECT_TRUE(calls.empty()) << "active before and after";
+    step();
+    EXPECT_EQ(h.updates, 2) << "it goes on stepping";
+
+    go.transform().setParent(&hidden.transform());
+    EXPECT_EQ(calls, (std::vector<std::string>{"m:onDisable"}));
+    step();
+    EXPECT_EQ(h.updates, 2);
+    calls.clear();
+    go.transform().setParent(&shown.transform());
+    EXPECT_EQ(calls, (std::vector<std::string>{"m:onEnable"}));
+
+    auto& sleeper = engine::GameObject::create("sleeper", &hidden);
+    sleeper.addComponent<Hooks>("s");
+    calls.clear();
+    sleeper.transform().setParent(&alsoShown.transform());
+    EXPECT_EQ(calls, (std::vector<std::string>{"s:awake", "s:onEnable"}));
+}
+
+// A move made by an awake hook while another part of the template still waits to wake: the
+// moved part wakes then and there, inside that hook, as it always has.
+TEST_F(LifecycleTest, AMoveFromAnAwakeHookWakesTheMovedPartAtOnce) {
+    auto& target = engine::GameObject::create("target");
+    engine::GameObject* part = nullptr;
+    engine::Prefabs::registerPrefab("mover", [&target, &part](engine::GameObject& root) {
+        auto& mover = root.addComponent<MovesOnAwake>();
+        part = &engine::GameObject::create("part", &root);
+        part->addComponent<Hooks>("part");
+        mover.moved = part;
+        mover.to = &target.transform();
+    });
+    engine::GameObject* copy = engine::Prefabs::instantiate("mover");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->transform().parent(), &target.transform());
+    EXPECT_EQ(calls, (std::vector<std::string>{"m:awake", "part:awake", "part:onEnable", "m:onEnable"}));
+    engine::Prefabs::unregisterPrefab("mover");
 }
 
 }  // namespace

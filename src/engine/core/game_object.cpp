@@ -86,6 +86,8 @@ void GameObject::setActive(bool active) {
 void GameObject::attach(std::unique_ptr<Component> component, Component::FrameHooks hooks) {
     Component& ref = *component;
     ref.gameObject_ = this;
+    // Room for a few at once: most objects of a template carry one to three.
+    if (components_.empty()) components_.reserve(SmallCount);
     components_.push_back(std::move(component));
     noteStructureChange();
     if ((hooks.update || hooks.lateUpdate) && ref.wantsUpdate()) scene_->addStepping(ref, hooks.update, hooks.lateUpdate);
@@ -98,18 +100,28 @@ void GameObject::attach(std::unique_ptr<Component> component, Component::FrameHo
     }
 }
 
-void GameObject::onParentChanged() {
+void GameObject::onParentChanged(bool wasActiveInHierarchy) {
     Transform* parent = transform_.parent();
-    if (parent != nullptr && &parent->gameObject().scene() != scene_) {
+    const bool otherScene = parent != nullptr && &parent->gameObject().scene() != scene_;
+    if (otherScene) {
         Scene& target = parent->gameObject().scene();
         moveSubtree(*this, *scene_, target);
         std::vector<GameObject*> subtree;
         collectSubtree(*this, subtree);
         for (GameObject* object : subtree) object->scene_ = &target;
     }
-    if (destroying_ || Engine::instance() == nullptr) return;
+    Engine* engine = Engine::instance();
+    if (destroying_ || engine == nullptr) return;
     // A new parent may change whether we are active in the hierarchy.
-    Lifecycle::refreshTree(*this, !activeInHierarchy());
+    const bool active = activeInHierarchy();
+    // Active before and after, in the same loaded scene, with no wake waiting and no hook
+    // half way: every component below is already in step, and the walk would change nothing.
+    // (The placement of an obstacle on its pillow moves a dozen objects this way.)
+    if (active && wasActiveInHierarchy && !otherScene && scene_->isLoaded() && !engine->inWakeBatch() &&
+        !Lifecycle::inHook()) {
+        return;
+    }
+    Lifecycle::refreshTree(*this, !active);
 }
 
 GameObject& GameObject::create(std::string name, GameObject* parent) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/object_pool.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -118,7 +119,8 @@ public:
         return found;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+    const ComponentList& components() const { return components_; }
 
     // --- Scene-wide services --------------------------------------------------------
     // Creates an empty object in the scene being built, else in the active scene.
@@ -152,7 +154,7 @@ private:
     friend class Engine;
 
     void attach(std::unique_ptr<Component> component, Component::FrameHooks hooks);
-    void onParentChanged();
+    void onParentChanged(bool wasActiveInHierarchy);
     static void moveSubtree(GameObject& root, Scene& from, Scene& to);
     template <class T>
     void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -162,6 +164,8 @@ private:
             child->gameObject().template collectInChildren<T>(found, includeInactive);
         }
     }
+
+    static constexpr std::size_t SmallCount = 4;  // first room for components and children
 
     // What the frame loop's activity checks read comes first, to share a cache line.
     bool activeSelf_ = true;
@@ -178,7 +182,7 @@ private:
     Transform transform_;
     std::string name_;
     std::string tag_ = "Untagged";
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     // Neighbours of the same name in its scene's name index, in serial order.
     GameObject* prevNamed_ = nullptr;
     GameObject* nextNamed_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -10,6 +11,13 @@
 
 namespace engine {
 
+template <class F>
+void Lifecycle::dispatch(const char* what, Component& c, F&& call) {
+    ++hookDepth_;
+    Engine::guard(what, &c, std::forward<F>(call));
+    --hookDepth_;
+}
+
 void Lifecycle::refresh(Component& c) {
     Engine* engine = Engine::instance();
     if (engine == nullptr || c.isDestroying()) return;
@@ -17,7 +25,7 @@ void Lifecycle::refresh(Component& c) {
     const bool active = go.activeInHierarchy() && go.scene().isLoaded();
     if (active && !c.awoken_) {
         c.awoken_ = true;
-        Engine::guard("awake", &c, [&c] { c.awake(); });
+        dispatch("awake", c, [&c] { c.awake(); });
         if (c.isDestroying()) return;
     }
     const bool shouldBeEnabled = active && c.enabled_ && c.awoken_;
@@ -25,11 +33,11 @@ void Lifecycle::refresh(Component& c) {
         c.enableCalled_ = true;
         c.syncUpdate();
         if (!c.started_) engine->queueStart(c);
-        Engine::guard("onEnable", &c, [&c] { c.onEnable(); });
+        dispatch("onEnable", c, [&c] { c.onEnable(); });
     } else if (!shouldBeEnabled && c.enableCalled_) {
         c.enableCalled_ = false;
         c.syncUpdate();
-        Engine::guard("onDisable", &c, [&c] { c.onDisable(); });
+        dispatch("onDisable", c, [&c] { c.onDisable(); });
     }
 }
 
@@ -53,7 +61,7 @@ void Lifecycle::refreshTree(GameObject& object, bool stopRoutines) {
         for (std::size_t i = 0; i < n; ++i) refreshTree(copy[i]->gameObject(), stopRoutines);
         return;
     }
-    const std::vector<Transform*> copy = children;
+    const std::vector<Transform*> copy(children.begin(), children.end());
     for (Transform* child : copy) refreshTree(child->gameObject(), stopRoutines);
 }
 
@@ -62,11 +70,11 @@ void Lifecycle::finalize(Component& c) {
     if (c.enableCalled_) {
         c.enableCalled_ = false;
         c.syncUpdate();
-        Engine::guard("onDisable", &c, [&c] { c.onDisable(); });
+        dispatch("onDisable", c, [&c] { c.onDisable(); });
     }
     if (c.awoken_) {
         c.awoken_ = false;
-        Engine::guard("onDestroy", &c, [&c] { c.onDestroy(); });
+        dispatch("onDestroy", c, [&c] { c.onDestroy(); });
     }
     if (engine != nullptr) engine->routines().stopAll(c);
 }

@@ -2,7 +2,14 @@
 
 #include <vector>
 
+#include "engine/core/object_pool.h"
+
 namespace engine {
+
+void* Object::operator new(std::size_t bytes) { return poolAllocate(bytes); }
+
+void Object::operator delete(void* block, std::size_t bytes) noexcept { poolRelease(block, bytes); }
+
 Object::Object() {
     if (slots_.empty()) slots_.emplace_back();  // slot 0 stays empty so a zero id never resolves
     std::uint32_t index;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,15 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectId objectId() const { return id_; }
+
+    // Engine objects are made in the object pool (poolAllocate in object_pool.h): a refill
+    // or a clean-up makes and frees hundreds at a time.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes) noexcept;
+    static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {
+        ::operator delete(block, align);
+    }
 
     // The object with that id while it lives, else nullptr. Inline: every handle reads it.
     static Object* lookup(ObjectId id) {

@@ -8,7 +8,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     if (parent != nullptr && &parent->scene() != this) return parent->scene().createObject(std::move(name), parent);
     objects_.push_back(std::make_unique<GameObject>(std::move(name), *this));
     GameObject& object = *objects_.back();
-    if (parent != nullptr) object.transform().setParent(&parent->transform(), false);
+    if (parent != nullptr) object.transform().attachNew(parent->transform());
     return object;
 }
 

@@ -70,7 +70,9 @@ private:
 
     std::string name_;
     bool loaded_ = true;
-    std::unordered_map<std::string, NameChain, NameHash, std::equal_to<>> names_;
+    std::unordered_map<std::string, NameChain, NameHash, std::equal_to<>,
+                       PoolAllocator<std::pair<const std::string, NameChain>>>
+        names_;
     StepList updates_{&Component::updateSlot_};
     StepList lateUpdates_{&Component::lateSlot_};
     std::vector<std::unique_ptr<GameObject>> objects_;

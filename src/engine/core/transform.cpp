@@ -92,6 +92,7 @@ bool Transform::isChildOf(const Transform& other) const {
 bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
     if (newParent == parent_) return true;
     if (newParent != nullptr && newParent->isChildOf(*this)) return false;
+    const bool wasActive = owner_->activeInHierarchy();
     // The world pose is read before the move, and only when it is to be kept.
     Vec3 worldPos(0.0f);
     Quat worldRot(1.0f, 0.0f, 0.0f, 0.0f);
@@ -105,7 +106,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
     touch();
     owner_->noteStructureChange();
     parent_ = newParent;
-    if (parent_ != nullptr) parent_->children_.push_back(this);
+    if (parent_ != nullptr) parent_->addChild(*this);
     if (keepWorldPose) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -115,8 +116,21 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
                        safeDiv(worldScale.z, parentScale.z)};
         touch();
     }
-    owner_->onParentChanged();
+    owner_->onParentChanged(wasActive);
     return true;
+}
+
+void Transform::attachNew(Transform& parent) {
+    touch();
+    owner_->noteStructureChange();
+    parent_ = &parent;
+    parent.addChild(*this);
+}
+
+void Transform::addChild(Transform& child) {
+    // Room for a few at once: a template's parts hang under a handful of parents.
+    if (children_.empty()) children_.reserve(GameObject::SmallCount);
+    children_.push_back(&child);
 }
 
 void Transform::detachFromParent() {

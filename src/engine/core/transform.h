@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object_pool.h"
 
 namespace engine {
 
@@ -76,7 +77,8 @@ public:
     // Re-parents; with keepWorldPose the world pose stays and the local one is recomputed.
     // A parent that is this object or one of its descendants is refused.
     bool setParent(Transform* newParent, bool keepWorldPose = true);
-    const std::vector<Transform*>& children() const { return children_; }
+    using ChildList = std::vector<Transform*, PoolAllocator<Transform*>>;
+    const ChildList& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
     Transform* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     int siblingIndex() const;
@@ -97,7 +99,12 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class Scene;
     void detachFromParent();
+    // Hangs a brand-new object, without components or children, under `parent` of its own
+    // scene: what setParent(&parent, false) does, less the lifecycle walk it has nothing for.
+    void attachNew(Transform& parent);
+    void addChild(Transform& child);
     void touch() { changeStamp_ = ++changeCount_; }
     Vec3 positionUnderParent() const;
     Quat rotationUnderParent() const;
@@ -123,7 +130,7 @@ private:
     // are placed in world space (a tower whose pillows move) ever need it.
     mutable std::unique_ptr<Mat4> inverse_;
     mutable bool inverseValid_ = false;
-    std::vector<Transform*> children_;
+    ChildList children_;
 };
 
 }  // namespace engine
