@@ -24,6 +24,22 @@
 
 namespace {
 
+// Forgets what the last iteration placed, then lets the engine take the old objects away.
+void clearObstacleLists(obstacles::TowerObstacles& o) {
+    for (auto* list : {&o.iceList, &o.jellyList, &o.secuencerList, &o.randomSecuencerList, &o.matcherList,
+                       &o.moleList, &o.clamList, &o.laserManualList, &o.laserAutoList, &o.ballonGeneratorList,
+                       &o.voodieBallonGeneratorList, &o.trapBalloons}) {
+        list->clear();
+    }
+    for (auto* list : {&o.bubbleList, &o.curtainList, &o.flyingVoodieList, &o.blockEaterList, &o.blockEaterBodyList,
+                       &o.ringSwapperList}) {
+        for (auto& h : *list) {
+            if (engine::GameObject* g = h.get()) engine::GameObject::destroy(g);
+        }
+        list->clear();
+    }
+}
+
 struct MoveTower {
     BenchEngine bench{42};
     board::TowerControll* tower = nullptr;
@@ -52,6 +68,12 @@ struct MoveTower {
         tower->CreateCilinder();
         tower->touchCoolDown = true;
         paint(0);
+    }
+    // Where each obstacle benchmark's iteration starts: nothing listed (the listed objects
+    // destroyed) on a fresh tower of colour 0.
+    void resetForIteration() {
+        clearObstacleLists(*tower->obstacles());
+        rebuild();
     }
     void paint(int colour) {
         for (int r = 0; r < tower->getRen() - 1; ++r) {
@@ -171,22 +193,6 @@ void BM_MoveHittingTwentyObstacles(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveHittingTwentyObstacles)->Unit(benchmark::kMicrosecond)->Iterations(100)->UseManualTime();
 
-// Forgets what the last iteration placed, then lets the engine take the old objects away.
-void clearObstacleLists(obstacles::TowerObstacles& o) {
-    for (auto* list : {&o.iceList, &o.jellyList, &o.secuencerList, &o.randomSecuencerList, &o.matcherList,
-                       &o.moleList, &o.clamList, &o.laserManualList, &o.laserAutoList, &o.ballonGeneratorList,
-                       &o.voodieBallonGeneratorList, &o.trapBalloons}) {
-        list->clear();
-    }
-    for (auto* list : {&o.bubbleList, &o.curtainList, &o.flyingVoodieList, &o.blockEaterList, &o.blockEaterBodyList,
-                       &o.ringSwapperList}) {
-        for (auto& h : *list) {
-            if (engine::GameObject* g = h.get()) engine::GameObject::destroy(g);
-        }
-        list->clear();
-    }
-}
-
 // A 30 x 11 tower with 10 ice and 10 jelly sources, 6 balloon generators, 10 chameleons,
 // 10 bombs, 4 worms and 10 moles and clams: the clean-up of a group of 10 and the thirteen
 // reactions, timed without their waits.
@@ -195,8 +201,7 @@ void BM_MoveCleanUpAndReactions(benchmark::State& state) {
     obstacles::TowerObstacles& o = *t.tower->obstacles();
     for (auto _ : state) {
         state.PauseTiming();
-        clearObstacleLists(o);
-        t.rebuild();
+        t.resetForIteration();
         t.bench.engine->stepFixed();  // the last iteration's objects go
         bool placed = true;
         for (int i = 0; i < 10; ++i) {
@@ -239,8 +244,7 @@ void BM_BetweenMovesProcess(benchmark::State& state) {
     obstacles::TowerObstacles& o = *t.tower->obstacles();
     for (auto _ : state) {
         state.PauseTiming();
-        clearObstacleLists(o);
-        t.rebuild();
+        t.resetForIteration();
         for (int row = 1; row <= 4; ++row) o.addRing(*t.tower, row % 2 == 0, row);
         bool placed = true;
         for (int i = 0; i < 6; ++i) placed = o.addLaserAuto(6 + i % 3, 5 * i, 0, i % 2 == 0) && placed;

@@ -15,6 +15,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
+#include "engine/render/template_kit.h"
 #include "obstacles/condition_templates.h"
 #include "obstacles/ring_swapper.h"
 #include "obstacles/tower_obstacles.h"
@@ -46,10 +47,6 @@ engine::Quat bodyTurn() {
     return engine::quatFromEuler(engine::Vec3(0.0f, -static_cast<float>(kFrontColumnAtYawZero * 12), 0.0f));
 }
 
-void registerOnce(const std::string& name, engine::Prefabs::Builder builder) {
-    if (!engine::Prefabs::isRegistered(name)) engine::Prefabs::registerPrefab(name, std::move(builder));
-}
-
 }  // namespace
 
 const PillowMaterial& pillowLook(int colour) {
@@ -64,20 +61,20 @@ engine::Vec3 pillowBodyPosition() { return bodyTurn() * engine::Vec3(0.0f, 0.0f,
 
 void registerTowerTemplates() {
     powerups::registerPowerUpTemplates();
-    registerOnce("EmptyBlock", [](engine::GameObject& root) { root.setName("EmptyBlock"); });
-    registerOnce("Ornaments/Lantern", [](engine::GameObject& root) {
+    engine::registerPrefabOnce("EmptyBlock", [](engine::GameObject& root) { root.setName("EmptyBlock"); });
+    engine::registerPrefabOnce("Ornaments/Lantern", [](engine::GameObject& root) {
         auto& size = root.addComponent<OrnamentSize>();
         size.sx = 1;
         size.sy = 1;
     });
-    registerOnce("Ornaments/Banner", [](engine::GameObject& root) {
+    engine::registerPrefabOnce("Ornaments/Banner", [](engine::GameObject& root) {
         auto& size = root.addComponent<OrnamentSize>();
         size.sx = 2;
         size.sy = 2;
         size.freeRow = 1;
         size.block = true;
     });
-    registerOnce("Gems/Gem", [](engine::GameObject& root) { root.addComponent<effects::Gem>(); });
+    engine::registerPrefabOnce("Gems/Gem", [](engine::GameObject& root) { root.addComponent<effects::Gem>(); });
     auto eaterPiece = [](bool head) {
         return [head](engine::GameObject& root) {
             auto& piece = root.addComponent<BlockEater>();
@@ -85,15 +82,15 @@ void registerTowerTemplates() {
             piece.model = &engine::GameObject::create("model", &root);
         };
     };
-    registerOnce("Conditions/BlockEater", eaterPiece(true));
-    registerOnce("Conditions/BlockEaterBodyA", eaterPiece(false));
-    registerOnce("Conditions/BlockEaterBodyB", eaterPiece(false));
-    registerOnce("Conditions/BlockEaterBodyC", eaterPiece(false));
-    registerOnce("Conditions/BlockEaterBodyD", eaterPiece(false));
-    registerOnce("Conditions/RingSwapMarkerRight", [](engine::GameObject& root) {
+    engine::registerPrefabOnce("Conditions/BlockEater", eaterPiece(true));
+    engine::registerPrefabOnce("Conditions/BlockEaterBodyA", eaterPiece(false));
+    engine::registerPrefabOnce("Conditions/BlockEaterBodyB", eaterPiece(false));
+    engine::registerPrefabOnce("Conditions/BlockEaterBodyC", eaterPiece(false));
+    engine::registerPrefabOnce("Conditions/BlockEaterBodyD", eaterPiece(false));
+    engine::registerPrefabOnce("Conditions/RingSwapMarkerRight", [](engine::GameObject& root) {
         root.addComponent<obstacles::RingSwapper>().right = true;
     });
-    registerOnce("Conditions/RingSwapMarkerLeft", [](engine::GameObject& root) {
+    engine::registerPrefabOnce("Conditions/RingSwapMarkerLeft", [](engine::GameObject& root) {
         root.addComponent<obstacles::RingSwapper>();
     });
     obstacles::registerConditionTemplates();

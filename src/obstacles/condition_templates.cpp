@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "board/level_tower_builder.h"
@@ -114,19 +115,54 @@ const FigureCurves& figureCurves() {
     return curves;
 }
 
+// An animator's states and transitions, built once and shared by every copy of a look.
+using SharedController = std::shared_ptr<const engine::Animator::Controller>;
+
+SharedController controllerOf(const std::function<void(engine::Animator::Controller&)>& build) {
+    auto c = std::make_shared<engine::Animator::Controller>();
+    build(*c);
+    return c;
+}
+
+const SharedController& figureController() {
+    static const SharedController shared = controllerOf([](engine::Animator::Controller& c) {
+        c.addState("Idle");
+        c.addState("Blink", 0.2f, false);
+        c.addState("Escape", 2.5f, false);
+        c.addTransition({"Idle", "Blink", {{engine::Animator::Condition::Kind::Trigger, "Blink"}}, false});
+        c.addTransition({"Blink", "Idle", {}, true});
+        c.addTransition({"", "Escape", {{engine::Animator::Condition::Kind::Trigger, "Escape"}}, false});
+    });
+    return shared;
+}
+
+const SharedController& laserController() {
+    static const SharedController shared = controllerOf([](engine::Animator::Controller& c) {
+        c.addState("Idle");
+        c.addState("CuboLaserRojo", 1.0f, false);
+        c.addState("CuboLaserAmarillo", 1.0f, false);
+        c.addTransition({"CuboLaserRojo", "Idle", {}, true});
+        c.addTransition({"CuboLaserAmarillo", "Idle", {}, true});
+    });
+    return shared;
+}
+
+const SharedController& cupcakeController() {
+    static const SharedController shared = controllerOf([](engine::Animator::Controller& c) {
+        c.addState("Idle");
+        c.addState("cupcake_Idle", 0.5f, false);
+        c.addTransition({"cupcake_Idle", "Idle", {}, true});
+    });
+    return shared;
+}
+
 // A held figure: blinks, escapes, squashes with its pillow's falls.
 GameObject& figure(Kit& k, GameObject& parent, const std::string& name, const Color& color, const Vec3& at,
                    bool shown) {
     GameObject& f = k.pin(parent, name, RenderShape::Sphere, Vec3(0.09f), color, at, shown);
     f.transform().setLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));  // the rest pose the figure returns to
     shape(f, "ears", RenderShape::Box, Vec3(0.07f, 0.02f, 0.03f), shade(color, 0.8f), Vec3(0.0f, 0.0f, 0.045f));
-    auto& animator = f.addComponent<engine::Animator>();
-    animator.addState("Idle");
-    animator.addState("Blink", 0.2f, false);
-    animator.addState("Escape", 2.5f, false);
-    animator.addTransition({"Idle", "Blink", {{engine::Animator::Condition::Kind::Trigger, "Blink"}}, false});
-    animator.addTransition({"Blink", "Idle", {}, true});
-    animator.addTransition({"", "Escape", {{engine::Animator::Condition::Kind::Trigger, "Escape"}}, false});
+    f.addComponent<engine::Animator>().setController(figureController());
     auto& animal = f.addComponent<characters::JumpAndPuff>();
     const FigureCurves& curves = figureCurves();
     animal.fallScaleYCurve = curves.fallY;
@@ -142,12 +178,7 @@ void laser(Kit& k, bool horizontal, const Color& body, const Color& beam) {
     GameObject& m = k.model(RenderShape::Box, Vec3(0.16f, 0.16f, 0.14f), body);
     const Vec3 barSize = horizontal ? Vec3(0.2f, 0.035f, 0.03f) : Vec3(0.035f, 0.2f, 0.03f);
     shape(m, "emitter", RenderShape::Box, barSize, beam, Vec3(0.0f, 0.0f, -0.08f));
-    auto& animator = m.addComponent<engine::Animator>();
-    animator.addState("Idle");
-    animator.addState("CuboLaserRojo", 1.0f, false);
-    animator.addState("CuboLaserAmarillo", 1.0f, false);
-    animator.addTransition({"CuboLaserRojo", "Idle", {}, true});
-    animator.addTransition({"CuboLaserAmarillo", "Idle", {}, true});
+    m.addComponent<engine::Animator>().setController(laserController());
     for (int i = 0; i < 2; ++i) {
         GameObject& light = shape(m, "light" + std::to_string(i), RenderShape::Sphere, Vec3(0.035f),
                                   i == 0 ? rgb(1.0f, 0.65f, 0.1f) : rgb(1.0f, 0.15f, 0.1f),
@@ -424,9 +455,7 @@ const std::vector<TemplateRow>& rows() {
              shape(m, "frosting", RenderShape::Sphere, Vec3(0.16f, 0.1f, 0.16f), rgb(0.98f, 0.95f, 0.92f),
                    Vec3(0.0f, 0.07f, 0.0f));
              auto& animator = m.addComponent<engine::Animator>();
-             animator.addState("Idle");
-             animator.addState("cupcake_Idle", 0.5f, false);
-             animator.addTransition({"cupcake_Idle", "Idle", {}, true});
+             animator.setController(cupcakeController());
              k.w.animationRoot = &animator;
              for (int c = 0; c < board::kPillowColours; ++c) {
                  GameObject& cake = shape(m, "cake" + std::to_string(c), RenderShape::Sphere, Vec3(0.07f),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/game_object.h"
 #include "support/engine_fixture.h"
 
@@ -107,6 +109,43 @@ TEST_F(AnimatorTest, SpeedScalesTheStateTime) {
     animator_.speed = 2.0f;
     step(30);
     EXPECT_NEAR(animator_.normalizedTime(), (1.0f / 60.0f + 1.0f) / 2.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// Copies of one look run one controller; each keeps its own state and parameters, and
+// a copy given a state of its own afterwards leaves the others' controller as it was.
+TEST_F(AnimatorTest, AnimatorsSharingAControllerPlayApartAndAChangeToOneStaysWithIt) {
+    auto shared = std::make_shared<Animator::Controller>();
+    shared->addState("Idle", 1.0f, true);
+    shared->addState("Blink", 0.25f, false);
+    shared->addTransition({"Idle", "Blink", {{Kind::Trigger, "Blink"}}, false});
+    shared->addTransition({"Blink", "Idle", {}, true});
+    Animator& a = GameObject::create("a").addComponent<Animator>();
+    Animator& b = GameObject::create("b").addComponent<Animator>();
+    a.setController(shared);
+    b.setController(shared);
+    step(1);
+    EXPECT_EQ(a.currentState(), "Idle");
+    EXPECT_EQ(b.currentState(), "Idle");
+    a.setTrigger("Blink");
+    step(1);
+    EXPECT_EQ(a.currentState(), "Blink");
+    EXPECT_EQ(b.currentState(), "Idle") << "a trigger is the animator's own";
+
+    b.addState("Escape", 1.0f, false);
+    b.addTransition({"", "Escape", {{Kind::Trigger, "Escape"}}, false});
+    EXPECT_TRUE(b.hasState("Escape"));
+    EXPECT_FALSE(a.hasState("Escape"));
+    EXPECT_EQ(shared->states.count("Escape"), 0u) << "the shared controller is left as it was";
+    EXPECT_EQ(shared->transitions.size(), 2u);
+    a.setTrigger("Escape");
+    b.setTrigger("Escape");
+    step(1);
+    EXPECT_EQ(b.currentState(), "Escape");
+    EXPECT_NE(a.currentState(), "Escape");
 }
 
 }  // namespace

@@ -38,31 +38,51 @@ bool Animator::isTriggerSet(const std::string& name) const {
     return it != triggers_.end() && it->second;
 }
 
-void Animator::addState(const std::string& name, float lengthSeconds, bool loop) {
-    State& state = states_[name];
+void Animator::Controller::addState(const std::string& name, float lengthSeconds, bool loop) {
+    State& state = states[name];
     state.length = std::isfinite(lengthSeconds) && lengthSeconds > 0.0f ? lengthSeconds : 0.0f;
     state.loop = loop;
-    if (firstState_.empty()) firstState_ = name;
+    if (firstState.empty()) firstState = name;
+}
+
+Animator::Controller& Animator::ownController() {
+    if (!controller_) {
+        controller_ = std::make_shared<Controller>();
+    } else if (controller_.use_count() > 1) {
+        controller_ = std::make_shared<Controller>(*controller_);
+    }
+    // Held by this animator alone from here on, so changing it changes no other.
+    return const_cast<Controller&>(*controller_);
+}
+
+const Animator::Controller& Animator::controller() const {
+    static const Controller empty;
+    return controller_ ? *controller_ : empty;
 }
 
 void Animator::addEvent(const std::string& state, float atSeconds, std::function<void()> event) {
-    auto it = states_.find(state);
-    if (it == states_.end()) {
+    auto& states = controller().states;
+    if (states.find(state) == states.end()) {
         Log::warning("animator event for unknown state \"" + state + "\" ignored");
         return;
     }
-    it->second.events.emplace_back(std::isfinite(atSeconds) ? atSeconds : 0.0f, std::move(event));
+    ownController().states.find(state)->second.events.emplace_back(std::isfinite(atSeconds) ? atSeconds : 0.0f,
+                                                                    std::move(event));
 }
 
-bool Animator::hasState(const std::string& name) const { return states_.find(name) != states_.end(); }
+bool Animator::hasState(const std::string& name) const {
+    const auto& states = controller().states;
+    return states.find(name) != states.end();
+}
 
 const Animator::State* Animator::findState(const std::string& name) const {
-    auto it = states_.find(name);
-    return it != states_.end() ? &it->second : nullptr;
+    const auto& states = controller().states;
+    auto it = states.find(name);
+    return it != states.end() ? &it->second : nullptr;
 }
 
 void Animator::play(const std::string& state, float normalizedTime) {
-    if (!states_.empty() && !hasState(state)) {
+    if (!controller().states.empty() && !hasState(state)) {
         Log::warning("animator on \"" + gameObject().name() + "\" has no state \"" + state + "\"");
         return;
     }
@@ -86,7 +106,8 @@ float Animator::normalizedTime() const {
 }
 
 void Animator::start() {
-    if (current_.empty() && !firstState_.empty()) enter(firstState_, 0.0f);
+    const std::string& first = controller().firstState;
+    if (current_.empty() && !first.empty()) enter(first, 0.0f);
 }
 
 bool Animator::conditionsHold(const Transition& transition) const {
@@ -151,7 +172,7 @@ void Animator::update() {
     fireEvents(before, time_, fresh);
     for (int i = 0; i < MaxTransitionsPerStep; ++i) {
         const Transition* taken = nullptr;
-        for (const Transition& t : transitions_) {
+        for (const Transition& t : controller().transitions) {
             if (conditionsHold(t)) {
                 taken = &t;
                 break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,22 @@ public:
         std::vector<Condition> conditions;
         bool hasExitTime = false;  // only once the state has played through
     };
+    struct State {
+        float length = 1.0f;
+        bool loop = true;
+        std::vector<std::pair<float, std::function<void()>>> events;
+    };
+    // The states and transitions an animator runs. A template that makes many copies of one
+    // look builds its controller once and gives each copy the same one; a copy changed
+    // afterwards (a state, transition or event added) first takes a controller of its own.
+    struct Controller {
+        std::unordered_map<std::string, State> states;
+        std::string firstState;  // the first state added: where the animator starts
+        std::vector<Transition> transitions;
+
+        void addState(const std::string& name, float lengthSeconds = 1.0f, bool loop = true);
+        void addTransition(Transition transition) { transitions.push_back(std::move(transition)); }
+    };
 
     // --- Parameters -------------------------------------------------------------------
     void setBool(const std::string& name, bool value) { bools_[name] = value; }
@@ -41,8 +58,12 @@ public:
 
     // --- Controller -------------------------------------------------------------------
     // The first state added is where the animator starts.
-    void addState(const std::string& name, float lengthSeconds = 1.0f, bool loop = true);
-    void addTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
+    void addState(const std::string& name, float lengthSeconds = 1.0f, bool loop = true) {
+        ownController().addState(name, lengthSeconds, loop);
+    }
+    void addTransition(Transition transition) { ownController().addTransition(std::move(transition)); }
+    // Runs `controller` (shared with whoever else runs it) in place of the current one.
+    void setController(std::shared_ptr<const Controller> controller) { controller_ = std::move(controller); }
     // Calls `event` each time the state's time passes `atSeconds`.
     void addEvent(const std::string& state, float atSeconds, std::function<void()> event);
     bool hasState(const std::string& name) const;
@@ -64,12 +85,6 @@ public:
     void update() override;
 
 private:
-    struct State {
-        float length = 1.0f;
-        bool loop = true;
-        std::vector<std::pair<float, std::function<void()>>> events;
-    };
-
     void enter(const std::string& name, float normalizedTime);
     bool conditionsHold(const Transition& transition) const;
     void consumeTriggers(const Transition& transition);
@@ -80,9 +95,11 @@ private:
     std::unordered_map<std::string, float> floats_;
     std::unordered_map<std::string, int> ints_;
     std::unordered_map<std::string, bool> triggers_;
-    std::unordered_map<std::string, State> states_;
-    std::string firstState_;
-    std::vector<Transition> transitions_;
+    // The controller, for changes: this animator's own, copied first when shared.
+    Controller& ownController();
+    const Controller& controller() const;
+
+    std::shared_ptr<const Controller> controller_;  // none: no states, no transitions
     std::string current_;
     double time_ = 0.0;  // seconds into the current state
     bool freshState_ = false;  // entered since the last step: events at its start time fire
