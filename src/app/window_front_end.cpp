@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cmath>
+#include <utility>
 
 #include "app/platform/deferred_audio.h"
 #include "app/platform/imgui_layer.h"
@@ -27,6 +28,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/touch_input.h"
+#include "engine/render/frame_capture.h"
 #include "engine/render/screen.h"
 #include "engine/ui/immediate_gui.h"
 
@@ -88,6 +90,15 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(engine::Engine& engine, std
     engine::AudioSystem::current().setBackend(std::make_unique<DeferredAudio>(
         []() -> std::unique_ptr<engine::AudioBackend> { return SdlMixerAudio::open(); }));
     engine::Platform::setUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    // The game's screenshots are written as PNG files.
+    engine::FrameCapture::setFileWriter(
+        [](const std::filesystem::path& file, const engine::CapturedFrame& frame, std::string& r_error) {
+            RgbaImage image;
+            image.width = frame.width;
+            image.height = frame.height;
+            image.pixels = frame.rgba;
+            return writePng(file, image, r_error);
+        });
     engine::Log::info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
                       " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return fe;
@@ -281,6 +292,7 @@ bool WindowFrontEnd::frame(double deltaSeconds) {
     if (!pumpEvents()) return false;
     engine_.step(deltaSeconds);
     render();
+    deliverCapture();
     if (options_.measure) glFinish();
     stats_.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     window_->swap();
@@ -291,6 +303,17 @@ bool WindowFrontEnd::frame(double deltaSeconds) {
         if (auto* audio = dynamic_cast<DeferredAudio*>(&engine::AudioSystem::current().backend())) audio->open();
     }
     return !closed_ && !engine_.quitRequested();
+}
+
+// A picture the game asked for is the frame just drawn.
+void WindowFrontEnd::deliverCapture() {
+    if (!engine::FrameCapture::requested()) return;
+    RgbaImage image = target_->read();
+    engine::CapturedFrame frame;
+    frame.width = image.width;
+    frame.height = image.height;
+    frame.rgba = std::move(image.pixels);
+    engine::FrameCapture::deliver(std::move(frame));
 }
 
 bool WindowFrontEnd::runFrame() { return frame(engine_.fixedStep()); }

@@ -67,6 +67,7 @@ private:
     bool guiWantsMouse() const;
     bool guiWantsKeyboard() const;
     void render();
+    void deliverCapture();
     void drawDeveloperPanel();
     void followOrientationRequest();
     engine::Vec2 windowToScreen(float x, float y) const;   // engine screen pixels, bottom left

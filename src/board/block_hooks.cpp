@@ -332,6 +332,8 @@ engine::Routine Block::playStarCoroutine(int life) {
         t->spawnEffect({"achiveStarPrefab", EffectAnchor::JumpPoint, true}, *this);
         t->playSound({SoundRoute::Direct, "achiveStar"}, 0.7f);
     }
+    // The star bar's flying star.
+    if (hud::GameHuds* h = game::runningHuds()) h->enableStarFX();
 }
 
 void Block::playPower() { startRoutine(playPowerCoroutine(life_)); }

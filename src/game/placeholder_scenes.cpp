@@ -85,6 +85,9 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     rig.gameHuds = &huds;
     rig.tigerControl = huds.tigerControl;
     rig.mainScreenShoot = &rigObject.addComponent<rewards::ScreenShoot>();
+    if (engine::Transform* notice = huds.transform().find("ShareNotice")) {
+        rig.mainScreenShoot->notice = notice->gameObject().getComponent<engine::Text>();
+    }
     // The kill box rides with the rig (placed one row below the bottom row at the rig's
     // start). The automatic camera keeps the tolerance limit at or above the highest
     // climber: half a unit above the rig, so the view stays framed on the tower until a

@@ -247,19 +247,34 @@ public:
     void onTMP();
     void onPrintMatrix();
 
-    // --- Stars and share badge, kept until their windows are built -------------------------
-    void fillStars() { ++fillStarsCalls; }
-    void enableSharePlus() { sharePlusShown = true; }
-    int fillStarsCalls = 0;
-    bool sharePlusShown = false;
+    // --- Star marks, result stars and share (game_huds_star_marks.cpp,
+    // game_huds_result_stars.cpp, game_huds_share.cpp) ----------------------------------
+    // The flying star (a PickupStarAnimation), hidden until the first star of the level.
+    engine::Handle<engine::GameObject> starFX;
+    int starCounter = 0;  // flying stars sent so far in this level
+    // Sends the flying star to the next star mark (a pillow's star routine calls it).
+    void enableStarFX();
+    // Hides the flying star (its animation calls it at its end).
+    void disableStarFX();
+    // Lights all three star marks, in order.
+    void fillStars();
+    // The victory window's star group and its three stars (scale 0 until they scale in).
+    engine::Handle<engine::GameObject> starsBG;
+    engine::Handle<engine::GameObject> star1Anim, star2Anim, star3Anim;
+    // The result stars one by one from `delayStar` seconds on, then the mascot's voice.
+    void triggerStars(float delayStar);
+    // The share group (share and next buttons) and the share button's +3 coins badge.
+    engine::Handle<engine::GameObject> fbOptions;
+    engine::Handle<engine::GameObject> sharePlus;
+    void enableSharePlus();
+    // The share button: the badge pays its coins once, then the screenshot is shared.
+    void onShare();
+    // The endless run's gold-coin count; nothing until the endless reward window exists.
+    void calcGoldCoins() {}
 
     // --- End of level: the skip button, the results and the continue offer -----------------
-    struct ButtonState {
-        bool shown = false;
-        bool interactable = true;
-        std::string text;
-    };
-    ButtonState skipButton;
+    engine::Handle<engine::Button> skipButton;  // shown while the win's ending runs
+    engine::Handle<engine::Text> tapToSkipTxt;
     std::string resultPicture;  // the cause the result window's hero shows
     bool extraMovesOfferOpen = false;  // the offer is open (from its request to its answer)
     int drimselBursts = 0;
@@ -289,6 +304,9 @@ public:
     // the result has been saved.
     void onWin();
     void onLoose();
+    // The HUD's part of the win: the celebration, the window and the result stars, or
+    // after a skip the window and the stars at once.
+    void divideTimeForWinSecuence();
     // After t seconds saves the level's result and opens the result window.
     void waitForWindow(float t);
     // The continue offer and its answers: pay (or the shop when coins are short), decline.
@@ -310,6 +328,9 @@ public:
 
 private:
     engine::Routine waitForWindowRoutine(float t);
+    engine::Routine winSecuenceRoutine(bool skipped);
+    engine::Routine resultStarsRoutine(float delayStar);
+    void lightStarMark(const engine::Handle<engine::GameObject>& mark) const;
     engine::Routine stopTime();
     void placeGoalPanel();
     void playClip(bool opening) const;

@@ -29,6 +29,10 @@ void buildBoosterPanels(GameHuds& huds, engine::GameObject& canvas, bool portrai
 // The stamina flashes at the bottom edge, the dimming layer, and the windows that come
 // later (pause and result, continue offer, booster offer) as hidden placeholders.
 void buildWindows(GameHuds& huds, engine::GameObject& canvas);
+// The result windows' share group, next button and result stars in the pause window, and
+// over the level the skip button, the flying star and the share's notice (after the
+// windows are built).
+void buildResultWindow(GameHuds& huds, engine::GameObject& canvas);
 // The mascot's frame, the places the orientation layouts move the blocks and the booster
 // panels to, and the mascot's links to them (after the blocks are built).
 void buildMascotFrame(GameHuds& huds, engine::GameObject& canvas);

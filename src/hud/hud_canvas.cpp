@@ -26,6 +26,7 @@ GameHuds& buildHud() {
     buildMascotFrame(huds, object);
     buildMascotFigures(huds, object);
     buildWindows(huds, object);
+    buildResultWindow(huds, object);
     buildHeroFigures(huds);
     buildSoundMenu(huds, object);
     // The goals intro window grows in over the dimmed level: it moves from among the

@@ -110,17 +110,11 @@ void buildPauseWindow(GameHuds& huds, engine::GameObject& canvas) {
     callOnClick(resume, huds, &GameHuds::onContinue);
     huds.unpauseButon = &resume;
     engine::Button& close = button("closeButon", w, {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {56, 56}}, sprite("cross"));
-    huds.next2 = &label("next2", close.gameObject(), {{0.5f, 0}, {0.5f, 1}, {0, -2}, {120, 24}}, 16);
-    huds.next2->gameObject().setActive(false);
     callOnClick(close, huds, &GameHuds::onContinue);
     huds.closeButon = &close;
     // The sound menu opens from here, over the window.
     engine::Button& soundMenu = button("SoundMenuButton", w, {{0, 1}, {0.5f, 0.5f}, {8, -8}, {56, 56}}, sprite("button_sound_on"));
     callOnClick(soundMenu, huds, &GameHuds::onOpenFloatMenu);
-    // The share button comes with the result windows.
-    engine::GameObject& share = element("shareButton", w, {{0.5f, 0}, {0.5f, 0}, {0, 100}, {200, 36}});
-    huds.shareFB = &label("shareFB", share, fill(), 18);
-    share.setActive(false);
     engine::GameObject& claims = element("claimOptions", w, {{0.5f, 0}, {0.5f, 0}, {0, 100}, {520, 40}});
     huds.claim = &label("claim", claims, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {170, 36}}, 20);
     huds.claim2 = &label("claim2", claims, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 36}}, 20);

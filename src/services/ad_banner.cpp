@@ -36,6 +36,11 @@ void AdMediation::destroyBanner() {
     showStrip(false);
 }
 
+void AdMediation::hideBanner() {
+    state().bannerHidden = true;
+    showStrip(false);
+}
+
 bool AdMediation::bannerShown() {
     const engine::GameObject* strip = state().bannerStrip.get();
     return state().bannerLoaded && strip != nullptr && strip->activeSelf();

@@ -71,7 +71,7 @@ public:
         ++state().consentCalls;
     }
     static void onApplicationPause(bool paused) { state().paused = paused; }
-    static void hideBanner() { state().bannerHidden = true; }
+    static void hideBanner();  // the banner stays loaded but leaves the screen
     // A banner of the standard size at the top of the screen; a second load keeps the one
     // shown.
     static void loadBanner();

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/routine/routine.h"
 
 namespace tutorial {
 
@@ -59,8 +60,26 @@ public:
     // tutorial script yet, so the tutorial switches itself off, as for a level without one.
     void showTutorialDefend() { disableTutorial = true; }
 
+    // The tower mask over the level at its end, with the camera frozen while it shows; a
+    // level scene without a mask object is left alone (the camera is not frozen either).
+    engine::Handle<engine::GameObject> towerMask;
+    void masckTower();
+    void unMasckTower();
+    int towerMaskRequests = 0;
+    int towerUnmaskRequests = 0;
+    // The guide's hint that troops are missing for the next level: busy, the hand stopped,
+    // dialog "nochar1", 7 s later "nochar2", 7 s later the guide leaves. The guide's
+    // figure comes with the tutorial's steps; until then the dialog key shown is kept.
+    void tutorialExplainNoNPC();
+    bool tutorialBusy = false;
+    std::string guideDialog;  // the dialog key on show, empty while the guide is away
+    int noNPCExplains = 0;
+
     void start() override { tutorialIndex = 1; }
     bool wantsUpdate() const override { return false; }
+
+private:
+    engine::Routine explainNoNPCRoutine();
 };
 
 }  // namespace tutorial

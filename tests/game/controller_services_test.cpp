@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "controller_fixture.h"
 #include "engine/core/paths.h"
 #include "engine/core/wall_clock.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/frame_capture.h"
 #include "powerups/items_by_time.h"
 #include "rewards/screen_shoot.h"
 #include "save/prefs_x.h"
@@ -159,14 +162,23 @@ TEST_F(ControllerServices, ShareTakesThePictureThenSharesItASecondLater) {
     controller().level = 1;
     controller().typeGameplay = game::GameControll::gamplayType::Defend;
     load("Conquer1");
-    rewards::ScreenShoot& shot = *controller().cameraControll->mainScreenShoot;
+    ASSERT_TRUE(controller().cameraControll->mainScreenShoot);
+    const std::filesystem::path file = engine::Paths::cacheDir() / "shared img.png";
+    std::vector<std::filesystem::path> written;
+    engine::FrameCapture::setFileWriter(
+        [&written](const std::filesystem::path& to, const engine::CapturedFrame&, std::string&) {
+            written.push_back(to);
+            return true;
+        });
     controller().ScreenShootShareProcess(0.0f);
     EXPECT_EQ(db().achievementRequests.shares, 1);
     runFor(0.1);
-    EXPECT_EQ(shot.screenshotsTaken, 1);
-    EXPECT_EQ(shot.screenshotsShared, 0);
-    runFor(1.1);
-    EXPECT_EQ(shot.screenshotsShared, 1);
+    ASSERT_TRUE(engine::FrameCapture::requested()) << "the picture of the next frame is asked for";
+    engine::FrameCapture::deliver({2, 1, std::vector<std::uint8_t>(8, 255)});
+    runFor(0.5);
+    EXPECT_TRUE(written.empty()) << "shared a second after the picture";
+    runFor(0.6);
+    EXPECT_EQ(written, std::vector<std::filesystem::path>{file});
 }
 
 TEST_F(ControllerServices, ClearCacheEmptiesOnlyTheCacheFolder) {

@@ -99,7 +99,8 @@ TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints)
     }, 10.0));
     const int chainsBefore = tower().chainsFired;
     EXPECT_TRUE(gc.winSecuenceFire);
-    EXPECT_EQ(huds().skipButton.text, game::inGameText("tapSkip"));
+    EXPECT_TRUE(hud::isShown(huds().skipButton));
+    EXPECT_EQ(hud::textOf(huds().tapToSkipTxt), game::inGameText("tapSkip"));
     EXPECT_EQ(limit("moves"), 0);
     ASSERT_EQ(placed(), 14);
     ASSERT_EQ(arrivals.size(), 7u);
@@ -120,8 +121,9 @@ TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints)
     EXPECT_EQ(hud::textOf(huds().timeText), "0") << "the counter followed the moves spent";
     EXPECT_EQ(hud::textOf(huds().actualPoints), std::to_string(gc.actualPoints));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), tower().baseTimeValue);
-    EXPECT_FALSE(huds().skipButton.interactable);  // disabled by the show's own end
-    EXPECT_EQ(huds().skipButton.text, game::inGameText("CompletedLevelSub"));
+    EXPECT_FALSE(huds().skipButton->interactable());  // disabled by the show's own end
+    EXPECT_TRUE(hud::isShown(huds().skipButton));
+    EXPECT_EQ(hud::textOf(huds().tapToSkipTxt), game::inGameText("CompletedLevelSub"));
     EXPECT_FALSE(tower().skipEndingCelebrationFlag);  // the full celebration plays
     EXPECT_FALSE(rig().execReferencesOnce);
 

@@ -7,6 +7,8 @@
 #include "game/mascot_watch.h"
 #include "characters/tiger_control.h"
 #include "controller_fixture.h"
+#include "effects/pickup_star_animation.h"
+#include "engine/ui/image.h"
 #include "game/level_state.h"
 #include "hud/game_huds.h"
 #include "hud/hints_manager.h"
@@ -210,10 +212,15 @@ TEST_F(GoalCounters, StarBandsPlayTheirReactionOncePerBand) {
         // The bar shows the points, up to its end (the star file's three-star score).
         EXPECT_EQ(huds().starSliderBar->value(), std::min(static_cast<float>(c.points), huds().starSliderBar->maxValue()));
     }
-    // From three stars on, every call fills the star images again.
-    const int fills = huds().fillStarsCalls;
+    // From three stars on, every call lights the star marks again.
+    const std::string lit = huds().starFX->getComponent<effects::PickupStarAnimation>()->activatedStarMaterial;
+    for (const auto* mark : {&huds().starSlider1, &huds().starSlider2, &huds().starSlider3}) {
+        (*mark)->getComponent<engine::Image>()->setSprite("unlit");
+    }
     controller().calcStars();
-    EXPECT_EQ(huds().fillStarsCalls, fills + 1);
+    for (const auto* mark : {&huds().starSlider1, &huds().starSlider2, &huds().starSlider3}) {
+        EXPECT_EQ((*mark)->getComponent<engine::Image>()->sprite(), lit) << (*mark)->name();
+    }
 }
 
 TEST_F(GoalCounters, JumpingToThreeStarsIsOneReaction) {

@@ -271,6 +271,18 @@ def pictures():
         (star(32, 34, 31, 13), OUTLINE),
         (star(32, 34, 26, 10.5), vertical_gradient(rgba("#fff2a0"), rgba("#f0a020"), 8, 58)),
     ]
+    # A star mark once lit (and the flying star), and the victory window's result star.
+    yield "star_lit", 64, 64, [
+        (None, glow(32, 34, 32, 32, rgba("#fff3a0"))),
+        (star(32, 34, 30, 12.5), OUTLINE),
+        (star(32, 34, 25.5, 10.5), vertical_gradient(rgba("#fffbe0"), rgba("#ffc21a"), 8, 58)),
+        (circle(25, 26, 4), (1, 1, 1, 0.7)),
+    ]
+    yield "star_result", 128, 128, [
+        (star(64, 68, 62, 27), OUTLINE),
+        (star(64, 68, 54, 23), vertical_gradient(rgba("#fff6b0"), rgba("#f29a10"), 14, 118)),
+        (star(58, 58, 26, 11), (1, 1, 1, 0.25)),
+    ]
     yield "bar", 64, 16, [(box(0, 0, 64, 16, 7.5), WHITE)]
     yield "slot", 64, 64, [(circle(32, 32, 31), WHITE)]
     yield "heart", 64, 56, [

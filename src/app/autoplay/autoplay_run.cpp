@@ -29,24 +29,29 @@ const char* mapName(board::MapMode map) {
 // The player's answers once the level is decided: no to the continue offer, tapped on its
 // decline button as a player does once the offer is fully open, and a tap on the win show's
 // skip button when asked for.
+// A press at the middle of the widget, as a finger does: down, a frame, up.
+void tapWidget(ScriptHost& host, const engine::GameObject& widget, const char* logLine) {
+    const engine::Vec2 point = engine::rectTransformOf(const_cast<engine::GameObject&>(widget)).screenRect().center();
+    engine::Log::info(logLine);
+    host.pointer(ScriptHost::Pointer::Down, point);
+    host.runFrame();
+    host.pointer(ScriptHost::Pointer::Up, point);
+}
+
 void answerEndOfLevel(ScriptHost& host, bool skipEnding) {
     hud::GameHuds* huds = game::runningHuds();
     if (huds == nullptr) return;
     if (huds->extraMovesOfferOpen) {
         const engine::GameObject* offer = huds->moreMovesWindow.get();
         const auto* animation = offer != nullptr ? offer->getComponent<shell::WindowAnimation>() : nullptr;
-        engine::GameObject* decline = engine::GameObject::find("DeclineMovesButton");
+        const engine::GameObject* decline = engine::GameObject::find("DeclineMovesButton");
         if (animation != nullptr && !animation->IsClosed() && decline != nullptr) {
-            const engine::Vec2 point = engine::rectTransformOf(*decline).screenRect().center();
-            engine::Log::info("Autoplay: continue offer declined");
-            host.pointer(ScriptHost::Pointer::Down, point);
-            host.runFrame();
-            host.pointer(ScriptHost::Pointer::Up, point);
+            tapWidget(host, *decline, "Autoplay: continue offer declined");
         }
     }
-    if (skipEnding && huds->skipButton.shown && huds->skipButton.interactable) {
-        engine::Log::info("Autoplay: win show skipped");
-        huds->skipEnding();
+    const engine::Button* skip = huds->skipButton.get();
+    if (skipEnding && skip != nullptr && skip->gameObject().activeInHierarchy() && skip->interactable()) {
+        tapWidget(host, skip->gameObject(), "Autoplay: tapping the skip button");
     }
 }
 

@@ -1,0 +1,56 @@
+// The victory window's result stars: one after the other with their sounds, then the
+// mascot's voice for the count. The count is read afresh at each step.
+#include "characters/tiger_control.h"
+#include "engine/core/transform.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
+#include "game/game_controll.h"
+#include "game/running_level.h"
+#include "hud/game_huds.h"
+#include "hud/hud_texts.h"
+#include "shell/sound_control.h"
+
+namespace hud {
+namespace {
+
+int resultStars() {
+    const game::GameControll* gc = game::runningController();
+    return gc != nullptr ? gc->stars : 0;
+}
+
+// A result star scales in (the third one mirrored), with its sound.
+void scaleIn(const engine::Handle<engine::GameObject>& star, float mirror, int sound) {
+    if (engine::GameObject* o = star.get()) {
+        engine::Tween::scale(o->transform(), engine::Vec3(mirror, 1.0f, 1.0f), 1.0f).setEase(engine::Ease::OutElastic);
+    }
+    const game::GameControll* gc = game::runningController();
+    if (shell::SoundControl* sounds = gc != nullptr ? gc->soundControll.get() : nullptr) sounds->playStarSound(sound);
+}
+
+}  // namespace
+
+void GameHuds::triggerStars(float delayStar) { startRoutine(resultStarsRoutine(delayStar)); }
+
+engine::Routine GameHuds::resultStarsRoutine(float delayStar) {
+    // The hero's group makes way for the stars.
+    if (engine::GameObject* hero = spriteSwitchStars.get()) {
+        if (engine::Transform* group = hero->transform().parent()) group->gameObject().setActive(false);
+    }
+    show(starsBG, true);
+    co_await engine::waitSeconds(delayStar);
+    if (resultStars() > 0) scaleIn(star1Anim, 1.0f, 1);
+    co_await engine::waitSeconds(0.1f);
+    if (resultStars() > 1) {
+        co_await engine::waitSeconds(0.3f);
+        scaleIn(star2Anim, 1.0f, 2);
+    }
+    co_await engine::waitSeconds(0.1f);
+    if (resultStars() >= 3) {
+        co_await engine::waitSeconds(0.3f);
+        scaleIn(star3Anim, -1.0f, 3);
+    }
+    co_await engine::waitSeconds(0.3f);
+    if (characters::TigerControl* tiger = tigerControl.get()) tiger->playStarSound(resultStars());
+}
+
+}  // namespace hud
