@@ -1,6 +1,9 @@
 // The victory window's result stars: one after the other with their sounds, then the
 // mascot's voice for the count. The count is read afresh at each step.
+#include <algorithm>
+
 #include "characters/tiger_control.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tween.h"
@@ -32,24 +35,32 @@ void scaleIn(const engine::Handle<engine::GameObject>& star, float mirror, int s
 void GameHuds::triggerStars(float delayStar) { startRoutine(resultStarsRoutine(delayStar)); }
 
 engine::Routine GameHuds::resultStarsRoutine(float delayStar) {
+    // Each wait runs to its time from the start, so a frame lost at one step is not lost
+    // again at the next.
+    const double begin = engine::Time::time();
+    double due = 0.0;
+    auto wait = [begin, &due](double seconds) {
+        due += seconds;
+        return engine::waitSeconds(std::max(0.0, begin + due - engine::Time::time()));
+    };
     // The hero's group makes way for the stars.
     if (engine::GameObject* hero = spriteSwitchStars.get()) {
         if (engine::Transform* group = hero->transform().parent()) group->gameObject().setActive(false);
     }
     show(starsBG, true);
-    co_await engine::waitSeconds(delayStar);
+    co_await wait(delayStar);
     if (resultStars() > 0) scaleIn(star1Anim, 1.0f, 1);
-    co_await engine::waitSeconds(0.1f);
+    co_await wait(0.1);
     if (resultStars() > 1) {
-        co_await engine::waitSeconds(0.3f);
+        co_await wait(0.3);
         scaleIn(star2Anim, 1.0f, 2);
     }
-    co_await engine::waitSeconds(0.1f);
+    co_await wait(0.1);
     if (resultStars() >= 3) {
-        co_await engine::waitSeconds(0.3f);
+        co_await wait(0.3);
         scaleIn(star3Anim, -1.0f, 3);
     }
-    co_await engine::waitSeconds(0.3f);
+    co_await wait(0.3);
     if (characters::TigerControl* tiger = tigerControl.get()) tiger->playStarSound(resultStars());
 }
 

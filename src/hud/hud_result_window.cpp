@@ -94,6 +94,13 @@ void buildResultWindow(GameHuds& huds, engine::GameObject& canvas) {
     }
     buildSkipButton(huds, canvas);
     buildFlyingStar(huds, canvas);
+    // Both stay under the dimming layer and the windows: the skip button stays shown,
+    // captioned as done, once the result window is over it.
+    if (engine::GameObject* dim = huds.alphaBackground.get()) {
+        const int under = dim->transform().siblingIndex();
+        huds.starFX->transform().setSiblingIndex(under);
+        huds.skipButton->transform().setSiblingIndex(under);
+    }
     // The share's notice, at the top of the screen over everything.
     engine::Text& notice = label("ShareNotice", canvas, {{0.5f, 1}, {0.5f, 1}, {0, -90}, {520, 44}}, 24,
                                  TextAnchor::MiddleCenter, true);
