@@ -7,18 +7,19 @@ namespace tutorial {
 
 void GameTutorial::masckTower() {
     ++towerMaskRequests;
-    engine::GameObject* mask = towerMask.get();
-    if (mask == nullptr) return;
-    mask->setActive(true);
-    if (game::CameraControll* rig = game::runningCameraRig()) rig->doFreezeCamera();
+    showTowerMask(true);
 }
 
 void GameTutorial::unMasckTower() {
     ++towerUnmaskRequests;
+    showTowerMask(false);
+}
+
+void GameTutorial::showTowerMask(bool shown) {
     engine::GameObject* mask = towerMask.get();
     if (mask == nullptr) return;
-    mask->setActive(false);
-    if (game::CameraControll* rig = game::runningCameraRig()) rig->doReleaseCamera();
+    mask->setActive(shown);
+    if (game::CameraControll* rig = game::runningCameraRig()) shown ? rig->doFreezeCamera() : rig->doReleaseCamera();
 }
 
 void GameTutorial::tutorialExplainNoNPC() {

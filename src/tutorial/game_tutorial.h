@@ -79,6 +79,7 @@ public:
     bool wantsUpdate() const override { return false; }
 
 private:
+    void showTowerMask(bool shown);
     engine::Routine explainNoNPCRoutine();
 };
 
