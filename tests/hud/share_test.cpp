@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(shown(huds().fbOptions));
     }
     int coins() { return engine::prefs().getInt("coins", -1); }
-    int coinClips() { return played("coin"); }
+    int coinClips() { return played(sounds().coinSounds.front()); }
     void tapShare() {
         tapWidget("ShareButton");
         runFor(1.2);  // the picture, and a second later its share
