@@ -26,12 +26,12 @@ engine::Button& colouredButton(const std::string& name, engine::GameObject& pare
     return b;
 }
 
-// The share group, in the row of the window's buttons: share (with its +3 coins badge)
+// The share group, over the row of the window's buttons: share (with its +3 coins badge)
 // and next, which loads the next level.
 void buildShareGroup(GameHuds& huds, engine::GameObject& window) {
-    engine::GameObject& group = element("fbOptions", window, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {540, 64}});
+    engine::GameObject& group = element("fbOptions", window, {{0.5f, 0}, {0.5f, 0}, {0, 100}, {540, 60}});
     engine::Button& share =
-        colouredButton("ShareButton", group, {{0, 0.5f}, {0, 0.5f}, {40, 0}, {220, 64}}, engine::Color{0.25f, 0.4f, 0.85f, 1});
+        colouredButton("ShareButton", group, {{0, 0.5f}, {0, 0.5f}, {40, 0}, {220, 60}}, engine::Color{0.25f, 0.4f, 0.85f, 1});
     huds.shareFB = &label("shareFB", share.gameObject(), fill(4), 22, TextAnchor::MiddleCenter, true);
     callOnClick(share, huds, &GameHuds::onShare);
     engine::GameObject& badge = element("sharePlus", share.gameObject(), {{1, 1}, {0.5f, 0.5f}, {-6, -4}, {74, 40}});
@@ -40,7 +40,7 @@ void buildShareGroup(GameHuds& huds, engine::GameObject& window) {
     badge.setActive(false);
     huds.sharePlus = &badge;
     engine::Button& next =
-        colouredButton("NextButton", group, {{1, 0.5f}, {1, 0.5f}, {-40, 0}, {220, 64}}, engine::Color{0.2f, 0.65f, 0.3f, 1});
+        colouredButton("NextButton", group, {{1, 0.5f}, {1, 0.5f}, {-40, 0}, {220, 60}}, engine::Color{0.2f, 0.65f, 0.3f, 1});
     huds.next2 = &label("next2", next.gameObject(), fill(4), 22, TextAnchor::MiddleCenter, true);
     next.onClick().add(next, [] {
         if (game::CameraControll* rig = game::runningCameraRig()) rig->onNext();
@@ -49,17 +49,18 @@ void buildShareGroup(GameHuds& huds, engine::GameObject& window) {
     huds.fbOptions = &group;
 }
 
-// The three result stars, at scale 0 until they scale in; the third is drawn mirrored.
+// The three result stars under the message, at scale 0 until they scale in; the third is
+// drawn mirrored.
 void buildResultStars(GameHuds& huds, engine::GameObject& window) {
-    engine::GameObject& group = element("starsBG", window, {{0.5f, 1}, {0.5f, 1}, {0, -196}, {330, 110}});
+    engine::GameObject& group = element("starsBG", window, {{0.5f, 1}, {0.5f, 1}, {0, -300}, {330, 100}});
     auto star = [&group](const char* name, float x, float y, float size) {
         engine::GameObject& s = image(name, group, {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {size, size}}, sprite("star_result")).gameObject();
         s.transform().setLocalScale(engine::Vec3(0.0f));
         return &s;
     };
-    huds.star1Anim = star("star1Anim", -105, -12, 88);
-    huds.star2Anim = star("star2Anim", 0, 6, 104);
-    huds.star3Anim = star("star3Anim", 105, -12, 88);
+    huds.star1Anim = star("star1Anim", -100, -8, 76);
+    huds.star2Anim = star("star2Anim", 0, 4, 92);
+    huds.star3Anim = star("star3Anim", 100, -8, 76);
     group.setActive(false);
     huds.starsBG = &group;
 }
