@@ -41,8 +41,11 @@ protected:
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         in.close();
-        if (lines.size() < 24) ADD_FAILURE() << "the star file has " << lines.size() << " lines";
-        else lines[23] = "1000,2000,3000";
+        if (lines.size() < 24) {
+            ADD_FAILURE() << "the star file has " << lines.size() << " lines";
+        } else {
+            lines[23] = "1000,2000,3000";
+        }
         std::ofstream out(levels / "stars.csv", std::ios::trunc);
         for (const std::string& line : lines) out << line << '\n';
         return env;
@@ -84,13 +87,15 @@ TEST_P(ResultWindowsProgram, AVictoryWithTheSkipButtonTheShareAndTheNextLevel) {
                 "tap-object ShareButton\nwait 1.5\npref coins\nfind sharePlus\n" + shot("shared") +
                 "tap-object NextButton\nwait 4\nstate\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
-    const auto window = r.out.find("text titleText = \"Level complete \"\ntext starsText = \"3 / 3\"\n"
+    const auto shown = r.out.find("text titleText = \"Level complete \"\ntext starsText = \"3 / 3\"\n"
                                    "find ShareButton: active\nfind sharePlus: active\npref coins = 10\n");
-    ASSERT_NE(window, std::string::npos) << r.out;
-    const auto paid = r.out.find("pref coins = 13\nfind sharePlus: inactive\n", window);
+    ASSERT_NE(shown, std::string::npos) << r.out;
+    const auto paid = r.out.find("pref coins = 13\nfind sharePlus: inactive\n", shown);
     ASSERT_NE(paid, std::string::npos) << r.out;
     EXPECT_NE(r.err.find("shared img.png"), std::string::npos) << r.err;
-    if (GetParam()) EXPECT_NE(r.err.find("Share: screenshot written to"), std::string::npos) << r.err;
+    if (window()) {
+        EXPECT_NE(r.err.find("Share: screenshot written to"), std::string::npos) << r.err;
+    }
     EXPECT_NE(r.out.find("\"level\":25", paid), std::string::npos) << r.out;
     expectShots();
 }
