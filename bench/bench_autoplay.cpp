@@ -1,6 +1,6 @@
-// The autoplay bot on main levels 1 to 25, headless, each level from a fresh save that
-// has won the levels below it: what a move and a frame cost, and how much faster than
-// real time the game runs while a bot plays it.
+// The autoplay bot on main levels 1 to 25 and 126 to 150, headless, each level from a
+// fresh save that has won the levels below it: what a move and a frame cost, and how much
+// faster than real time the game runs while a bot plays it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,6 +78,18 @@ void BM_AutoplayMainLevels1To25SkippingTheWinShow(benchmark::State& state) {
     report(state, t);
 }
 BENCHMARK(BM_AutoplayMainLevels1To25SkippingTheWinShow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// World 6: obstacles on most levels (chameleons, count-down bombs, boxes, balls) and
+// invaders on some, with the win show.
+void BM_AutoplayMainLevels126To150(benchmark::State& state) {
+    LevelsPlayed t;
+    for (auto _ : state) {
+        t = playMainLevels(126, 150, false);
+        state.SetIterationTime(t.realSeconds);
+    }
+    report(state, t);
+}
+BENCHMARK(BM_AutoplayMainLevels126To150)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -260,8 +260,8 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::s
     return lines;
 }
 
-// Level 1: six playable rows of thirty columns.
-constexpr int kRows = 6;
+// Level 1: seven playable rows of thirty columns.
+constexpr int kRows = 7;
 constexpr int kColumns = 30;
 
 // "cell R C" for every cell of a tower (level 1's unless told), so a test can read the
@@ -276,11 +276,11 @@ std::string everyCell(int rows = kRows) {
 
 // Size of the one-colour group around (row, column) on the printed tower, as a tap
 // gathers it: left and right wrap around the tower, up and down stop at its ends.
-int groupSize(const std::vector<std::string>& cellLines, int row, int column, int kRows = 6) {
-    std::vector<int> colour(kRows * kColumns, -1000);
+int groupSize(const std::vector<std::string>& cellLines, int row, int column, int rows = kRows) {
+    std::vector<int> colour(rows * kColumns, -1000);
     for (const std::string& line : cellLines) {
         int r = 0, c = 0, k = 0;
-        if (std::sscanf(line.c_str(), "cell %d %d: colour %d", &r, &c, &k) == 3 && r >= 0 && r < kRows && c >= 0 &&
+        if (std::sscanf(line.c_str(), "cell %d %d: colour %d", &r, &c, &k) == 3 && r >= 0 && r < rows && c >= 0 &&
             c < kColumns) {
             colour[static_cast<std::size_t>(r * kColumns + c)] = k;
         }
@@ -292,7 +292,7 @@ int groupSize(const std::vector<std::string>& cellLines, int row, int column, in
     while (!open.empty()) {
         auto [r, c] = open.back();
         open.pop_back();
-        if (r < 0 || r >= kRows) continue;
+        if (r < 0 || r >= rows) continue;
         c = (c + kColumns) % kColumns;
         const auto i = static_cast<std::size_t>(r * kColumns + c);
         if (seen[i] || colour[i] != wanted) continue;

@@ -62,7 +62,7 @@ TEST_F(BadInputProgram, BoundsTheGameCannotPlayAreRefusedBeforeAnythingRuns) {
         const char* args;
         const char* fragment;
     } cases[] = {
-        {"--autoplay 2 --max-level 100000", "--max-level 100000 is beyond the last level of the main map (50)"},
+        {"--autoplay 2 --max-level 100000", "--max-level 100000 is beyond the last level of the main map (250)"},
         {"--autoplay 2 --max-level 26 --map dlc", "beyond the last level of the dlc map (25)"},
         {"--headless --seconds 1e300", "--seconds takes a number of seconds from 0 to 86400"},
         {"--headless --seconds inf", "--seconds takes"},

@@ -55,7 +55,7 @@ TEST_F(ShippedLevelsInGame, EveryLevelOfEveryMapReadsWithItsOwnStarLine) {
         const char* stars;
         int levels;
     };
-    for (const Map& map : {Map{MapMode::Main, "td1 - ", "stars", 50}, Map{MapMode::SpecialEvent, "tdse1 - ", "starsse", 5},
+    for (const Map& map : {Map{MapMode::Main, "td1 - ", "stars", 250}, Map{MapMode::SpecialEvent, "tdse1 - ", "starsse", 5},
                            Map{MapMode::Bonus, "tddlc1 - ", "starsdlc", 25}}) {
         const auto stars = starLines(map.stars);
         ASSERT_EQ(static_cast<int>(stars.size()), map.levels) << map.stars;

@@ -7,9 +7,10 @@ For each level it plays the generated tower SEEDS times (default 20) with two si
 players on a plain model of the board: groups of one colour that touch across the seam,
 the spare row out of reach, columns that fall and refill with random pillows of the
 level's colours. "greedy" always taps the largest group; "aware" taps the largest group of
-a colour still needed when it is at least half as large. Power-ups, the win show and
-everything else of the game are left out, so the figures are a floor, not a prediction;
-the autoplay bot playing the real game is the measure that counts.
+a colour still needed when it is at least half as large. It ignores obstacles (their cells
+count as random pillows), invaders and the goals other than colours, and leaves out
+power-ups, the win show and everything else of the game, so the figures are a floor, not a
+prediction; the autoplay bot playing the real game is the measure that counts.
 
 Printed per level: both players' wins out of SEEDS, the greedy player's mean moves used
 when it won, its median score from taps alone, and the provisional star thresholds.
@@ -63,7 +64,8 @@ def play(level, rows, seed, aware):
     cols = [[0] * tower_rows for _ in range(gen.COLUMNS)]
     for i, line in enumerate(rows):
         for c, code in enumerate(line):
-            cols[c][tower_rows - 1 - i] = (code - 1) % SCENE_COLOURS if code else rng.randrange(level.colours)
+            plain = 0 < code < 9
+            cols[c][tower_rows - 1 - i] = (code - 1) % SCENE_COLOURS if plain else rng.randrange(level.colours)
     goals = {colour - 1: count for colour, count in level.goals.items()}
     used = 0
     score = 0
@@ -98,8 +100,9 @@ def main():
         "endless": [("10000" + suffix, lv, 4000 + i) for i, (suffix, lv) in enumerate(gen.ENDLESS)],
     }
     measured = gen.measured_thresholds()
+    gen.build_files()  # lays the main levels' towers out and sets their goals
     for name, level, seed in maps[which]:
-        rows = gen.layout_rows(level, seed)
+        rows = level.cells if level.cells is not None else gen.layout_rows(level, seed)
         greedy = [play(level, rows, s, False) for s in range(seeds)]
         aware = sum(1 for r in (play(level, rows, s, True) for s in range(seeds)) if r[0])
         wins = [r for r in greedy if r[0]]

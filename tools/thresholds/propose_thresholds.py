@@ -8,7 +8,7 @@ Each level is played with `plumwick --autoplay LEVEL --map MAP --seed K` (K = 1.
 parallel processes, on a fresh data folder each time, as by a player who reached the level
 (on the main map that is the level's alternate layout where it has one: the player's first
 start). From the scores of the runs it proposes
-  one star   the 10th percentile of the winning scores (nearly every win earns a star)
+  one star   the lowest winning score, rounded down (every win earns a star)
   two stars  the median winning score
   three      the 90th percentile of the winning scores
 rounded to multiples of 50 and kept rising by at least 50 (all runs' scores when the bot won
@@ -60,7 +60,8 @@ def percentile(values, share):
 
 def propose(wins, everything):
     scores = wins if wins else everything
-    one = max(50, gen.round50(percentile(scores, 0.1)))
+    # Rounded down, so the bot's poorest win still shows its star.
+    one = max(50, int(min(scores) // 50) * 50) if scores else 50
     two = max(one + 50, gen.round50(percentile(scores, 0.5)))
     three = max(two + 50, gen.round50(percentile(scores, 0.9)))
     return one, two, three

@@ -11,7 +11,7 @@
 
 // Every shipped level, played by the autoplay bot from a save that reached it, ends with
 // a win or a loss: none leaves the bot without a move or runs into its caps. One case per
-// handful of levels, so the cases run side by side.
+// ten levels, so the cases run side by side.
 namespace {
 
 using autoplay_tests::isDecided;
@@ -25,7 +25,7 @@ struct Chunk {
 
 std::vector<Chunk> chunks() {
     std::vector<Chunk> all;
-    for (int first = 1; first <= 50; first += 5) all.push_back({"main", first, first + 4});
+    for (int first = 1; first <= 250; first += 10) all.push_back({"main", first, first + 9});
     all.push_back({"se", 1, 5});
     for (int first = 1; first <= 25; first += 5) all.push_back({"dlc", first, first + 4});
     return all;

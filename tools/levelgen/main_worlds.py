@@ -1,0 +1,324 @@
+"""The main map's first ten worlds: one recipe per world of 25 levels, and the lesson table,
+make levels 1 to 250. Everything follows from the recipes and the level number, so the
+levels come out the same on every run."""
+
+import os
+
+from kinds import INVADERS_LESSON, IRONCLAD_LESSON, KINDS
+from lessons import neighbours, read_lessons, split_content
+from level_model import Level, Rng
+
+WORLD_SIZE = 25
+# Move limits measured by tools/thresholds/propose_moves.py: "level,moves" a line.
+MOVES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "move_limits.csv")
+
+
+class World:
+    """colours and min group by level index in the world (0-24); rows and moves ramp from
+    the first value to the second; kinds: name -> weight of being drawn on a level;
+    invaders: share of the world's levels with invaders climbing; hard: level indexes the
+    map marks as hard."""
+
+    def __init__(self, colours, min_group, rows, moves, kinds, invaders, layouts, hard=(9, 19, 24), seed=0):
+        self.colours = colours
+        self.min_group = min_group
+        self.rows = rows
+        self.moves = moves
+        self.kinds = kinds
+        self.invaders = invaders
+        self.layouts = layouts
+        self.hard = hard
+        self.seed = seed
+
+
+LAYOUTS_EARLY = ["columns:3 noise:20", "stripes:2 noise:35", "diagonal:3 noise:25", "blocks:5x2 noise:30",
+                 "patches:70", "columns:4 noise:40", "twist:4 noise:40", "blocks:3x3 noise:40"]
+LAYOUTS_LATE = ["patches:65", "stripes:1 noise:45", "columns:2 noise:55", "diagonal:4 noise:55", "twist:3 noise:50",
+                "blocks:4x2 noise:50", "scatter", "patches:60 holes:15"]
+
+
+def ramp(pair, i):
+    lo, hi = pair
+    return lo + (hi - lo) * i // (WORLD_SIZE - 1)
+
+
+WORLDS = [
+    World(lambda i: 3 if i < 4 else 4, lambda i: 2, (7, 10), (26, 22),
+          {"bone": 3, "prisoner": 2, "bubble": 3, "lego": 2}, 0.0, LAYOUTS_EARLY, seed=1),
+    World(lambda i: 4 if i < 3 else 5, lambda i: 2, (8, 10), (26, 23),
+          {"bone": 2, "prisoner": 1, "bubble": 2, "lego": 2, "colorLego": 3, "jail": 3, "ice": 3}, 0.12,
+          LAYOUTS_EARLY, seed=2),
+    World(lambda i: 5, lambda i: 2, (9, 10), (26, 24),
+          {"bubble": 1, "lego2": 2, "colorLego": 2, "jail": 2, "ice": 3, "moneyBox": 3, "randBlock": 3, "prisoner": 1},
+          0.16, LAYOUTS_EARLY + LAYOUTS_LATE, seed=3),
+    World(lambda i: 5, lambda i: 2, (9, 10), (27, 24),
+          {"ball2": 3, "ball3": 1, "ice": 2, "jail": 2, "moneyBox": 2, "randBlock": 2, "lego2": 1, "bone": 1},
+          0.2, LAYOUTS_LATE, seed=4),
+    World(lambda i: 5, lambda i: 2, (9, 10), (27, 24),
+          {"randObject": 3, "ball2": 2, "colorLego": 2, "ice": 2, "bubble": 2, "prisoner": 1, "randBlock": 1},
+          0.2, LAYOUTS_LATE, seed=5),
+    World(lambda i: 5, lambda i: 3 if i % 6 == 5 else 2, (9, 10), (28, 25),
+          {"chameleon": 3, "bbomb": 2, "randObject": 1, "ball3": 1, "jail": 2, "ice": 1, "lego2": 1},
+          0.2, LAYOUTS_LATE, seed=6),
+    World(lambda i: 5, lambda i: 3 if i % 5 == 4 else 2, (9, 10), (28, 25),
+          {"poolColor": 3, "pool8": 1, "chameleon": 2, "moneyBox": 1, "colorLego": 1, "ball2": 1, "bubble": 1},
+          0.24, LAYOUTS_LATE, seed=7),
+    World(lambda i: 5, lambda i: 3 if i % 5 == 4 else 2, (9, 10), (28, 25),
+          {"iceGenerator": 3, "poolColor": 1, "bbomb": 1, "randBlock": 1, "jail": 1, "ball3": 1, "randObject": 1},
+          0.3, LAYOUTS_LATE, seed=8),
+    World(lambda i: 5, lambda i: 3 if i % 4 == 3 else 2, (9, 10), (28, 25),
+          {"sewingMachine": 3, "voodieJail": 2, "chameleon": 1, "ice": 1, "poolColor": 1, "lego2": 1},
+          0.3, LAYOUTS_LATE, seed=9),
+    World(lambda i: 5, lambda i: 3 if i % 4 == 3 else 2, (9, 10), (29, 26),
+          {"sandClock": 3, "secuencer": 2, "sewingMachine": 1, "bbomb": 1, "iceGenerator": 1, "moneyBox": 1,
+           "ball2": 1},
+          0.32, LAYOUTS_LATE, seed=10),
+]
+
+# Objects of a kind on a level: (fewest, most) on the first levels after the lesson, then
+# on later ones; the goal asks this share of what the level brings.
+COUNTS = {
+    "bone": ((4, 6), (6, 12), 1.0), "prisoner": ((1, 2), (2, 4), 1.0), "bubble": ((4, 8), (8, 14), 0.8),
+    "lego": ((3, 5), (4, 8), 0.7), "lego2": ((3, 4), (4, 6), 0.6), "colorLego": ((3, 4), (4, 6), 0.5),
+    "jail": ((4, 6), (6, 10), 0.8), "ice": ((4, 6), (6, 12), 0.7), "moneyBox": ((3, 4), (4, 6), 0.35),
+    "randBlock": ((3, 4), (4, 8), 0.8), "ball2": ((3, 4), (4, 8), 0.8), "ball3": ((2, 3), (3, 5), 0.7),
+    "randObject": ((2, 3), (3, 6), 0.6), "chameleon": ((2, 3), (3, 6), 0.8), "bbomb": ((1, 1), (1, 2), 1.0),
+    "poolColor": ((3, 4), (4, 8), 0.7), "pool8": ((1, 1), (1, 1), 0.0), "iceGenerator": ((1, 1), (1, 2), 0.0),
+    "sewingMachine": ((1, 2), (2, 3), 0.6), "voodieJail": ((1, 2), (2, 3), 0.8), "sandClock": ((2, 3), (2, 4), 1.0),
+    "secuencer": ((2, 3), (3, 5), 1.0),
+}
+GENTLE_LEVELS = 6  # levels after a lesson that get the smaller counts and draw the new kind first
+
+
+def lesson_rows_needed(cells):
+    return max(r for r, _ in cells) + 1 if cells else 0
+
+
+class LevelPlan:
+    """Builds one main level: its header values, the lesson's cells and the recipe's objects."""
+
+    def __init__(self, number, lessons):
+        self.number = number
+        self.world_index = (number - 1) // WORLD_SIZE
+        self.i = (number - 1) % WORLD_SIZE
+        self.world = WORLDS[self.world_index]
+        self.lesson = lessons.get(number, {})
+        self.is_lesson = number in lessons
+        self.rng = Rng(self.world.seed * 7919 + number * 104729)
+
+    def taught(self):
+        return [name for name in self.world.kinds if KINDS[name].lesson <= self.number]
+
+    def pick_kinds(self):
+        """The lesson's own kind on a lesson level; otherwise one or two kinds of the world,
+        the newest first for a few levels after its lesson."""
+        lesson_kinds = sorted({split_content(c)[0] for c in self.lesson.values()} & set(KINDS))
+        lesson_kinds = [k for k in lesson_kinds if k not in ("arrow", "bomb", "colour")]
+        if self.is_lesson:
+            newest = [n for n, k in KINDS.items() if k.lesson == self.number and n in self.world.kinds]
+            return sorted(set(lesson_kinds + newest))
+        fresh = [n for n in self.taught() if 0 < self.number - KINDS[n].lesson <= GENTLE_LEVELS]
+        if fresh and self.rng.below(100) < 80:
+            chosen = [fresh[self.rng.below(len(fresh))]]
+        else:
+            pool = self.taught()
+            if not pool:
+                return []
+            weights = [self.world.kinds[n] for n in pool]
+            chosen = [pool[self.rng.weighted(weights)]]
+        if self.number > 20 and self.rng.below(100) < 35:
+            pool = [n for n in self.taught() if n not in chosen]
+            if pool:
+                chosen.append(pool[self.rng.weighted([self.world.kinds[n] for n in pool])])
+        if "iceGenerator" in chosen and "ice" not in chosen:
+            chosen.append("ice")
+        return chosen
+
+    def count_of(self, name):
+        gentle, later, _ = COUNTS[name]
+        lo, hi = gentle if self.number - KINDS[name].lesson <= GENTLE_LEVELS else later
+        return lo + self.rng.below(hi - lo + 1)
+
+    def build(self):
+        w = self.world
+        colours = w.colours(self.i)
+        min_group = 2 if self.is_lesson else w.min_group(self.i)
+        rows = max(ramp(w.rows, self.i), lesson_rows_needed(self.lesson))
+        rows = min(rows, 10)
+        moves = ramp(w.moves, self.i)
+        layout = w.layouts[self.rng.below(len(w.layouts))]
+        level = Level(colours, min_group, rows, moves, "", layout, hard=self.i in w.hard)
+        level.plan = self
+        level.ramp_moves = moves  # goals follow the recipe's ramp, whatever the measured limit
+        self.kinds = self.pick_kinds()
+        self.counts = {k: self.count_of(k) for k in self.kinds}
+        self.invaders = self.pick_invaders()
+        return level
+
+    def pick_invaders(self):
+        if self.number < INVADERS_LESSON:
+            return None
+        if self.is_lesson and self.number not in (INVADERS_LESSON, IRONCLAD_LESSON):
+            # A voodoo jail lets its invader out when it opens: room for it at the top.
+            return {"numChars": 0, "waves": 0, "towerHealt": 3} if "voodieJail" in self.kinds else None
+        wanted = self.number in (INVADERS_LESSON, IRONCLAD_LESSON) or "voodieJail" in self.kinds
+        if not wanted and self.rng.below(100) >= int(self.world.invaders * 100):
+            return None
+        waves = 1 + (self.rng.below(2) if self.number > 30 else 0)
+        per_wave = 2 + self.rng.below(2 if self.number < 50 else 3)
+        health = 2 if self.number < 100 else 1 + self.rng.below(2)
+        ironclad = 0
+        if self.number >= IRONCLAD_LESSON and (self.number == IRONCLAD_LESSON or self.rng.below(2) == 0):
+            ironclad = 3
+        return {"numChars": per_wave * waves, "waves": waves, "towerHealt": health, "ironclad": ironclad,
+                "chars": per_wave * waves if self.rng.below(3) == 0 else 0}
+
+
+def lay_out(level, plan, seed, layout_rows):
+    """The level's tower codes: the recipe's colours, the lesson's content, then the objects."""
+    grid = layout_rows(level, seed)
+    height = level.rows + 1
+    rng = Rng(seed * 31 + 7)
+    c = level.colours
+
+    def at(cell):
+        return height - 1 - cell[0], cell[1]
+
+    def put(cell, code):
+        r, col = at(cell)
+        grid[r][col] = code
+
+    def colour_of(cell):
+        r, col = at(cell)
+        v = grid[r][col]
+        return v if 1 <= v <= c else 1 + rng.below(c)
+
+    # Lesson groups: one colour each, the cells round them of other colours.
+    group_colour = {}
+    for cell, content in sorted(plan.lesson.items()):
+        if cell[0] >= level.rows:
+            raise ValueError("level %d: lesson cell %s lies above the tower's %d rows" % (plan.number, cell, level.rows))
+        _, group = split_content(content)
+        if group and group not in group_colour:
+            group_colour[group] = 1 + (len(group_colour) * 2 + plan.number) % c
+    for cell, content in sorted(plan.lesson.items()):
+        what, group = split_content(content)
+        colour = group_colour[group] if group else colour_of(cell)
+        if what in ("group", "pillow"):
+            put(cell, colour)
+        elif what in KINDS:
+            put(cell, KINDS[what].code(colour))
+        else:
+            raise ValueError("level %d: lesson content %s is no kind the generator knows" % (plan.number, content))
+    for cell, content in sorted(plan.lesson.items()):
+        what, group = split_content(content)
+        if what != "group":
+            continue
+        for near in neighbours(cell):
+            if near in plan.lesson or not (0 <= near[0] < level.rows):
+                continue
+            r, col = at(near)
+            if grid[r][col] == group_colour[group]:
+                grid[r][col] = group_colour[group] % c + 1
+
+    # The recipe's objects on free cells: never on a lesson cell or beside a lesson group.
+    taken = set(plan.lesson)
+    for cell in plan.lesson:
+        taken.update(neighbours(cell))
+    placed = {}
+    for name in plan.kinds:
+        kind = KINDS[name]
+        need = plan.counts[name] - sum(1 for v in plan.lesson.values() if split_content(v)[0] == name)
+        low, high = 0, level.rows - 1
+        if kind.rows == "high":
+            low = level.rows // 2
+        elif kind.rows == "low":
+            high = max(1, level.rows // 2)
+        order = 1
+        for attempt in range(2000):
+            if need <= 0:
+                break
+            cell = (low + rng.below(high - low + 1), rng.below(30))
+            if cell in taken:
+                continue
+            taken.add(cell)
+            digit_colour = colour_of(cell)
+            code = kind.code(digit_colour)
+            if name == "secuencer":
+                code = kind.condition * 10 + min(order, 7)
+                order += 1
+            put(cell, code)
+            placed[name] = placed.get(name, 0) + 1
+            need -= 1
+        else:
+            raise ValueError("level %d: no room for %s" % (plan.number, name))
+    for name, content in plan.lesson.items():
+        what, _ = split_content(content)
+        if what in KINDS:
+            placed[what] = placed.get(what, 0) + 1
+    return grid, placed
+
+
+def measured_moves(path=MOVES_FILE):
+    """level -> move limit from the measured file; empty when there is none."""
+    table = {}
+    if not os.path.exists(path):
+        return table
+    with open(path) as f:
+        for n, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split(",")
+            if len(fields) != 2 or not all(v.strip().isdigit() for v in fields) or int(fields[1]) < 1:
+                raise ValueError("%s:%d: expected level,moves with moves above 0" % (path, n))
+            table[int(fields[0])] = int(fields[1])
+    return table
+
+
+def main_levels():
+    """Levels 1 to 250, each with its plan (recipe, lesson, objects) attached; a level with
+    a measured move limit gets it instead of the recipe's ramp."""
+    lessons = read_lessons()
+    levels = [LevelPlan(n, lessons).build() for n in range(1, len(WORLDS) * WORLD_SIZE + 1)]
+    for n, moves in measured_moves().items():
+        if 1 <= n <= len(levels):
+            levels[n - 1].moves = moves
+    return levels
+
+
+def pick_goals(level, plan, placed):
+    """Goals from what the level brings: each kind's share of its objects, the lesson's
+    power-up, the invaders to beat, and colour goals in the slots left."""
+    rng = Rng(plan.number * 613 + 5)
+    level.goals = {}
+    goals = {}
+    for name in plan.kinds:
+        kind = KINDS[name]
+        share = COUNTS[name][2]
+        if kind.goal is None or share <= 0 or placed.get(name, 0) == 0:
+            continue
+        goals[kind.goal] = goals.get(kind.goal, 0) + max(1, int(placed[name] * kind.per_hit * share + 0.5))
+    lesson_pup = {3: "pup1", 5: "pup2", 7: "pup3"}.get(plan.number)
+    if lesson_pup:
+        goals[lesson_pup] = 1
+    elif plan.number > 8 and not plan.is_lesson and rng.below(100) < 12:
+        goals[("pup1", "pup2", "pup3")[rng.below(3)]] = 1
+    chars = 1 if plan.invaders and plan.invaders.get("chars") else 0
+    free = 4 - len(goals) - chars
+    wanted = 0 if free <= 0 else (1 if free == 1 or goals else 1 + rng.below(2))
+    colours = list(range(1, level.colours + 1))
+    each = (10 + level.ramp_moves) // max(1, wanted) if wanted else 0
+    for _ in range(wanted):
+        colour = colours.pop(rng.below(len(colours)))
+        level.goals[colour] = max(10, each - rng.below(8))
+    level.goal_keys = goals
+
+
+def finish(level, seed, layout_rows):
+    """Lays the tower out and sets the goals and invaders that follow from it."""
+    plan = level.plan
+    level.cells, placed = lay_out(level, plan, seed, layout_rows)
+    level.invaders = plan.invaders
+    pick_goals(level, plan, placed)
+    return level
