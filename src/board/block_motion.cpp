@@ -113,11 +113,18 @@ engine::Routine Block::getDownCoroutine(int life) {
     releasePool8(0);
     if (life != life_) co_return;
     isBussyFalling = false;
+    // A pillow whose detach came due while it fell started to fall out of the tower; it
+    // does so from the cell it landed in, or it would sit there open for good.
+    const bool fallingOut = motion_ == Motion::FallingOut;
     motion_ = Motion::None;
     forceBlockPosition();
     releaseNPC();
     if (TowerControll* t = tower(); t != nullptr && validPosition() && t->blockAt(ren, col) != this) {
         SimulateDestroy(gameObject());
+        co_return;
+    }
+    if (fallingOut) {
+        onDetach();
         co_return;
     }
     downCompressScale();

@@ -55,7 +55,7 @@ TEST_F(LevelFileProgram, AFileTheGameCannotPlayGoesBackWithNoLifeLostAndNothingS
         {8, "16777217", "\"moves\" 16777217 is outside"},
         {8, "2147483600", "\"moves\" 2147483600 is outside"},
         {5, "2147483647", "\"numChars\" 2147483647 is outside 0 to 1000"},
-        {1, "181", "\"minimunNumBlockSelection\" 181 is outside 0 to 180"},  // 6 rows of 30
+        {1, "211", "\"minimunNumBlockSelection\" 211 is outside 0 to 210"},  // 7 rows of 30
         {3, "2", "\"ornamentFrecuency\" 2 is outside 30"},
         {10, "-3", "field 10 holds -3"},
         {0, std::string((1 << 20) + 10, '7'), "larger than the 1048576 bytes a level file can have"},

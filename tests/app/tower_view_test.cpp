@@ -219,7 +219,7 @@ TEST_P(LevelFraming, EveryPlayableRowOfTheFrontColumnIsInView) {
     const int front = view_.frontColumn();
     ASSERT_GE(front, 0);
     const int rows = tower().ren - 1;
-    EXPECT_EQ(rows, GetParam().level == 1 ? 6 : 10);
+    EXPECT_EQ(rows, GetParam().level == 1 ? 7 : 10);  // the first level's tower and a tallest one
     for (int r = 0; r < rows; ++r) {
         engine::Vec2 p;
         std::string error;
@@ -241,8 +241,8 @@ TEST_P(LevelFraming, EveryPlayableRowOfTheFrontColumnIsInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelFraming,
-                         ::testing::Values(Framing{1, 1280, 720}, Framing{1, 720, 1280}, Framing{21, 1280, 720},
-                                           Framing{21, 720, 1280}));
+                         ::testing::Values(Framing{1, 1280, 720}, Framing{1, 720, 1280}, Framing{25, 1280, 720},
+                                           Framing{25, 720, 1280}));
 
 TEST_F(TowerViewTest, AnOpenOrDetachedPillowHoldsTheTowerUpAndTheReasonNamesItsCell) {
     settle();
@@ -252,7 +252,8 @@ TEST_F(TowerViewTest, AnOpenOrDetachedPillowHoldsTheTowerUpAndTheReasonNamesItsC
     b->open = true;
     EXPECT_FALSE(view_.settled());
     EXPECT_FALSE(view_.settled(&why));
-    EXPECT_EQ(why, "a pillow is still moving (cell (" + std::to_string(b->ren) + ", " + std::to_string(b->col) + "))");
+    EXPECT_EQ(why, "a pillow is still moving (cell (" + std::to_string(b->ren) + ", " + std::to_string(b->col) +
+                       "), no motion, open)");
     b->open = false;
     EXPECT_TRUE(view_.settled(&why)) << why;
     b->isDetached = true;

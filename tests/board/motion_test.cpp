@@ -114,6 +114,27 @@ TEST_F(MotionTest, PillowStoppedMidFallOutStaysWhereTheRefillPutsIt) {
     EXPECT_FALSE(engine::Tween::isTweening(b->gameObject()));
 }
 
+// A pillow opened while it falls, whose detach comes due before it lands, leaves the tower
+// from the cell it lands in, rather than sitting there open for good.
+TEST_F(MotionTest, APillowOpenedWhileItFallsStillFallsOut) {
+    makeTower(9);
+    Block* b = tower->blockAt(3, 4);
+    removeCell(0, 4);
+    removeCell(1, 4);
+    tower->detachColumn(0, 4, 0);
+    ASSERT_EQ(b->motion(), Block::Motion::Falling);
+    b->OpenClose();  // hit while it falls: its detach comes due before it lands
+    ASSERT_TRUE(b->open);
+    ASSERT_GE(until([&] { return inStock(*tower, b); }, 600), 0) << "open " << b->open << ", detached " << b->isDetached;
+    ASSERT_TRUE(settle());
+    for (int r = 0; r < tower->getRen() - 1; ++r) {
+        const Block* p = tower->blockAt(r, 4);
+        ASSERT_NE(p, nullptr) << r;
+        EXPECT_FALSE(p->open || p->isDetached) << "row " << r;
+        EXPECT_EQ(p->motion(), Block::Motion::None) << "row " << r;
+    }
+}
+
 TEST_F(MotionTest, OpenCloseDelayedSwellsInTurnAndFallsTogether) {
     makeTower(9);
     Block* third = tower->blockAt(5, 1);

@@ -23,6 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The colour of a pillow hidden under an obstacle.
+constexpr int kCoveredColour = 98;
+
 // One shipped level for each pair of colour count and tower height: the build does the
 // same for every file of a pair, and building a scene's whole stock is not cheap.
 std::vector<std::string> oneLevelPerShape() {
@@ -74,7 +77,10 @@ TEST_P(ShippedTowerTest, BuildsFromTheSceneStockAsTheFileSays) {
             ASSERT_NE(pillow, nullptr) << r << "," << c;
             ASSERT_NE(pillow, tower.placeholder()) << r << "," << c;
             const board::CellCode code = board::decodeCellCode(layout.getGridData(r, c), scene.colours);
-            if (code.pillow == board::CellCode::Pillow::Coloured) {
+            if (code.placesCondition && pillow->color == kCoveredColour) {
+                // An obstacle that takes its pillow out of play stands on it.
+                EXPECT_NE(pillow->winConditionInstance.get(), nullptr) << "row " << r << ", column " << c;
+            } else if (code.pillow == board::CellCode::Pillow::Coloured) {
                 EXPECT_EQ(pillow->color, code.colour) << "row " << r << ", column " << c;
             } else {
                 EXPECT_GE(pillow->color, 0);

@@ -4,7 +4,7 @@ levels come out the same on every run."""
 
 import os
 
-from kinds import INVADERS_LESSON, IRONCLAD_LESSON, KINDS
+from kinds import INVADERS_LESSON, IRONCLAD_LESSON, KINDS, POWER_UP_GOALS
 from lessons import neighbours, read_lessons, split_content
 from level_model import Level, Rng
 
@@ -79,14 +79,21 @@ WORLDS = [
 # on later ones; the goal asks this share of what the level brings.
 COUNTS = {
     "bone": ((4, 6), (6, 12), 1.0), "prisoner": ((1, 2), (2, 4), 1.0), "bubble": ((4, 8), (8, 14), 0.8),
-    "lego": ((3, 5), (4, 8), 0.7), "lego2": ((3, 4), (4, 6), 0.6), "colorLego": ((3, 4), (4, 6), 0.5),
-    "jail": ((4, 6), (6, 10), 0.8), "ice": ((4, 6), (6, 12), 0.7), "moneyBox": ((3, 4), (4, 6), 0.35),
+    "lego": ((3, 5), (4, 7), 0.6), "lego2": ((3, 4), (4, 6), 0.5), "colorLego": ((3, 4), (3, 5), 0.5),
+    "jail": ((4, 6), (6, 10), 0.8), "ice": ((4, 6), (6, 12), 0.7), "moneyBox": ((2, 4), (4, 6), 0.5),
     "randBlock": ((3, 4), (4, 8), 0.8), "ball2": ((3, 4), (4, 8), 0.8), "ball3": ((2, 3), (3, 5), 0.7),
     "randObject": ((2, 3), (3, 6), 0.6), "chameleon": ((2, 3), (3, 6), 0.8), "bbomb": ((1, 1), (1, 2), 1.0),
     "poolColor": ((3, 4), (4, 8), 0.7), "pool8": ((1, 1), (1, 1), 0.0), "iceGenerator": ((1, 1), (1, 2), 0.0),
     "sewingMachine": ((1, 2), (2, 3), 0.6), "voodieJail": ((1, 2), (2, 3), 0.8), "sandClock": ((2, 3), (2, 4), 1.0),
-    "secuencer": ((2, 3), (3, 5), 1.0),
+    "secuencer": ((2, 3), (3, 5), 1.0), "arrow": ((2, 2), (2, 2), 0.0), "bomb": ((2, 2), (2, 2), 0.0),
+    "colour": ((2, 2), (2, 2), 0.0),
 }
+# Levels that keep a shape of their own whatever their world's recipe draws: level 25, the
+# first world's last, is four colour goals on a tall tower with groups of three.
+OVERRIDES = {
+    25: {"min_group": 3, "kinds": [], "invaders": None, "goals": {1: 25, 2: 25, 3: 25, 4: 25}, "moves": 20},
+}
+
 GENTLE_LEVELS = 6  # levels after a lesson that get the smaller counts and draw the new kind first
 
 
@@ -141,18 +148,27 @@ class LevelPlan:
 
     def build(self):
         w = self.world
+        self.override = OVERRIDES.get(self.number, {})
         colours = w.colours(self.i)
-        min_group = 2 if self.is_lesson else w.min_group(self.i)
+        min_group = self.override.get("min_group", 2 if self.is_lesson else w.min_group(self.i))
         rows = max(ramp(w.rows, self.i), lesson_rows_needed(self.lesson))
         rows = min(rows, 10)
-        moves = ramp(w.moves, self.i)
+        moves = self.override.get("moves", ramp(w.moves, self.i))
         layout = w.layouts[self.rng.below(len(w.layouts))]
         level = Level(colours, min_group, rows, moves, "", layout, hard=self.i in w.hard)
         level.plan = self
         level.ramp_moves = moves  # goals follow the recipe's ramp, whatever the measured limit
-        self.kinds = self.pick_kinds()
+        self.kinds = self.override["kinds"] if "kinds" in self.override else self.pick_kinds()
         self.counts = {k: self.count_of(k) for k in self.kinds}
-        self.invaders = self.pick_invaders()
+        self.invaders = self.override["invaders"] if "invaders" in self.override else self.pick_invaders()
+        # Now and then a level of plain colours asks for a power-up fired, and holds two of
+        # them ready: forming one is the task of the lessons.
+        self.pup_goal = None
+        if self.number > 8 and not self.is_lesson and not self.kinds and not self.invaders and not self.override and \
+                self.rng.below(100) < 50:
+            self.pup_goal = ("arrow", "bomb", "colour")[self.rng.below(3)]
+            self.kinds = [self.pup_goal]
+            self.counts = {self.pup_goal: 2}
         return level
 
     def pick_invaders(self):
@@ -210,16 +226,22 @@ def lay_out(level, plan, seed, layout_rows):
             put(cell, KINDS[what].code(colour))
         else:
             raise ValueError("level %d: lesson content %s is no kind the generator knows" % (plan.number, content))
-    for cell, content in sorted(plan.lesson.items()):
+    # A cell beside a group takes a colour of no group it touches.
+    beside = {}
+    for cell, content in plan.lesson.items():
         what, group = split_content(content)
         if what != "group":
             continue
         for near in neighbours(cell):
-            if near in plan.lesson or not (0 <= near[0] < level.rows):
-                continue
-            r, col = at(near)
-            if grid[r][col] == group_colour[group]:
-                grid[r][col] = group_colour[group] % c + 1
+            if near not in plan.lesson and 0 <= near[0] < level.rows:
+                beside.setdefault(near, set()).add(group_colour[group])
+    for near, touching in sorted(beside.items()):
+        r, col = at(near)
+        if grid[r][col] in touching:
+            free = [k for k in range(1, c + 1) if k not in touching]
+            if not free:
+                raise ValueError("level %d: no colour is left for cell %s beside the lesson's groups" % (plan.number, near))
+            grid[r][col] = free[(r + col) % len(free)]
 
     # The recipe's objects on free cells: never on a lesson cell or beside a lesson group.
     taken = set(plan.lesson)
@@ -252,11 +274,29 @@ def lay_out(level, plan, seed, layout_rows):
             need -= 1
         else:
             raise ValueError("level %d: no room for %s" % (plan.number, name))
+    # Groups never open a money box, power-ups do: an arrow for every two, in a box's row.
+    boxes = sorted(cell for cell, code in cells_of(grid, height) if code // 10 == KINDS["moneyBox"].condition)
+    for index in range(0, len(boxes), 2):
+        row = boxes[index][0]
+        for attempt in range(60):
+            cell = (row, rng.below(30))
+            if cell in taken:
+                continue
+            taken.add(cell)
+            put(cell, KINDS["arrow"].code(colour_of(cell)))
+            break
+        else:
+            raise ValueError("level %d: no room for an arrow in row %d beside its money boxes" % (plan.number, row))
     for name, content in plan.lesson.items():
         what, _ = split_content(content)
         if what in KINDS:
             placed[what] = placed.get(what, 0) + 1
     return grid, placed
+
+
+def cells_of(grid, height):
+    """((row, column), code) of every tower cell below the spare row."""
+    return [((height - 1 - r, col), code) for r, line in enumerate(grid) if r > 0 for col, code in enumerate(line)]
 
 
 def measured_moves(path=MOVES_FILE):
@@ -282,7 +322,7 @@ def main_levels():
     lessons = read_lessons()
     levels = [LevelPlan(n, lessons).build() for n in range(1, len(WORLDS) * WORLD_SIZE + 1)]
     for n, moves in measured_moves().items():
-        if 1 <= n <= len(levels):
+        if 1 <= n <= len(levels) and "moves" not in OVERRIDES.get(n, {}):
             levels[n - 1].moves = moves
     return levels
 
@@ -291,19 +331,24 @@ def pick_goals(level, plan, placed):
     """Goals from what the level brings: each kind's share of its objects, the lesson's
     power-up, the invaders to beat, and colour goals in the slots left."""
     rng = Rng(plan.number * 613 + 5)
-    level.goals = {}
+    level.goals = dict(plan.override.get("goals", {}))
+    level.goal_keys = {}
+    if level.goals:
+        return
     goals = {}
     for name in plan.kinds:
         kind = KINDS[name]
         share = COUNTS[name][2]
-        if kind.goal is None or share <= 0 or placed.get(name, 0) == 0:
+        if kind.goal is None or share <= 0 or placed.get(name, 0) == 0 or name in POWER_UP_GOALS:
             continue
         goals[kind.goal] = goals.get(kind.goal, 0) + max(1, int(placed[name] * kind.per_hit * share + 0.5))
+    # Power-up goals where the power-up is taught, and now and then on a level of plain
+    # colours, where forming one is the level's whole task.
     lesson_pup = {3: "pup1", 5: "pup2", 7: "pup3"}.get(plan.number)
     if lesson_pup:
         goals[lesson_pup] = 1
-    elif plan.number > 8 and not plan.is_lesson and rng.below(100) < 12:
-        goals[("pup1", "pup2", "pup3")[rng.below(3)]] = 1
+    elif plan.pup_goal:
+        goals[POWER_UP_GOALS[plan.pup_goal]] = 1
     chars = 1 if plan.invaders and plan.invaders.get("chars") else 0
     free = 4 - len(goals) - chars
     wanted = 0 if free <= 0 else (1 if free == 1 or goals else 1 + rng.below(2))

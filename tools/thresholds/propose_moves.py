@@ -4,14 +4,15 @@
     python3 tools/thresholds/propose_moves.py [--exe build/release/plumwick] [--seeds 10]
         [--jobs N] [--levels 1-250] [--report-only]
 
-The levels are written with twice their recipe's moves to a scratch assets folder (beside a
+The levels are written with three times their recipe's moves to a scratch assets folder (beside a
 copy of the program's own assets) and played with `--autoplay LEVEL --seed K`. A win with M
-moves left used 2 x ramp - M moves. The proposed limit is the smallest count at which the
+moves left used 3 x ramp - M moves. The proposed limit is the smallest count at which the
 share of runs won within it reaches the level's target win rate: from 95 % in world 1
 falling by 3.5 points a world, 90 % at least on a lesson level, 10 points less on a level
 the map marks as hard, never below 40 %. A level the bot wins too rarely even with the
-generous limit keeps it. The limits go to tools/levelgen/move_limits.csv (merged with the
-levels not played), which the generator reads; rerun propose_thresholds.py after it.
+generous limit keeps it; no limit is below 10. The limits go to
+tools/levelgen/move_limits.csv (merged with the levels not played), which the generator
+reads; rerun propose_thresholds.py after it.
 """
 
 import argparse
@@ -28,7 +29,8 @@ import generate_levels as gen  # noqa: E402
 import main_worlds  # noqa: E402
 from propose_thresholds import level_range, play  # noqa: E402
 
-GENEROUS = 2  # times the recipe's moves the measuring runs get
+GENEROUS = 3  # times the recipe's moves the measuring runs get
+FEWEST_MOVES = 10  # a level never asks to be won in fewer
 
 
 def target_rate(level):
@@ -95,7 +97,7 @@ def main():
         wins = sorted(u for u in used[n] if u is not None)
         needed = int(target_rate(level) * len(used[n]) + 0.999)
         limit = wins[needed - 1] if 0 < needed <= len(wins) else GENEROUS * level.ramp_moves
-        limits[n] = max(5, limit)
+        limits[n] = max(FEWEST_MOVES, limit)
         print("%5d %5d%% %6d %4d/%-3d %6d" % (n, int(100 * target_rate(level)), level.ramp_moves, len(wins),
                                              len(used[n]), limits[n]))
     if not opts.report_only:

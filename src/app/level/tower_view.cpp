@@ -158,6 +158,20 @@ std::vector<TowerView::Cell> TowerView::pickableCells() const {
     return cells;
 }
 
+namespace {
+
+// What keeps a pillow busy, for the reason a stuck run gives.
+std::string busyState(const board::Block& b) {
+    static constexpr const char* kMotions[] = {"no motion", "falling out", "falling", "rising", "destroying", "swapping"};
+    const auto motion = static_cast<std::size_t>(b.motion());
+    std::string state = motion < std::size(kMotions) ? kMotions[motion] : "an unknown motion";
+    if (b.open && b.isDetachable) state += ", open";
+    if (b.isDetached) state += ", detached";
+    return state;
+}
+
+}  // namespace
+
 bool TowerView::settled(std::string* r_why) const {
     const auto no = [r_why](const std::string& why) {
         if (r_why != nullptr) *r_why = why;
@@ -188,7 +202,7 @@ bool TowerView::settled(std::string* r_why) const {
         for (const engine::Transform* child : t->transform().children()) {
             const board::Block* b = child->gameObject().getComponent<board::Block>();
             if (b != nullptr && board::BusyPillows::busy(*b) && holdsUp(*b)) {
-                return no("a pillow is still moving (" + cellName(b->ren, b->col) + ")");
+                return no("a pillow is still moving (" + cellName(b->ren, b->col) + ", " + busyState(*b) + ")");
             }
         }
         return no("a pillow is still moving");
