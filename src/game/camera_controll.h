@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "game/goal_panel_record.h"
 #include "hud/game_huds.h"
 #include "hud/navigator.h"
 #include "rewards/screen_shoot.h"
@@ -78,6 +79,7 @@ public:
     void mapWinConditions();
     int goalPanelRefreshes = 0;
     bool goalsLeftOutLogged = false;
+    GoalPanelRecord goalPanelRecord;  // what the last refresh told the panels
     // The HUD's moves counter: the moves left, yellow above the level's limit, white above
     // 5 (or once the win show runs), red at 5 and below.
     void mapLooseConditions();

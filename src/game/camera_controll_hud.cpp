@@ -9,6 +9,7 @@
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/goal_keys.h"
+#include "game/goal_panel_record.h"
 #include "game/running_level.h"
 #include "game/saturating.h"
 #include "hud/hint.h"
@@ -27,10 +28,11 @@ void twoDigits(std::string& r_out, long long value) {
 }
 
 // Gives slot `s` of a panel a goal; false when the panel has no such slot.
-bool giveSlot(hud::HintsManager* panel, int s, int id, int count) {
+bool giveSlot(hud::HintsManager* panel, int s, int id, int count, GoalPanelRecord& r_record, int which) {
     if (panel == nullptr) return true;
     if (s >= static_cast<int>(panel->m_hintsArray.size())) return false;
     if (hud::Hint* hint = panel->m_hintsArray[static_cast<std::size_t>(s)].get()) hint->setNewVal(id, count);
+    r_record.told(which, panel, static_cast<std::size_t>(s), count);
     return true;
 }
 
@@ -44,6 +46,9 @@ void CameraControll::mapWinConditions() {
     if (db == nullptr) return;
     hud::HintsManager* intro = huds->initialContionManager.get();
     hud::HintsManager* main = huds->mainContionManager.get();
+    // Runs every frame: when telling the slots again would change nothing, it is left out.
+    if (goalPanelRecord.holds(db->winConditions, intro, main)) return;
+    goalPanelRecord.begin(db->winConditions);
     constexpr int PanelGoals = 4;
     int s = 0;
     int leftOut = 0;
@@ -51,14 +56,14 @@ void CameraControll::mapWinConditions() {
         if (goal.iconId == 0) continue;  // "voodieBallons" counts against its limit
         const auto it = db->winConditions.find(goal.key);
         if (it == db->winConditions.end() || it->second < 0) continue;
-        const bool inIntro = giveSlot(intro, s, goal.iconId, it->second);
-        const bool inMain = giveSlot(main, s, goal.iconId, it->second);
+        const bool inIntro = giveSlot(intro, s, goal.iconId, it->second, goalPanelRecord, 0);
+        const bool inMain = giveSlot(main, s, goal.iconId, it->second, goalPanelRecord, 1);
         if (!inIntro || !inMain) ++leftOut;
         ++s;
     }
     for (; s < PanelGoals; ++s) {
-        giveSlot(intro, s, 0, 0);
-        giveSlot(main, s, 0, 0);
+        giveSlot(intro, s, 0, 0, goalPanelRecord, 0);
+        giveSlot(main, s, 0, 0, goalPanelRecord, 1);
     }
     if (leftOut > 0 && !goalsLeftOutLogged) {
         goalsLeftOutLogged = true;

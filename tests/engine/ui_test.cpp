@@ -221,6 +221,58 @@ TEST_F(UiTest, DrawOrderLeavesSelfSortingCanvasesToTheirOwnTurnAndMasksClip) {
     EXPECT_FALSE(engine::UiSystem::clipRectOf(*panel.getComponent<engine::Image>()).has_value());
 }
 
+// Ray casts keep the interface's drawing order between them; each change in between that
+// reorders, shows, hides, adds or removes a graphic is seen by the very next ray.
+TEST_F(UiTest, ARayCastRightAfterAChangeOfTheInterfaceSeesIt) {
+    const Vec2 spot{400, 300};
+    GameObject& a = widget("A", *canvasObject_, spot, {100, 100});
+    GameObject& b = widget("B", *canvasObject_, spot, {100, 100});
+    GameObject& holder = GameObject::create("Holder", canvasObject_);  // no rectangle of its own
+    GameObject* c = nullptr;
+    GameObject& nested = GameObject::create("Nested", canvasObject_);
+    RectTransform& nestedRect = engine::rectTransformOf(nested);
+    nestedRect.setAnchors({0, 0}, {1, 1});
+    nestedRect.setSizeDelta({0, 0});
+    auto& nestedCanvas = nested.addComponent<engine::Canvas>();
+    nestedCanvas.setSortingOrder(-5);
+    GameObject& d = widget("D", nested, spot, {10, 10});
+    d.getComponent<engine::Image>()->setRaycastTarget(false);
+    step(1);
+    auto& ui = engine::UiSystem::current();
+    auto hitName = [&] {
+        engine::Graphic* g = ui.raycast(spot);
+        return g != nullptr ? g->gameObject().name() : std::string("none");
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        const char* hit;
+    };
+    const Change changes[] = {
+        {"as built", [] {}, "B"},
+        {"B first among its siblings", [&] { b.transform().setSiblingIndex(0); }, "A"},
+        {"A hidden", [&] { a.setActive(false); }, "B"},
+        {"A shown again", [&] { a.setActive(true); }, "A"},
+        {"B moved under a plain holder", [&] { b.transform().setParent(&holder.transform(), false); }, "B"},
+        {"the holder hidden", [&] { holder.setActive(false); }, "A"},
+        {"the holder shown", [&] { holder.setActive(true); }, "B"},
+        {"C made on top", [&] { c = &widget("C", *canvasObject_, spot, {100, 100}); }, "C"},
+        {"C destroyed", [&] { GameObject::destroy(c); }, "B"},
+        {"D takes rays in the nested canvas on top", [&] { d.getComponent<engine::Image>()->setRaycastTarget(true); }, "D"},
+        {"the nested canvas sorts on its own, below", [&] { nestedCanvas.setOverrideSorting(true); }, "B"},
+        {"B's image switched off", [&] { b.getComponent<engine::Image>()->setEnabled(false); }, "A"},
+        {"B's image on, A's image removed", [&] {
+             b.getComponent<engine::Image>()->setEnabled(true);
+             GameObject::destroy(a.getComponent<engine::Image>());
+         }, "B"},
+        {"B hidden: A has no image left, D is below", [&] { b.setActive(false); }, "D"},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(hitName(), change.hit) << change.what;
+    }
+}
+
 TEST_F(UiTest, SortingLayersComeBeforeSortingOrders) {
     engine::Canvas::setSortingLayers({"Default", "UILevel_00"});
     int low = 0, high = 0;

@@ -202,6 +202,25 @@ TEST_F(GoalPanels, RisesAreNotShownAndOnlyACountBelowTheShownOneIs) {
     EXPECT_EQ(punches(h), 1);
 }
 
+// The mapping runs every frame but tells the slots only what they do not show yet: a drop
+// a hidden panel cannot take waits for it, and a slot showing the wrong count is set right.
+TEST_F(GoalPanels, ADropWaitsForItsHiddenPanelAndAWrongCountIsSetRightNextFrame) {
+    startWithGoals({{"c1", 12}, {"c2", 20}});
+    hud::Hint& h = slot(hudPanel(), 0);
+    hudPanel().gameObject().setActive(false);
+    db().setWinCondition("color1", 10);
+    runFor(0.5);
+    EXPECT_EQ(amountText(h), "12");
+    EXPECT_EQ(amountText(slot(introPanel(), 0)), "10");
+    hudPanel().gameObject().setActive(true);
+    runFor(0.5);
+    EXPECT_EQ(amountText(h), "10");
+    h.setAmount(15);
+    runFor(0.5);
+    EXPECT_EQ(amountText(h), "10");
+    EXPECT_EQ(amountText(slot(hudPanel(), 1)), "20");
+}
+
 TEST_F(GoalPanels, AGoalMetByAFingerKeepsItsSlotWithTheTick) {
     startWithGoals({{"c1", 3}, {"c2", 20}});
     hud::Hint& h = slot(hudPanel(), 0);

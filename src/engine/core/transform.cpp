@@ -153,6 +153,7 @@ void Transform::setSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
+    touch();  // walks of the hierarchy in order (the interface's ray casts) see the move
 }
 
 Transform* Transform::find(const std::string& childName) const {

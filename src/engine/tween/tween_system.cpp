@@ -20,11 +20,6 @@ constexpr int MaxLoopsPerStep = 1000;
 
 std::uint32_t g_nextEpoch = 1;
 
-// How many tweens ahead the step asks for its cores, and half as far ahead for the
-// transforms they write: the step is bound by memory, not by its arithmetic.
-constexpr std::size_t CoreLookahead = 8;
-constexpr std::size_t SubjectLookahead = CoreLookahead / 2;
-
 }  // namespace
 
 TweenSystem::TweenSystem() : epoch_(g_nextEpoch++) {}
@@ -118,23 +113,6 @@ inline void TweenSystem::pose(TweenCore& core, Object* target) {
     notePose(core);
 }
 
-// Asks for the first three cache lines of a core (timing, drive values, Euler cache).
-inline void TweenSystem::prefetchCore(std::uint32_t slot) const {
-    const char* core = reinterpret_cast<const char*>(&coreAt(slot));
-    __builtin_prefetch(core);
-    __builtin_prefetch(core + 64);
-    __builtin_prefetch(core + 128);
-}
-
-// Asks for the transform a transform drive writes (its core was asked for earlier).
-inline void TweenSystem::prefetchSubject(std::uint32_t slot) const {
-    const TweenCore& core = coreAt(slot);
-    if (!core.linked || core.drive < TweenDrive::Position) return;
-    if (Object* target = Object::lookup(core.relinked ? core.subject.id() : core.link.id())) {
-        __builtin_prefetch(&static_cast<GameObject*>(target)->transform());
-    }
-}
-
 void TweenSystem::step(double scaledDelta, double unscaledDelta) {
     if (!std::isfinite(scaledDelta) || scaledDelta < 0.0) scaledDelta = 0.0;
     if (!std::isfinite(unscaledDelta) || unscaledDelta < 0.0) unscaledDelta = 0.0;
@@ -143,8 +121,6 @@ void TweenSystem::step(double scaledDelta, double unscaledDelta) {
     // Tweens made by callbacks during this loop wait in pending_ for the next step.
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + CoreLookahead < count) prefetchCore(running_[i + CoreLookahead]);
-        if (i + SubjectLookahead < count) prefetchSubject(running_[i + SubjectLookahead]);
         TweenCore& core = coreAt(running_[i]);
         if (core.dead || core.paused) continue;
         Object* target = nullptr;

@@ -64,8 +64,6 @@ private:
         return chunks_[slot >> ChunkBits][slot & ((1u << ChunkBits) - 1)];
     }
 
-    void prefetchCore(std::uint32_t slot) const;
-    void prefetchSubject(std::uint32_t slot) const;
     bool stepWithinLoop(TweenCore& core, Object* target, double delta);
     void pose(TweenCore& core, Object* target);
     void advance(TweenCore& core, Object* target, double delta);

@@ -7,6 +7,7 @@
 #include "engine/core/system_access.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ray_order.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -114,6 +115,12 @@ void Canvas::fitToScreen() {
 void Canvas::awake() {
     rectTransformOf(gameObject());
     fitToScreen();
+}
+
+void Canvas::setOverrideSorting(bool value) {
+    if (value == overrideSorting_) return;
+    overrideSorting_ = value;
+    RayOrder::noteChange();  // whether its graphics are drawn in its parent canvas's turn
 }
 
 void Canvas::onEnable() {

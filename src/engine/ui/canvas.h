@@ -27,7 +27,7 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
     bool overrideSorting() const { return overrideSorting_; }
-    void setOverrideSorting(bool value) { overrideSorting_ = value; }
+    void setOverrideSorting(bool value);
     const std::string& sortingLayerName() const { return sortingLayer_; }
     void setSortingLayerName(std::string name) { sortingLayer_ = std::move(name); }
     float scaleFactor() const { return scaleFactor_; }

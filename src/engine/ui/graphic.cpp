@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ray_order.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -26,7 +27,10 @@ Color Graphic::effectiveColor() const {
 
 bool Graphic::isVisible() const { return isActiveAndEnabled() && canvas() != nullptr; }
 
-void Graphic::onEnable() { rectTransformOf(gameObject()); }
-void Graphic::onDisable() {}
+void Graphic::onEnable() {
+    rectTransformOf(gameObject());
+    RayOrder::noteChange();
+}
+void Graphic::onDisable() { RayOrder::noteChange(); }
 
 }  // namespace engine

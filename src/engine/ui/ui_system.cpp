@@ -58,6 +58,7 @@ UiSystem& UiSystem::current() { return systemInstance<UiSystem>(); }
 void UiSystem::add(Canvas& canvas) {
     const Handle<Canvas> h(&canvas);
     if (std::find(canvases_.begin(), canvases_.end(), h) == canvases_.end()) canvases_.push_back(h);
+    RayOrder::noteChange();
 }
 
 void UiSystem::remove(Canvas& canvas) {
@@ -65,6 +66,7 @@ void UiSystem::remove(Canvas& canvas) {
     canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                    [&h](const Handle<Canvas>& x) { return x == h || !x; }),
                     canvases_.end());
+    RayOrder::noteChange();
 }
 
 std::vector<Canvas*> UiSystem::canvasesInDrawOrder() const {
@@ -133,12 +135,13 @@ std::vector<Graphic*> UiSystem::raycastAll(const Vec2& pixels) const {
     std::vector<Graphic*> hits;
     const std::vector<Canvas*> canvases = canvasesInDrawOrder();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        if ((*c)->renderMode() == CanvasRenderMode::WorldSpace) continue;
-        std::vector<Graphic*> drawn;
-        collect(**c, drawn);
+        const Canvas& canvas = **c;
+        if (canvas.renderMode() == CanvasRenderMode::WorldSpace) continue;
+        const auto& drawn =
+            rayOrder_.graphicsOf(canvas.objectId(), [&](std::vector<Graphic*>& r_list) { collect(canvas, r_list); });
         for (auto g = drawn.rbegin(); g != drawn.rend(); ++g) {
-            Graphic* graphic = *g;
-            if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget()) continue;
+            Graphic* graphic = g->get();
+            if (graphic == nullptr || !graphic->isActiveAndEnabled() || !graphic->raycastTarget()) continue;
             // The point first: most graphics are elsewhere, and the group walk goes up to the root.
             if (!graphic->rectTransform().containsWorldPoint(pixels)) continue;
             if (!CanvasGroup::effectOn(graphic->gameObject()).blocksRaycasts) continue;

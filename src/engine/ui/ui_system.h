@@ -8,6 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/input/touch_input.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/ray_order.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -91,6 +92,7 @@ private:
     static PointerTarget* findTarget(Graphic& hit, bool forDrag);
 
     std::vector<Handle<Canvas>> canvases_;
+    mutable RayOrder rayOrder_;
     std::vector<Canvas*> layoutCanvases_;  // reused by each layout pass
     LayoutKey laidOut_;
     std::uint64_t layoutPasses_ = 0;
