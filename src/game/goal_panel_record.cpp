@@ -15,13 +15,8 @@ engine::ObjectId idOf(const hud::HintsManager* manager) {
 
 void GoalPanelRecord::begin(const CounterTable& goals) {
     valid_ = true;
-    goals_.resize(goals.size());
-    std::size_t i = 0;
-    for (const auto& [key, value] : goals) {
-        goals_[i].first.assign(key);
-        goals_[i].second = value;
-        ++i;
-    }
+    goals_.clear();
+    for (const auto& entry : goals) goals_.push_back(goalOf(entry));
     for (Panel& panel : panels_) {
         panel.id = {};
         panel.counts.clear();
@@ -57,9 +52,8 @@ bool GoalPanelRecord::holds(const CounterTable& goals, const hud::HintsManager* 
                             const hud::HintsManager* main) const {
     if (!valid_ || goals.size() != goals_.size()) return false;
     std::size_t i = 0;
-    for (const auto& [key, value] : goals) {
-        if (goals_[i].second != value || goals_[i].first != key) return false;
-        ++i;
+    for (const auto& entry : goals) {
+        if (!(goals_[i++] == goalOf(entry))) return false;
     }
     return holds(panels_[0], intro) && holds(panels_[1], main);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <utility>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -38,8 +37,19 @@ private:
     };
     bool holds(const Panel& panel, const hud::HintsManager* manager) const;
 
+    // A counter as read: its entry in the table (entries stay put until erased), its key's
+    // length and its value. Comparing these is enough to see a counter set, added or erased
+    // without comparing every key's text each frame.
+    struct Goal {
+        const void* entry = nullptr;
+        std::size_t keySize = 0;
+        int value = 0;
+        friend bool operator==(const Goal&, const Goal&) = default;
+    };
+    static Goal goalOf(const CounterTable::value_type& entry) { return {&entry, entry.first.size(), entry.second}; }
+
     bool valid_ = false;
-    std::vector<std::pair<std::string, int>> goals_;  // in the table's order
+    std::vector<Goal> goals_;  // in the table's order
     Panel panels_[2];
 };
 
