@@ -2,7 +2,7 @@
 
 DEB_PACKAGES := cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev \
                 libbenchmark-dev libglm-dev nlohmann-json3-dev python3 locales-all \
-                libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libpng-dev \
+                libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libpng-dev libcurl4-openssl-dev \
                 fonts-dejavu-core xvfb xauth libgl1-mesa-dri
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)

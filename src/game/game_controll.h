@@ -284,6 +284,10 @@ public:
     // reported ("ViewAd") with analytics consent.
     void afView(const std::string& adLocation, bool increaseCounter);
     std::vector<std::string> viewsReported;  // the locations reported
+    // The comment invitation opened from `sceneFrom` ("Comment": level, highest level and
+    // the scene, kept as the report's name), with analytics consent.
+    void GA_Comment(const std::string& sceneFrom);
+    std::vector<UseReport> commentsReported;
     std::vector<UseReport> powerUpsUsedReported;
     std::vector<UseReport> boostersUsedReported;
     std::vector<UseReport> extraBoostersReported;

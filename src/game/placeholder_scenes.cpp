@@ -33,7 +33,7 @@
 #include "engine/ui/canvas.h"
 #include "hud/hud_widgets.h"
 #include "shell/level_clip_set.h"
-#include "shell/loading_game_controll.h"
+#include "shell/loading_screen_scenes.h"
 #include "shell/sound_control.h"
 #include "tutorial/game_tutorial.h"
 
@@ -172,15 +172,7 @@ void registerPlaceholderScenes(const std::function<void()>& towerBuilder) {
     };
     registerIfMissing("Conquer1", levelScene);
     registerIfMissing("ConquerSpecialEvent", levelScene);
-    auto loadingScene = [](bool loadsMap) {
-        return [loadsMap](engine::Scene&) {
-            auto& loader = GameObject::create("LoadingGameControll").addComponent<shell::LoadingGameControll>();
-            loader.loadsMap = loadsMap;
-            buildControllerObject();
-        };
-    };
-    registerIfMissing("LoadingGame", loadingScene(false));
-    registerIfMissing("IntroGame", loadingScene(true));
+    shell::registerLoadingScenes();
     auto mapScene = [](engine::Scene&) {
         GameObject::create("ExitScript").addComponent<shell::ExitScript>();
         buildLivesReadout();

@@ -25,10 +25,10 @@ void buildLivesReadout();
 // "MusicToggle".
 void buildMapSound();
 
-// Registers a builder for each scene the controller loads ("LoadingGame", "IntroGame",
-// "Conquer1", "ConquerSpecialEvent", "Map", "MapSpecialEvent", "Map_SpecialLevels")
-// that no subsystem has registered yet. The level scenes use `towerBuilder` for their
-// tower.
+// Registers a builder for each scene the controller loads ("LoadingGame" and "IntroGame",
+// the loading screens, and the placeholders "Conquer1", "ConquerSpecialEvent", "Map",
+// "MapSpecialEvent", "Map_SpecialLevels") that no subsystem has registered yet. The level
+// scenes use `towerBuilder` for their tower.
 void registerPlaceholderScenes(const std::function<void()>& towerBuilder = {});
 
 }  // namespace game

@@ -17,10 +17,13 @@ namespace services {
 // banner is a plain strip along the top of the screen (buildBannerStrip) shown while a
 // banner is loaded. Its rewarded video is ready unless told otherwise: a show covers the
 // screen with a labelled placeholder for 3 s of unscaled time and then reports the reward,
-// unless its close control is tapped first; a failure is reported at once.
+// unless its close control is tapped first; a failure is reported at once. Its
+// interstitial is ready 0.5 s of unscaled time after it was asked for; a show covers the
+// screen for 3 s and reports it closed, or closed early by its close control.
 class AdMediation final {
 public:
-    // What the next rewarded video does (the scripts' ad-next).
+    // What the next ad of either kind does (the scripts' ad-next). An interstitial takes
+    // "rewarded" as "closed"; "unready" fails its next readiness check only.
     enum class NextVideo { Rewarded, Closed, Failed, Unready };
     // The reward a watched video reports, and the error of one that failed to show.
     struct Placement {
@@ -37,6 +40,13 @@ public:
         std::function<void(const ShowError&)> showFailed;
         std::function<void()> closed;
     };
+
+    // A subscriber to the results of interstitials; each part may be empty.
+    struct InterstitialListener {
+        std::function<void()> closed;
+        std::function<void(const ShowError&)> showFailed;
+    };
+    static constexpr double kInterstitialLoadSeconds = 0.5;
 
     struct State {
         bool started = false;
@@ -57,6 +67,12 @@ public:
         std::vector<std::pair<int, VideoListener>> videoListeners;
         int nextListenerId = 1;
         std::map<std::string, std::string> metaData;
+        // Unscaled time of the interstitial asked for and not shown yet; negative for none.
+        double interstitialAskedAt = -1.0;
+        int interstitialLoads = 0;
+        int interstitialsShown = 0;
+        engine::Handle<engine::GameObject> playingInterstitial;
+        std::vector<std::pair<int, InterstitialListener>> interstitialListeners;
     };
 
     static void setMetaData(const std::string& key, const std::string& value) { state().metaData[key] = value; }
@@ -89,6 +105,17 @@ public:
     static void reportRewarded(const Placement& placement);
     static void reportShowFailed(const ShowError& error);
     static void reportClosed();
+
+    // Interstitials: a load, ready kInterstitialLoadSeconds later; a show of the loaded one.
+    static void loadInterstitial();
+    static bool isInterstitialReady();
+    static void showInterstitial();
+    static bool interstitialPlaying();
+    static int addInterstitialListener(InterstitialListener listener);
+    static void removeInterstitialListener(int id);
+    // The interstitial's end, as its panel reports it.
+    static void reportInterstitialClosed();
+    static void reportInterstitialShowFailed(const ShowError& error);
 
     // What the running engine's network was told; a new engine starts with a fresh one.
     static State& state() { return engine::engineState<State>(); }

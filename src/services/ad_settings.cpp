@@ -75,12 +75,18 @@ AdConfig AdSettings::read() {
         const std::string value = trimmed(text.substr(equals + 1));
         if (key == "appKey") {
             config.appKey = value;
-        } else if (key == "privacyUrl" || key == "termsUrl") {
+        } else if (key == "privacyUrl" || key == "termsUrl" || key == "storeUrl" || key == "probeUrl") {
             if (!value.empty() && !isWebAddress(value)) {
-                engine::Log::warning(where + key + " is not an http:// or https:// address; refused, its button is hidden");
+                engine::Log::warning(where + key + " is not an http:// or https:// address; refused" +
+                                     (key == "probeUrl"   ? ", the check stays simulated"
+                                      : key == "storeUrl" ? ", the store page opens nothing"
+                                                          : ", its button is hidden"));
                 continue;
             }
-            (key == "privacyUrl" ? config.privacyUrl : config.termsUrl) = value;
+            (key == "privacyUrl" ? config.privacyUrl
+             : key == "termsUrl" ? config.termsUrl
+             : key == "storeUrl" ? config.storeUrl
+                                 : config.probeUrl) = value;
         } else if (key == "network") {
             if (value != "online" && value != "offline") {
                 engine::Log::warning(where + "network is \"" + value + "\", neither online nor offline; ignored");

@@ -64,4 +64,9 @@ void GameControll::afView(const std::string& adLocation, bool increaseCounter) {
     viewsReported.push_back(adLocation);
 }
 
+void GameControll::GA_Comment(const std::string& sceneFrom) {
+    if (!allowAnalyticsCollection()) return;
+    commentsReported.push_back({sceneFrom, level, maxLevel, 0});
+}
+
 }  // namespace game

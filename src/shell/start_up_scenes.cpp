@@ -21,15 +21,6 @@ const engine::Color kPartnerBackground{0.09f, 0.2f, 0.27f, 1.0f};
 const engine::Color kStudioBackground{0.98f, 0.95f, 0.89f, 1.0f};
 constexpr float kLogoStartScale = 0.6f;
 
-engine::Canvas& screenCanvas(GameObject& object, int sortingOrder) {
-    auto& canvas = object.addComponent<engine::Canvas>();
-    canvas.setRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
-    canvas.setReferenceResolution({1280.0f, 720.0f}, 0.5f);
-    canvas.setSortingOrder(sortingOrder);
-    canvas.fitToScreen();
-    return canvas;
-}
-
 // A logo that grows in and fades in from its start values.
 engine::Image& logo(const char* name, GameObject& parent, const char* sprite) {
     engine::Image& image = widgets::image(name, parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 280}},
@@ -40,6 +31,15 @@ engine::Image& logo(const char* name, GameObject& parent, const char* sprite) {
 }
 
 }  // namespace
+
+engine::Canvas& screenCanvas(GameObject& object, int sortingOrder, const engine::Vec2& reference) {
+    auto& canvas = object.addComponent<engine::Canvas>();
+    canvas.setRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
+    canvas.setReferenceResolution(reference, 0.5f);
+    canvas.setSortingOrder(sortingOrder);
+    canvas.fitToScreen();
+    return canvas;
+}
 
 void buildLaunchScene() {
     GameObject& object = GameObject::create("Launch");

@@ -10,6 +10,7 @@
 #include "save/sql_query.h"
 #include "effects/vfx_controll.h"
 #include "shell/exit_script.h"
+#include "services/ad_mediation.h"
 #include "shell/loading_game_controll.h"
 #include "shell/sound_control.h"
 #include "tutorial/game_tutorial.h"
@@ -24,6 +25,13 @@ protected:
     std::string activeScene() {
         engine::Scene* scene = engine().scenes().activeScene();
         return scene != nullptr ? scene->name() : "";
+    }
+    // A banner up on the screen, as its wait step puts it up from the third unlocked level on.
+    static void showBanner(game::GameControll& kept, shell::LoadingGameControll& loader) {
+        kept.firstIntroLoad = false;
+        kept.maxLevel = 3;
+        loader.ShowBanner();
+        ASSERT_TRUE(loader.bannerOnScene);
     }
     int controllerObjects() {
         int n = 0;
@@ -221,13 +229,15 @@ TEST_F(SceneLoading, BannerGoesOnceBothReadyAndAllowed) {
     engine::GameObject& screen = engine::GameObject::create("Loader");
     auto& loader = screen.addComponent<shell::LoadingGameControll>();
     loader.setEnabled(false);
+    showBanner(kept, loader);
     // A map asked right after a level load, with the scene still marked ready, and let in
     // at once: the banner goes before the map is ready.
     kept.sceneReady = true;
     kept.loadMap();
     kept.activeAsyncLoadedScene(&loader);
-    EXPECT_FALSE(loader.bannerUp);
-    EXPECT_EQ(loader.hideBannerCalls, 1);
+    EXPECT_FALSE(loader.bannerOnScene);
+    EXPECT_FALSE(services::AdMediation::state().bannerLoaded);
+    EXPECT_EQ(log_.count("Entro al hidebanner del loading game"), 1);
 }
 
 TEST_F(SceneLoading, ActivationBeforeTheHoldPointRemovesTheBannerAtIt) {
@@ -237,11 +247,14 @@ TEST_F(SceneLoading, ActivationBeforeTheHoldPointRemovesTheBannerAtIt) {
     engine::GameObject::dontDestroyOnLoad(screen);  // outlives the level coming in
     auto& loader = screen.addComponent<shell::LoadingGameControll>();
     loader.setEnabled(false);
+    showBanner(kept, loader);
     kept.loadLevelAsync(2, 1);
     kept.activeAsyncLoadedScene(&loader);
-    EXPECT_TRUE(loader.bannerUp);
+    EXPECT_TRUE(loader.bannerOnScene);
+    EXPECT_TRUE(services::AdMediation::state().bannerLoaded);
     step(3);
-    EXPECT_FALSE(loader.bannerUp);
+    EXPECT_FALSE(loader.bannerOnScene);
+    EXPECT_FALSE(services::AdMediation::state().bannerLoaded);
 }
 
 TEST_F(SceneLoading, ActivationWithoutALoadLogsAndDoesNothing) {

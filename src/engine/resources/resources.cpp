@@ -1,6 +1,8 @@
 #include "engine/resources/resources.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -54,5 +56,25 @@ std::optional<std::string> Resources::loadText(const std::string& path, std::siz
 }
 
 bool Resources::exists(const std::string& path) { return locate(path).has_value(); }
+
+std::optional<std::string> Resources::picture(const std::string& path) {
+    const std::filesystem::path relative(path);
+    if (!Paths::isSafeRelative(relative)) {
+        Log::warning("picture path \"" + path + "\" refused: it leaves the assets folder");
+        return std::nullopt;
+    }
+    std::filesystem::path file = Paths::assetsDir() / relative;
+    file += ".png";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    static constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    char head[8] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(head, sizeof head) || !std::equal(std::begin(head), std::end(head), std::begin(kSignature))) {
+        Log::warning("picture \"" + path + "\" cannot be read as a PNG; not shown");
+        return std::nullopt;
+    }
+    return path;
+}
 
 }  // namespace engine

@@ -17,6 +17,10 @@ public:
     // and `*r_tooLarge` set when given).
     static std::optional<std::string> loadText(const std::string& path, std::size_t maxBytes, bool* r_tooLarge);
     static bool exists(const std::string& path);
+    // A picture by path without extension ("<path>.png" under the assets folder): the
+    // sprite name to draw it by, or nothing when it is missing; a file that is no PNG is
+    // logged and gives nothing.
+    static std::optional<std::string> picture(const std::string& path);
 };
 
 }  // namespace engine
