@@ -22,8 +22,14 @@ std::vector<int> thresholdScores(board::MapMode map, int threshold) {
     const auto text = engine::Resources::loadText(name, board::LevelHeaderLimits::MaxFileBytes, nullptr);
     std::vector<int> scores;
     if (!text) return scores;
-    const auto grid = board::GridConversion::starGrid(board::CSVReader::readCSV(*text), name);
-    for (int row = 0; grid.contains(row, threshold); ++row) scores.push_back(grid.at(row, threshold));
+    const board::StringGrid fields = board::CSVReader::readCSV(*text);
+    const auto grid = board::GridConversion::starGrid(fields, name);
+    for (int row = 0; grid.contains(row, threshold); ++row) {
+        // The grid has a row past the file's last line; only a written field is a star line.
+        const auto& field = fields.at(threshold, row);
+        if (!field || field->empty()) break;
+        scores.push_back(grid.at(row, threshold));
+    }
     return scores;
 }
 
@@ -66,6 +72,11 @@ int WonLevelsSeed::storeWins(board::MapMode map, int upTo, int stars) {
         return -1;
     }
     const std::vector<int> scores = thresholdScores(map, stars - 1);
+    if (upTo > static_cast<int>(scores.size())) {
+        engine::Log::warning("Storing won levels: levels " + std::to_string(scores.size() + 1) + " to " +
+                             std::to_string(upTo) + " have no star line in " + board::LevelFileNames::starFile(map) +
+                             "; they are stored with score 0");
+    }
     int written = 0;
     try {
         for (int level = 1; level <= upTo; ++level) {

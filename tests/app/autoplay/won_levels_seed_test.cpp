@@ -64,3 +64,17 @@ TEST_F(WonLevelsSeedTest, WinsOfGivenStarsTakeTheirThresholdScore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WonLevelsSeedTest, WinsBeyondTheStarFileScoreNothingWithOneLogLine) {
+    EXPECT_EQ(app::WonLevelsSeed::storeWins(board::MapMode::Main, 5, 3), 5);
+    EXPECT_EQ(save::SqlQuery::getScore(3), 3200);
+    EXPECT_EQ(save::SqlQuery::getScore(4), 0);
+    EXPECT_EQ(save::SqlQuery::getScore(5), 0);
+    EXPECT_EQ(save::SqlQuery::getStars(5), 3);
+    EXPECT_EQ(log_.count("have no star line in"), 1);
+    EXPECT_TRUE(log_.contains("levels 4 to 5 have no star line in TowerTemplates/stars"));
+}
+
+}  // namespace
