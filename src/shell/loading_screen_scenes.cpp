@@ -27,7 +27,8 @@ const engine::Color kBackgroundPortrait{0.98f, 0.86f, 0.72f, 1.0f};
 const engine::Color kButton{0.18f, 0.55f, 0.32f, 1.0f};
 const engine::Color kDarkText{0.25f, 0.16f, 0.1f, 1.0f};
 
-// Where the parts of one form stand, in its reference screen's units.
+// Where the parts of one form stand, in its reference screen's units. The spinner turns
+// about its middle, and the logo stands clear of the banner's strip.
 struct Form {
     const char* suffix;
     engine::Vec2 reference;
@@ -36,15 +37,15 @@ struct Form {
 };
 
 const Form kLandscape{"Landscape", {1280.0f, 720.0f}, kBackground,
-                      {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -24}, {520, 150}},
-                      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {640, 320}},
-                      {{1.0f, 0.0f}, {1.0f, 0.0f}, {-60, 50}, {96, 96}},
+                      {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -64}, {460, 133}},
+                      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {640, 320}},
+                      {{1.0f, 0.0f}, {0.5f, 0.5f}, {-100, 100}, {96, 96}},
                       {{0.0f, 0.0f}, {0.0f, 0.0f}, {30, 20}, {220, 220}},
                       {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 30}, {640, 150}}};
 const Form kPortrait{"Portrait", {720.0f, 1280.0f}, kBackgroundPortrait,
                      {{0.5f, 1.0f}, {0.5f, 1.0f}, {0, -80}, {560, 160}},
                      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {640, 320}},
-                     {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 120}, {110, 110}},
+                     {{0.5f, 0.0f}, {0.5f, 0.5f}, {0, 160}, {110, 110}},
                      {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 250}, {260, 260}},
                      {{0.5f, 0.0f}, {0.5f, 0.0f}, {0, 60}, {640, 150}}};
 

@@ -317,3 +317,36 @@ TEST_F(ScriptRunnerTest, SwipeCellsDrawsThePathThroughThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// load-scene: a developer build loads the scene singly at once; a release build, or a scene
+// that does not exist, stops the run with exit 2 naming the line.
+TEST_F(ScriptRunnerTest, LoadSceneLoadsSinglyInADeveloperBuildOnly) {
+    engine::SceneManager::registerScene("OtherScene", [](engine::Scene&) { engine::GameObject::create("Other"); });
+    struct Case {
+        bool developer;
+        const char* script;
+        int exit;
+        const char* printed;
+        const char* error;
+    };
+    const Case cases[] = {
+        {true, "wait 0.1\nload-scene OtherScene\nwait 0.1\nscene\n", 0, "scenes: OtherScene (active)\n", ""},
+        {false, "wait 0.1\nload-scene OtherScene\nscene\n", 2, "", "script line 2: \"load-scene OtherScene\": load-scene is for developer builds"},
+        {true, "wait 0.1\nload-scene Nowhere\nscene\n", 2, "", "script line 2: \"load-scene Nowhere\": no scene named \"Nowhere\""},
+    };
+    for (const Case& c : cases) {
+        out_.str("");
+        err_.str("");
+        app::ScriptRunner runner(host_, out_, err_);
+        runner.setDeveloperBuild(c.developer);
+        EXPECT_EQ(runner.run(app::parseScript(c.script)), c.exit) << c.script << err_.str();
+        EXPECT_EQ(out_.str(), c.printed) << c.script;
+        EXPECT_NE(err_.str().find(c.error), std::string::npos) << err_.str();
+    }
+    EXPECT_FALSE(app::parseScript("load-scene\n").ok());
+    EXPECT_FALSE(app::parseScript("load-scene A B\n").ok());
+}
+
+}  // namespace

@@ -27,7 +27,7 @@ constexpr CommandSpec Commands[] = {
     {"set-pref", Kind::SetPref},  {"scene", Kind::Scene},       {"find", Kind::Find},
     {"text", Kind::Text},         {"rect", Kind::Rect},         {"screenshot", Kind::Screenshot},
     {"quit", Kind::Quit},         {"wins", Kind::Wins},         {"size", Kind::Size},
-    {"network", Kind::Network},   {"ad-next", Kind::AdNext},
+    {"network", Kind::Network},   {"ad-next", Kind::AdNext},    {"load-scene", Kind::LoadScene},
     {"audio", Kind::Audio},
 };
 
@@ -144,6 +144,10 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
             cmd.y = static_cast<float>(*y);
             return {};
         }
+        case Kind::LoadScene:
+            if (auto e = expect(1, "one scene name: load-scene NAME"); !e.empty()) return e;
+            cmd.name = std::string(t[1]);
+            return {};
         case Kind::TapObject:
         case Kind::Find:
         case Kind::Text:
@@ -296,6 +300,7 @@ bool ScriptCommand::startsGame() const {
         case Kind::FocusGained:
         case Kind::QuitApp:
         case Kind::Screenshot:
+        case Kind::LoadScene:
             return true;
         default:
             return false;

@@ -41,6 +41,7 @@ struct ScriptCommand {
         Size,         // size WxH
         Network,      // network online|offline
         AdNext,       // ad-next rewarded|closed|failed|unready
+        LoadScene,    // load-scene NAME (developer builds only)
         Audio,        // audio
     };
     enum class PrefType { Int, Float, Text };
@@ -52,7 +53,7 @@ struct ScriptCommand {
     float x = 0.0f, y = 0.0f;
     int row = 0, column = 0;
     std::vector<std::pair<int, int>> cells;  // swipe-cells: (row, column) in order
-    std::string name;      // object name, preference key or file; network and ad-next: the word
+    std::string name;      // object name, preference key, file or scene; network and ad-next: the word
     PrefType prefType = PrefType::Int;
     std::string value;     // set-pref value, as written
     int intValue = 0;      // set-pref int, as read

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/autoplay/won_levels_seed.h"
+#include "app/developer_build.h"
 #include "app/script/audio_report.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -135,7 +136,7 @@ std::string describePref(const std::string& key) {
 }
 
 ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out, std::ostream& err)
-    : host_(host), out_(out), err_(err) {}
+    : host_(host), out_(out), err_(err), developerBuild_(kDeveloperBuild) {}
 
 int ScriptRunner::run(const ScriptParseResult& script) {
     for (const ScriptCommand& cmd : script.commands) {
@@ -366,6 +367,11 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
             out_ << "size " << cmd.width << "x" << cmd.height << "\n";
             return true;
         }
+        case Kind::LoadScene:
+            if (!developerBuild_) return fail(cmd, "load-scene is for developer builds; refused in a release build", r_exit);
+            if (!engine::SceneManager::isRegistered(cmd.name)) return fail(cmd, "no scene named \"" + cmd.name + "\"", r_exit);
+            eng->scenes().loadScene(cmd.name);
+            return true;
         case Kind::Wins: {
             const board::MapMode map = cmd.name == "se"    ? board::MapMode::SpecialEvent
                                        : cmd.name == "dlc" ? board::MapMode::Bonus

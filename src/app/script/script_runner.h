@@ -21,6 +21,8 @@ public:
     // The level side's answers to turn-to, tap-cell, swipe-cells, cell and state (not owned).
     void setLevelProbe(LevelProbe* probe) { level_ = probe; }
     bool gameStarted() const { return started_; }
+    // Developer-only commands (load-scene) run only in a developer build; tests set it.
+    void setDeveloperBuild(bool developer) { developerBuild_ = developer; }
 
 private:
     // False ends the run; r_exit then holds the exit code.
@@ -38,6 +40,7 @@ private:
     bool started_ = false;
     bool windowClosed_ = false;
     LevelProbe* level_ = nullptr;
+    bool developerBuild_;
     std::uint64_t audioStartsSeen_ = 0;  // clip starts the last `audio` listed up to
 };
 
