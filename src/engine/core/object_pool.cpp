@@ -24,7 +24,7 @@ void poolRelease(void* block, std::size_t bytes) noexcept {
     if constexpr (PLUMWICK_POOL_OBJECTS) {
         ObjectPool::forObjects().release(block, bytes);
     } else {
-        ::operator delete(block, bytes);
+        ::operator delete(block);  // unsized: clang offers the sized form only with -fsized-deallocation
     }
 }
 
