@@ -7,15 +7,9 @@
 #include "game/game_controll.h"
 #include "game/running_level.h"
 #include "powerups/block_power_up.h"
+#include "shell/global.h"
 
 namespace board {
-namespace {
-
-constexpr int MIN_LEVEL_FOR_PU_ARROWS = 3;
-constexpr int MIN_LEVEL_FOR_PU_BOMBS = 5;
-constexpr int MIN_LEVEL_FOR_PU_COLOR = 7;
-
-}  // namespace
 
 void TowerControll::startDecalReplasement() {
     ++decalRequests;
@@ -35,7 +29,7 @@ int TowerControll::translatePowerUpDecal(int n) const {
     const game::GameControll* gc = game::runningController();
     const int level = gc != nullptr ? gc->maxLevel : 0;
     const int bySize = n >= minCombinationForFireworks ? 3 : n >= minCombinationForBombs ? 2 : n >= minCombinationForArrows ? 1 : 0;
-    const int byLevel = level >= MIN_LEVEL_FOR_PU_COLOR ? 3 : level >= MIN_LEVEL_FOR_PU_BOMBS ? 2 : level >= MIN_LEVEL_FOR_PU_ARROWS ? 1 : 0;
+    const int byLevel = level >= shell::Global::MIN_LEVEL_FOR_PU_COLOR ? 3 : level >= shell::Global::MIN_LEVEL_FOR_PU_BOMBS ? 2 : level >= shell::Global::MIN_LEVEL_FOR_PU_ARROWS ? 1 : 0;
     const int tier = std::min(bySize, byLevel);
     if (tier == 0) return 0;
     if (tier == 1) return hSelectSize > vSelectSize ? 1 : 2;

@@ -24,16 +24,13 @@
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
 #include "powerups/block_power_up.h"
+#include "shell/global.h"
 
 namespace board {
 namespace {
 
 using game::GameControll;
 using WC = obstacles::WinCondition;
-
-constexpr int MIN_LEVEL_FOR_PU_ARROWS = 3;
-constexpr int MIN_LEVEL_FOR_PU_BOMBS = 5;
-constexpr int MIN_LEVEL_FOR_PU_COLOR = 7;
 
 // Far longer than any booster's use (a hammer down the tallest tower takes about 10 s).
 constexpr double kLongestBoosterUse = 60.0;
@@ -216,8 +213,8 @@ engine::Routine TowerControll::touchGateRoutine(float firstWait) {
 int TowerControll::translatePowerUpType(int n) const {
     const GameControll* gc = game::runningController();
     const int level = gc != nullptr ? gc->maxLevel : 0;
-    if (n >= minCombinationForBombs && level >= MIN_LEVEL_FOR_PU_BOMBS) {
-        if (n >= minCombinationForFireworks && level >= MIN_LEVEL_FOR_PU_COLOR) return powerups::blockPowerUp::ColourPowerUp;
+    if (n >= minCombinationForBombs && level >= shell::Global::MIN_LEVEL_FOR_PU_BOMBS) {
+        if (n >= minCombinationForFireworks && level >= shell::Global::MIN_LEVEL_FOR_PU_COLOR) return powerups::blockPowerUp::ColourPowerUp;
         return powerups::blockPowerUp::Bomb;
     }
     return vSelectSize < hSelectSize ? powerups::blockPowerUp::HorizontalArrow : powerups::blockPowerUp::VerticalArrow;
@@ -226,7 +223,7 @@ int TowerControll::translatePowerUpType(int n) const {
 void TowerControll::spawnPowerUp(Block* b, int powerUpType) {
     const GameControll* gc = game::runningController();
     const int level = gc != nullptr ? gc->maxLevel : 0;
-    if (b == nullptr || powerUpType < minCombinationForArrows || level < MIN_LEVEL_FOR_PU_ARROWS || !b->isDetachable ||
+    if (b == nullptr || powerUpType < minCombinationForArrows || level < shell::Global::MIN_LEVEL_FOR_PU_ARROWS || !b->isDetachable ||
         b->staticBlock) {
         return;
     }

@@ -62,7 +62,7 @@ void GameHuds::start() {
     setText(keepPlayingLavel, inGameText("KeepPlaying"));
     setText(keepPlayingLavelVideo, inGameText("KeepPlaying"));
     setText(videoLabel, inGameText("seeVideo3"));
-    actualMovesCost = INITIAL_EXTRA_MOVES_COST;
+    actualMovesCost = shell::Global::INITIAL_EXTRA_MOVES_COST;
     setText(map, inGameText("map"));
     setText(replay, inGameText("replay"));
     setText(next, inGameText("next"));
@@ -76,7 +76,7 @@ void GameHuds::start() {
     show(xMusic, save::keys::MusicOff.get() == 1);
     const std::string price =
         gc != nullptr && gc->arcadeMode != 0 ? std::string("24")
-                                             : std::to_string(INITIAL_EXTRA_MOVES_COST + INCREMENT_EXTRA_MOVES_COST);
+                                             : std::to_string(shell::Global::INITIAL_EXTRA_MOVES_COST + shell::Global::INCREMENT_EXTRA_MOVES_COST);
     setText(newMovesCost, price);
     setText(firstMovesCost, price);
 

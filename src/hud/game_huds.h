@@ -15,6 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "hud/hints_manager.h"
 #include "services/ad_mediation.h"
+#include "shell/global.h"
 
 namespace shell { class WindowAnimation; }
 namespace tutorial { class GameTutorial; }
@@ -33,9 +34,6 @@ namespace hud {
 // (game_huds_flashes.cpp); the end of a level (game_huds_results.cpp).
 class GameHuds : public engine::Component {
 public:
-    static constexpr int INITIAL_EXTRA_MOVES_COST = 20;
-    static constexpr int INCREMENT_EXTRA_MOVES_COST = 20;
-
     // --- Moves counter --------------------------------------------------------------------
     engine::Handle<engine::Text> timeText;  // the moves left; hidden without a move limit
     engine::Handle<engine::Image> infinite;  // shown in its place in a level without a limit
@@ -132,7 +130,7 @@ public:
     engine::Handle<engine::Text> newMovesCost;
     engine::Handle<engine::Text> firstMovesCost;
     engine::Handle<engine::GameObject> addMovesByVideoPanel;
-    int actualMovesCost = INITIAL_EXTRA_MOVES_COST;
+    int actualMovesCost = shell::Global::INITIAL_EXTRA_MOVES_COST;
     bool freeExtraMoves = false;  // true only while a continue paid by a video is granted
     bool doubleRewardVideo = false;  // the video is the endless double reward
     // The shop stand-ins, opened over the window beneath (the coin shop, the flash sale),

@@ -80,7 +80,7 @@ void GameHuds::requestExtraMoves() {
         setText(addFiveMovesLabel, inGameText(cause->remedy));
     }
     setText(actualCoinsLabel, std::to_string(readCoins()));
-    actualMovesCost += INCREMENT_EXTRA_MOVES_COST;
+    actualMovesCost += shell::Global::INCREMENT_EXTRA_MOVES_COST;
     setText(newMovesCost, std::to_string(actualMovesCost));
     extraMovesOfferOpen = true;
     playClip(true);
@@ -99,7 +99,7 @@ void GameHuds::addExtraMoves() {
         save::keys::coins.set(coins - actualMovesCost);
         if (gc != nullptr) gc->GA_extraMoves(actualMovesCost);
     } else {
-        actualMovesCost -= INCREMENT_EXTRA_MOVES_COST;
+        actualMovesCost -= shell::Global::INCREMENT_EXTRA_MOVES_COST;
         setText(newMovesCost, std::to_string(actualMovesCost));
     }
     hideRequestExtraMoves();

@@ -28,6 +28,15 @@ public:
     void setTextureOffset(const Vec2& o) { textureOffset_ = o; }
     const Vec2& textureScale() const { return textureScale_; }
     void setTextureScale(const Vec2& s) { textureScale_ = s; }
+    // A light band drawn across the picture (a shine sweep): its middle at `position`
+    // (0 = left edge, 1 = right edge), `width` a share of the picture, seen at `opacity`.
+    struct Band {
+        float position = 0.0f;
+        float width = 0.25f;
+        float opacity = 0.0f;  // 0 draws nothing
+    };
+    const Band& band() const { return band_; }
+    void setBand(const Band& band) { band_ = band; }
 
 private:
     std::string sprite_;
@@ -37,6 +46,7 @@ private:
     bool preserveAspect_ = false;
     Vec2 textureOffset_{0, 0};
     Vec2 textureScale_{1, 1};
+    Band band_;
 };
 
 }  // namespace engine
