@@ -35,6 +35,22 @@ using WC = WinCondition;
 
 constexpr float kFront = -0.075f;  // just in front of a pillow's face
 
+// "needle3" and the like: the names of a template's numbered parts, each made once (a refill
+// builds hundreds of parts, and building their names was a fair share of it). Keyed by the
+// address of the stem's literal, so a lookup compares pointers; a dozen stems at most.
+const std::string& partName(const char* stem, int index) {
+    struct Stem {
+        const char* stem;
+        std::vector<std::string> names;
+    };
+    static std::vector<Stem> made;
+    auto it = std::find_if(made.begin(), made.end(), [stem](const Stem& s) { return s.stem == stem; });
+    if (it == made.end()) it = made.insert(made.end(), Stem{stem, {}});
+    const auto i = static_cast<std::size_t>(std::max(0, index));
+    while (it->names.size() <= i) it->names.push_back(stem + std::to_string(it->names.size()));
+    return it->names[i];
+}
+
 Color rgb(float r, float g, float b, float a = 1.0f) { return Color{r, g, b, a}; }
 
 Color shade(const Color& c, float k) {
@@ -76,7 +92,7 @@ struct Kit {
                     const Vec3& step = Vec3(0.0f)) {
         for (int k = 0; k < board::kPillowColours; ++k) {
             const float offset = static_cast<float>(k) - 0.5f * static_cast<float>(board::kPillowColours - 1);
-            pin(parent, "colour" + std::to_string(k), kind, size, board::pillowLook(k).color, at + step * offset,
+            pin(parent, partName("colour", k), kind, size, board::pillowLook(k).color, at + step * offset,
                 shown);
         }
     }
@@ -84,7 +100,7 @@ struct Kit {
     void expelPoints() {
         const Vec3 points[] = {{0.05f, 0.25f, -0.3f}, {0.25f, 0.45f, -0.6f}, {0.55f, 0.1f, -1.0f}};
         int i = 0;
-        for (const Vec3& p : points) w.expelPoints.emplace_back(&engine::makeChild(root, "expel" + std::to_string(i++), p));
+        for (const Vec3& p : points) w.expelPoints.emplace_back(&engine::makeChild(root, partName("expel", i++), p));
     }
 };
 
@@ -180,7 +196,7 @@ void laser(Kit& k, bool horizontal, const Color& body, const Color& beam) {
     shape(m, "emitter", RenderShape::Box, barSize, beam, Vec3(0.0f, 0.0f, -0.08f));
     m.addComponent<engine::Animator>().setController(laserController());
     for (int i = 0; i < 2; ++i) {
-        GameObject& light = shape(m, "light" + std::to_string(i), RenderShape::Sphere, Vec3(0.035f),
+        GameObject& light = shape(m, partName("light", i), RenderShape::Sphere, Vec3(0.035f),
                                   i == 0 ? rgb(1.0f, 0.65f, 0.1f) : rgb(1.0f, 0.15f, 0.1f),
                                   Vec3(-0.04f + 0.08f * static_cast<float>(i), 0.06f, -0.08f));
         light.setActive(false);
@@ -249,7 +265,7 @@ const std::vector<TemplateRow>& rows() {
          [](Kit& k) {
              k.model(RenderShape::Sphere, Vec3(0.19f), rgb(0.85f, 0.3f, 0.55f));
              for (int i = 0; i < 8; ++i) {
-                 GameObject& needle = k.pin(k.root, "needle" + std::to_string(i), RenderShape::Cylinder,
+                 GameObject& needle = k.pin(k.root, partName("needle", i), RenderShape::Cylinder,
                                             Vec3(0.012f, 0.16f, 0.012f), rgb(0.8f, 0.8f, 0.85f),
                                             Vec3(-0.07f + 0.02f * static_cast<float>(i), 0.03f, -0.08f));
                  needle.transform().setLocalEulerAngles(Vec3(0.0f, 0.0f, -30.0f + 8.0f * static_cast<float>(i)));
@@ -262,7 +278,7 @@ const std::vector<TemplateRow>& rows() {
              GameObject& m = k.model(RenderShape::Box, Vec3(0.21f, 0.02f, 0.02f), rgb(0.35f, 0.35f, 0.4f),
                                      Vec3(0.0f, 0.09f, kFront));
              for (int i = 0; i < 4; ++i) {
-                 shape(m, "bar" + std::to_string(i), RenderShape::Box, Vec3(0.015f, 0.19f, 0.015f),
+                 shape(m, partName("bar", i), RenderShape::Box, Vec3(0.015f, 0.19f, 0.015f),
                        rgb(0.35f, 0.35f, 0.4f), Vec3(-0.075f + 0.05f * static_cast<float>(i), -0.09f, 0.0f));
              }
              // A stud per colour on the top bar; the forced colour's is the one listed.
@@ -275,7 +291,7 @@ const std::vector<TemplateRow>& rows() {
              // Brick k is of colour k: a full lego loses the brick of each colour that hits it.
              for (int i = 0; i < 6; ++i) {
                  const Vec3 at(i % 2 == 0 ? -0.05f : 0.05f, -0.06f + 0.06f * static_cast<float>(i / 2), -0.07f);
-                 k.pin(k.root, "brick" + std::to_string(i), RenderShape::RoundedBox, Vec3(0.09f, 0.055f, 0.05f),
+                 k.pin(k.root, partName("brick", i), RenderShape::RoundedBox, Vec3(0.09f, 0.055f, 0.05f),
                        board::pillowLook(i).color, at, true);
              }
              k.w.modifierMaterial = materialOf(rgb(0.93f, 0.9f, 0.82f), "legoPlain");
@@ -303,7 +319,7 @@ const std::vector<TemplateRow>& rows() {
          [](Kit& k) {
              k.model(RenderShape::RoundedBox, Vec3(0.2f, 0.19f, 0.13f), rgb(0.6f, 0.95f, 0.7f, 0.55f));
              for (int i = 0; i < 8; ++i) {
-                 k.pin(k.root, "coin" + std::to_string(i), RenderShape::Cylinder, Vec3(0.07f, 0.015f, 0.07f),
+                 k.pin(k.root, partName("coin", i), RenderShape::Cylinder, Vec3(0.07f, 0.015f, 0.07f),
                        rgb(0.95f, 0.78f, 0.2f), Vec3(0.0f, -0.08f + 0.02f * static_cast<float>(i), -0.02f));
              }
          }},
@@ -348,7 +364,7 @@ const std::vector<TemplateRow>& rows() {
              m.addComponent<voodieJailBehaviour>();
              shape(m, "invader", RenderShape::Sphere, Vec3(0.09f), rgb(0.55f, 0.25f, 0.7f), Vec3(0.0f, -0.02f, -0.03f));
              for (int i = 0; i < 3; ++i) {
-                 shape(m, "bar" + std::to_string(i), RenderShape::Box, Vec3(0.015f, 0.19f, 0.015f), rgb(0.2f, 0.05f, 0.05f),
+                 shape(m, partName("bar", i), RenderShape::Box, Vec3(0.015f, 0.19f, 0.015f), rgb(0.2f, 0.05f, 0.05f),
                        Vec3(-0.05f + 0.05f * static_cast<float>(i), 0.0f, -0.07f));
              }
          }},
@@ -421,7 +437,7 @@ const std::vector<TemplateRow>& rows() {
              // brings it to the front.
              for (int i = 0; i < 3; ++i) {
                  const engine::Quat around = engine::quatFromEuler(Vec3(0.0f, 120.0f * static_cast<float>(i), 0.0f));
-                 k.pin(cylinder, "colour" + std::to_string(i), RenderShape::Sphere, Vec3(0.07f),
+                 k.pin(cylinder, partName("colour", i), RenderShape::Sphere, Vec3(0.07f),
                        board::pillowLook(i).color, around * Vec3(0.0f, 0.0f, -0.085f), false);
              }
          }},
@@ -458,7 +474,7 @@ const std::vector<TemplateRow>& rows() {
              animator.setController(cupcakeController());
              k.w.animationRoot = &animator;
              for (int c = 0; c < board::kPillowColours; ++c) {
-                 GameObject& cake = shape(m, "cake" + std::to_string(c), RenderShape::Sphere, Vec3(0.07f),
+                 GameObject& cake = shape(m, partName("cake", c), RenderShape::Sphere, Vec3(0.07f),
                                           board::pillowLook(c).color, Vec3(0.0f, 0.12f, -0.02f));
                  cake.setActive(false);
                  k.w.cakeOptions.emplace_back(&cake);
@@ -513,7 +529,7 @@ const std::vector<TemplateRow>& rows() {
              GameObject& m = k.model(RenderShape::Box, Vec3(0.21f, 0.012f, 0.012f), rgb(0.15f, 0.35f, 0.15f),
                                      Vec3(0.0f, 0.03f, kFront));
              for (int i = 0; i < 4; ++i) {
-                 shape(m, "bulb" + std::to_string(i), RenderShape::Sphere, Vec3(0.04f, 0.055f, 0.04f),
+                 shape(m, partName("bulb", i), RenderShape::Sphere, Vec3(0.04f, 0.055f, 0.04f),
                        board::pillowLook(i).color, Vec3(-0.075f + 0.05f * static_cast<float>(i), -0.03f, 0.0f));
              }
          }},

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 #include <cmath>
 #include <typeinfo>
@@ -16,7 +17,6 @@
 namespace engine {
 namespace {
 
-Engine* g_instance = nullptr;
 constexpr int MaxDestroyPasses = 16;
 constexpr std::size_t StepLookahead = 8;  // entries between a prefetch and its use
 
@@ -28,8 +28,8 @@ void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
-    previous_ = g_instance;
-    g_instance = this;
+    previous_ = instance_;
+    instance_ = this;
     if (!(options_.fixedStep > 0.0) || !std::isfinite(options_.fixedStep)) options_.fixedStep = 1.0 / 60.0;
     if (!options_.dataDir.empty()) Paths::setDataDir(options_.dataDir);
     const bool haveDataDir = options_.useDataDir && Paths::ensureDataDir();
@@ -50,16 +50,19 @@ Engine::~Engine() {
     scenes_.reset();
     routines_.reset();
     systems_.clear();
-    systemIndex_.clear();
+    systemBySlot_.clear();
     // Newest first: a state made later may lean on one made before it.
     while (!states_.empty()) states_.pop_back();
     prefs_->commit();
     prefs_.reset();
     if (options_.openLogFile) Log::openFile("");
-    g_instance = previous_;
+    instance_ = previous_;
 }
 
-Engine* Engine::instance() { return g_instance; }
+std::size_t Engine::nextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 void Engine::reportException(const char* what, const Component* origin, const char* message) {
     std::string where = "an engine callback";
@@ -114,19 +117,31 @@ void Engine::runFrames(int frames) {
     for (int i = 0; i < frames; ++i) step(options_.fixedStep);
 }
 
+namespace {
+
+// Hands a worked-off queue's storage back to the queue, unless the queue took new entries
+// meanwhile: every template copy and every frame would otherwise grow its queue anew.
+void keepRoom(std::vector<Handle<Component>>& done, std::vector<Handle<Component>>& queue) {
+    done.clear();
+    if (queue.empty() && queue.capacity() < done.capacity()) queue.swap(done);
+}
+
+}  // namespace
+
 void Engine::endWakeBatch() {
     if (wakeBatchDepth_ > 0) --wakeBatchDepth_;
     if (wakeBatchDepth_ > 0) return;
-    auto waking = std::move(pendingWake_);
-    pendingWake_.clear();
+    std::vector<Handle<Component>> waking;
+    waking.swap(pendingWake_);
     for (const Handle<Component>& handle : waking) {
         if (Component* c = handle.get()) Lifecycle::refresh(*c);
     }
+    keepRoom(waking, pendingWake_);
 }
 
 void Engine::runStarts() {
-    auto starting = std::move(pendingStart_);
-    pendingStart_.clear();
+    std::vector<Handle<Component>> starting;
+    starting.swap(pendingStart_);
     for (const Handle<Component>& handle : starting) {
         Component* c = handle.get();
         if (c == nullptr || c->started_ || c->isDestroying()) continue;
@@ -135,6 +150,7 @@ void Engine::runStarts() {
         c->syncUpdate();
         guard("start", c, [c] { c->start(); });
     }
+    keepRoom(starting, pendingStart_);
 }
 
 void Engine::runUpdates(bool late) {

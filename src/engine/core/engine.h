@@ -43,7 +43,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine* instance();
+    static Engine* instance() { return instance_; }
 
     // One frame of `deltaSeconds` real time.
     void step(double deltaSeconds);
@@ -63,14 +63,16 @@ public:
     T& addSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        systemIndex_[&systemTag<T>] = &ref;
+        const std::size_t slot = systemSlot<T>();
+        if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+        systemBySlot_[slot] = &ref;
         systems_.push_back(std::move(system));
         return ref;
     }
     template <class T>
     T* system() const {
-        auto it = systemIndex_.find(&systemTag<T>);
-        return it != systemIndex_.end() ? static_cast<T*>(it->second) : nullptr;
+        const std::size_t slot = systemSlot<T>();
+        return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
     }
 
     // This engine's instance of T, made on first use and dropped with the engine, so a new
@@ -140,11 +142,16 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
-    // One address per system type: a pointer key hashes for free, where a type_index hashes
-    // the type's name on every lookup (renderers ask for their world on each enable).
+    // Each system type takes a small number the first time any engine asks for it, and an
+    // engine keeps its systems in a list by that number: a lookup is an index (renderers ask
+    // for their world on each enable and disable).
+    static std::size_t nextSystemSlot();
     template <class T>
-    static constexpr char systemTag = 0;
-    std::unordered_map<const void*, EngineSystem*> systemIndex_;
+    static std::size_t systemSlot() {
+        static const std::size_t slot = nextSystemSlot();
+        return slot;
+    }
+    std::vector<EngineSystem*> systemBySlot_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> states_;  // in creation order
     std::mt19937 random_;
     std::vector<Handle<Component>> pendingStart_;
@@ -156,6 +163,7 @@ private:
     int wakeBatchDepth_ = 0;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
+    inline static Engine* instance_ = nullptr;  // the running one; read inline, as almost everything asks
 };
 
 }  // namespace engine
