@@ -165,6 +165,7 @@ public:
     void resetAnimation() { animateBlock = true; }
     void playSoundOnOpenClose();
     void spawnParticleOnOpenClose();
+    void countRewardOpened();
     void playSoundOnDestroy();
     void spawnParticleOnDerstroy();
     void spawnEatParticles();

@@ -7,6 +7,8 @@
 #include "characters/tiger_control.h"
 #include "effects/gem.h"
 #include "game/data_base.h"
+#include "game/game_controll.h"
+#include "game/saturating.h"
 #include "engine/core/transform.h"
 #include "engine/render/renderer.h"
 #include "game/running_level.h"
@@ -291,6 +293,7 @@ void Block::spawnParticleOnOpenClose() {
     if (t != nullptr) {
         for (const EffectCue& cue : cues) t->spawnEffect(cue, *this);
     }
+    if (kind == WC::reward) countRewardOpened();
     if (kind == WC::ballon || kind == WC::voodieBallon) {
         WC* w = winCondition();
         if (w->spawnCoolDown) {
@@ -299,6 +302,17 @@ void Block::spawnParticleOnOpenClose() {
             w->spawnCoolDown = true;
         }
     }
+}
+
+// A reward object is one silver coin for the HUD's count; an endless run also flies the
+// goal particle to it.
+void Block::countRewardOpened() {
+    if (hud::GameHuds* h = game::runningHuds()) {
+        h->rewardCounter = game::saturatingAdd(h->rewardCounter, 1);
+        h->updateRewardCounter();
+    }
+    const game::GameControll* gc = game::runningController();
+    if (gc != nullptr && gc->arcadeMode > 0) spawnUpdateConditionParticle();
 }
 
 void Block::playSoundOnDestroy() {

@@ -22,6 +22,8 @@ public:
     engine::GameObject* spawn(const std::string& effect, const engine::Vec3& position, const engine::Quat& rotation,
                               engine::Transform* parent = nullptr);
     std::vector<std::string> spawnedEffects;
+    // The win celebration's burst (drimsel_burst.h registers it).
+    std::string doDrimsel = "doDrimsel";
 
     bool wantsUpdate() const override { return false; }
 };

@@ -149,8 +149,8 @@ public:
     // One defeated invader, in the six achievements that count them (each up to its
     // reach value); nothing while the tutorial forbids achievements.
     void achivementAddVoodie();
-    // The notice of an achievement won (index from 0): logged, and kept for the
-    // achievement banner; it grants nothing.
+    // The notice of an achievement won (index from 0): the HUD's banner while a level is
+    // on, a log line either way, and the index kept for headless runs; it grants nothing.
     void addCoins(int coinsToAdd, int indexAchivement);
     std::vector<int> announcedAchievements;
     // The in-level boosters: the fourth use in one level, and a use of each booster (each

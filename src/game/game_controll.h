@@ -266,6 +266,7 @@ public:
     void GA_levelFinished();
     void GA_reportStats(const std::string& status);
     int levelsFinishedReported = 0;
+    std::vector<int> endlessRewardsReported;  // "EndlessMode" reports: the run's silver coins
     std::vector<std::string> reportedStats;  // the statuses sent, "_SE" / "_DLC" appended
     // A booster or power-up used, a pre-level booster used, a pre-level booster bought.
     struct UseReport {

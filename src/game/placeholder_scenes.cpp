@@ -15,6 +15,7 @@
 #include "characters/character_templates.h"
 #include "characters/npc.h"
 #include "characters/tiger_control.h"
+#include "effects/drimsel_burst.h"
 #include "effects/vfx_controll.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -97,11 +98,18 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     GameObject& toleranceLimit = GameObject::create("ToleranceLimit", &rigObject);
     toleranceLimit.transform().setLocalPosition(engine::Vec3(0.0f, 0.5f, 0.0f));
     rig.toleranceLimit = &toleranceLimit;
+    // The slow motion's effect object, between the camera and the tower, hidden until slow
+    // motion runs; the win's burst goes off where it stands.
+    GameObject& slow = GameObject::create("slowIstance", &rigObject);
+    slow.transform().setLocalPosition(engine::Vec3(0.0f, 0.35f, -1.9f));
+    slow.setActive(false);
+    rig.slowIstance = &slow;
     GameObject::create("LifesDirector").addComponent<store::TakeTime>();
     GameObject::create("BackEndScore").addComponent<services::BackEndScore>();
 
     shell::setLevelClips(GameObject::create("SoundControll").addComponent<shell::SoundControl>());
     GameObject::create("VFXControll").addComponent<effects::VFXControll>();
+    effects::registerDrimselBurst();
     GameObject::create("TutorialControll");
     huds.gameTutorial = &GameObject::create("GameTutorial").addComponent<tutorial::GameTutorial>();
     GameObject::create("ExitScript").addComponent<shell::ExitScript>();

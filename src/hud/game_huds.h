@@ -71,6 +71,7 @@ public:
     engine::Handle<engine::Text> rewardHintHudLabel;
     engine::Handle<engine::Image> rewardHintHudImage;
     engine::Handle<engine::GameObject> rewardHintWindow;
+    engine::Handle<engine::Text> rewardHintWindowLabel;
     engine::Handle<engine::GameObject> EndlessRewardImg;
     float introConditionTime = 0.75f;
 
@@ -113,6 +114,13 @@ public:
     engine::Handle<engine::Text> messageText;
     engine::Handle<engine::Text> map, replay, next, next2, shareFB;  // button captions
     engine::Handle<engine::Text> claim, claim2, doubleReward;        // endless reward options
+    // The endless reward window's choices: claim or double, then claim alone.
+    engine::Handle<engine::GameObject> claimDoubleOptions;
+    engine::Handle<engine::GameObject> claimOptions;
+    // Its read-out of the silver coins left to convert and of the gold coins counted.
+    engine::Handle<engine::GameObject> rewardResultHint;
+    engine::Handle<engine::Text> rewardResultSilverHintLabel, rewardResultGoldHintLabel;
+    engine::Handle<engine::Image> rewardResultSilverHintImage, rewardResultGoldHintImage;
 
     // --- The continue offer and the booster offer -------------------------------------------
     engine::Handle<engine::GameObject> moreMovesWindow;  // carries an InGameWindow
@@ -267,18 +275,13 @@ public:
     void enableSharePlus();
     // The share button: the badge pays its coins once, then the screenshot is shared.
     void onShare();
-    // The endless run's gold-coin count; nothing until the endless reward window exists.
-    void calcGoldCoins() {}
 
     // --- End of level: the skip button, the results and the continue offer -----------------
     engine::Handle<engine::Button> skipButton;  // shown while the win's ending runs
     engine::Handle<engine::Text> tapToSkipTxt;
-    std::string resultPicture;  // the cause the result window's hero shows
     bool extraMovesOfferOpen = false;  // the offer is open (from its request to its answer)
-    int drimselBursts = 0;
     int winResults = 0;
     int lossResults = 0;
-    bool endlessSetUp = false;
 
     // Hides both booster panels and the five booster buttons.
     void disablePUPanels();
@@ -294,7 +297,6 @@ public:
     bool powerUpDescriptionShown = false;
     int powerUpDescriptionHides = 0;
     void hidePowerUpDescriptionWindow();
-    void doDrimsel() { ++drimselBursts; }
     void showTapToSkipEnding();
     // The skip button's action; the tower also calls it at the end of an unskipped show.
     void skipEnding();
@@ -315,12 +317,45 @@ public:
     void onHome();
     void onSkip();
     void onRepeatLevel();
-    void showBbomb() { resultPicture = "bbombs"; }
-    void showPool8() { resultPicture = "pool8s"; }
-    void showVoodieBallon() { resultPicture = "voodieBallons"; }
-    void showBrokenHart() { resultPicture = "moves"; }
-    void showVuvuzad() { resultPicture = "invasion"; }
+
+    // --- Lose-reason poses, the win celebration and the achievement banner
+    // (game_huds_celebration.cpp, achievement_banner.cpp) -------------------------------
+    // The result window's hero takes the pose of the loss's cause; an endless run shows
+    // its reward picture.
+    void showBbomb();
+    void showPool8();
+    void showVoodieBallon();
+    void showBrokenHart();
+    void showVuvuzad();
+    // The game logo bounces in with its sound, voice and burst, and leaves 2 s later.
+    engine::Handle<engine::GameObject> gameLogo;
+    void doDrimsel();
+    // The banner of an achievement won in the level (index from 0): it slides in, sounds
+    // at 0.3 s and slides out at 3 s; a later banner replaces the texts and is not cancelled.
+    engine::Handle<engine::Text> achivementDescriptionTxt, achivementTitleTxt;
+    engine::Handle<engine::GameObject> achivementDescriptionWindowInPosition;
+    engine::Handle<engine::GameObject> achivementDescriptionWindowEscapePosition;
+    void showAchivementDescriptionWindow(int achivementID);
+
+    // --- The endless run's reward (endless_reward.cpp, endless_reward_window.cpp) -------
+    int rewardCounter = 0;    // silver coins found and not yet converted
+    int goldTransfer = 0;     // silver coins converted so far
+    int goldCounter = 0;      // whole gold coins of goldTransfer
+    int lastGoldCounter = 0;  // gold coins on the window's gold label
+    bool rewardAnimCoolDown = true;  // no punch of the run's coin icon is pending
+    // A pillow's reward object opened (after it raised rewardCounter): both read-outs,
+    // and a punch of the coin icon unless one is pending.
+    void updateRewardCounter();
+    void rewardAnimComplete() { rewardAnimCoolDown = true; }
+    // onLoose in endless mode: grants the gold coins at once and counts them up on the window.
+    void calcGoldCoins();
+    // The reward window: its choices in place of the result buttons, and its message.
     void endlessWindowSetUp();
+    // The double button: the claim option in its place and a rewarded video.
+    void getDoubleReward();
+    // The video's reward: the grant once more, counted on the gold label after the count-up.
+    void doubleEndlessCoins();
+    void playSoundCoins();
 
     bool wantsUpdate() const override { return false; }
 
@@ -332,7 +367,17 @@ private:
     engine::Routine stopTime();
     void placeGoalPanel();
     void playClip(bool opening) const;
-    engine::Routine endlessExitRoutine();
+    engine::Routine exitFromEndlesCoroutine();
+    engine::Routine doDrimselCoroutine();
+    engine::Routine hideAchivementDescriptionWindowCoroutine();
+    engine::Routine calcGoldCoinsCoroutine();
+    engine::Routine doubleEndlessCoinsCoroutine(int coinsToAdd);
+    void posedForLoss(const char* pose);
+    void closeGoldCount();
+    void punchGold(float seconds);
+    bool countingGold_ = false;  // the count-up chain runs
+    int grantedGold_ = 0;        // what calcGoldCoins granted; the double pays it again
+    int doubleAwaiting_ = 0;     // a double's coins whose count waits for the count-up
     engine::Routine hideShopRoutine();
     void dropVideoListener();
     void playVoice(int index) const;

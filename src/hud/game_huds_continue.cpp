@@ -190,7 +190,10 @@ void GameHuds::RewardedVideoAdRewardedEvent(const services::AdMediation::Placeme
     engine::Log::info("I got RewardedVideoAdRewardedEvent, amount = " + std::to_string(placement.rewardAmount) +
                       " name = " + placement.rewardName);
     if (game::GameControll* gc = game::runningController()) gc->afView("INGAME", true);
-    if (doubleRewardVideo) return;  // the endless double reward is its window's
+    if (doubleRewardVideo) {
+        doubleEndlessCoins();
+        return;
+    }
     freeExtraMoves = true;
     addExtraMoves();
     hideVideoOption();

@@ -103,12 +103,7 @@ void GameHuds::onHome() {
     game::GameControll* gc = game::runningController();
     board::TowerControll* t = game::runningTower();
     if (gc != nullptr && gc->level > 9999 && t != nullptr && !t->endSecuence) {
-        // The endless run ends as lost over a closed pause window.
-        if (!gc->stop) onContinue();
-        gc->stop = true;
-        gc->winSecuenceFire = true;
-        t->looseSecuence();
-        startRoutine(endlessExitRoutine());
+        startRoutine(exitFromEndlesCoroutine());
         return;
     }
     playClip(false);

@@ -126,18 +126,8 @@ engine::Routine GameHuds::waitForWindowRoutine(float t) {
     onPause();
 }
 
-engine::Routine GameHuds::endlessExitRoutine() {
-    co_await engine::waitSeconds(0.925f);
-    endlessWindowSetUp();
-}
-
 void GameHuds::onSkip() {
     if (game::CameraControll* r = game::runningCameraRig()) r->onSkip();
-}
-
-void GameHuds::endlessWindowSetUp() {
-    endlessSetUp = true;
-    setText(messageText, inGameText("keepEndless"));
 }
 
 }  // namespace hud

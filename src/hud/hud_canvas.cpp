@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "hud/game_huds.h"
 #include "hud/hud_blocks.h"
+#include "hud/hud_presentation_blocks.h"
 
 namespace hud {
 
@@ -27,6 +28,8 @@ GameHuds& buildHud() {
     buildMascotFigures(huds, object);
     buildWindows(huds, object);
     buildResultWindow(huds, object);
+    buildCelebration(huds, object);
+    buildEndlessReward(huds);
     buildHeroFigures(huds);
     buildSoundMenu(huds, object);
     // The goals intro window grows in over the dimmed level: it moves from among the

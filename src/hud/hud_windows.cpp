@@ -115,11 +115,6 @@ void buildPauseWindow(GameHuds& huds, engine::GameObject& canvas) {
     // The sound menu opens from here, over the window.
     engine::Button& soundMenu = button("SoundMenuButton", w, {{0, 1}, {0.5f, 0.5f}, {8, -8}, {56, 56}}, sprite("button_sound_on"));
     callOnClick(soundMenu, huds, &GameHuds::onOpenFloatMenu);
-    engine::GameObject& claims = element("claimOptions", w, {{0.5f, 0}, {0.5f, 0}, {0, 100}, {520, 40}});
-    huds.claim = &label("claim", claims, {{0, 0.5f}, {0, 0.5f}, {0, 0}, {170, 36}}, 20);
-    huds.claim2 = &label("claim2", claims, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 36}}, 20);
-    huds.doubleReward = &label("doubleReward", claims, {{1, 0.5f}, {1, 0.5f}, {0, 0}, {170, 36}}, 20);
-    claims.setActive(false);
     w.setActive(false);
     animatedWindow(w, canvas).closeOperation = [h = engine::Handle<GameHuds>(&huds)] {
         if (GameHuds* self = h.get()) self->onContinue();

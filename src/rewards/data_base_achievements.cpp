@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/camera_controll.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/running_level.h"
 #include "save/prefs_x.h"
+#include "hud/game_huds.h"
 #include "text/achievement_table.h"
 #include "tutorial/game_tutorial.h"
 
@@ -65,7 +67,14 @@ void DataBase::achivementAddUnicorn() { countAchievements(*this, {32}); }
 // One defeated invader: achievements 5, 4, 42, 39, 38 and 27.
 void DataBase::achivementAddVoodie() { countAchievements(*this, {4, 3, 41, 38, 37, 26}); }
 
+// The notice of an achievement won: its banner while a level is on. The coins come with
+// the achievement's claim window; nothing is granted here.
 void DataBase::addCoins(int /*coinsToAdd*/, int indexAchivement) {
+    const GameControll* gc = runningController();
+    const CameraControll* rig = gc != nullptr ? gc->cameraControll.get() : nullptr;
+    if (hud::GameHuds* huds = rig != nullptr ? rig->gameHuds.get() : nullptr) {
+        huds->showAchivementDescriptionWindow(indexAchivement);
+    }
     engine::Log::info("WIN ACHIVEMENT " + std::to_string(indexAchivement));
     announcedAchievements.push_back(indexAchivement);
 }

@@ -2,7 +2,9 @@
 // kept as counts; nothing is sent without analytics consent.
 #include "engine/prefs/prefs.h"
 #include "game/game_controll.h"
+#include "game/running_level.h"
 #include "game/saturating.h"
+#include "hud/game_huds.h"
 #include "save/day_stamp.h"
 
 namespace game {
@@ -20,6 +22,11 @@ namespace game {
 void GameControll::GA_levelFinished() {
     if (!allowAnalyticsCollection()) return;
     ++levelsFinishedReported;
+    // The result is saved before the count-up takes the first silver coin: the whole run's.
+    if (arcadeMode > 0) {
+        const hud::GameHuds* huds = runningHuds();
+        endlessRewardsReported.push_back(huds != nullptr ? huds->rewardCounter : 0);
+    }
 }
 
 void GameControll::GA_reportStats(const std::string& status) {

@@ -85,7 +85,8 @@ TEST_F(EndOfLevel, AWinWithFourteenMovesLeftBecomesFourteenArrowsFiredForPoints)
     game::GameControll& gc = winningLevel(14);
     ASSERT_TRUE(runUntil([&] { return tower().endSecuence; }, 2.0));
     EXPECT_FALSE(gc.winSecuenceFire);
-    EXPECT_EQ(huds().drimselBursts, 1);
+    const auto& clips = controller().soundControll->playedClips;
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "doDrimsel"), 1) << "the celebration starts once";
     EXPECT_FALSE(hud::isShown(huds().PUWindowH));
     EXPECT_FALSE(hud::isShown(huds().PUWindowV));
     EXPECT_FALSE(hud::isShown(huds().blockPUButton));

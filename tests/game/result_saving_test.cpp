@@ -6,6 +6,7 @@
 #include "engine/core/paths.h"
 #include "game/in_game_text.h"
 #include "hud/hud_texts.h"
+#include "hero_pose.h"
 #include "level_fixture.h"
 #include "save/pending_writes.h"
 #include "save/sqlite_queries_class.h"
@@ -170,26 +171,30 @@ TEST_F(ResultSaving, ALossCostsALifeUnlessLivesAreUnlimited) {
     }
 }
 
-TEST_F(ResultSaving, TheCauseOfALossIsNamedInItsOrder) {
+// The hero of the result window takes the cause's pose: the bomb, the eight ball or the
+// broken heart in its hand (its body's pose left as it was), or frightened beside the
+// balloons or an invader.
+TEST_F(ResultSaving, TheCauseOfALossIsNamedInItsOrderAndPosesTheHero) {
     struct Case {
         std::vector<std::pair<std::string, int>> limits;
-        const char* picture;
+        HeroPose pose;
         const char* key;
     };
     const Case cases[] = {
-        {{{"bbombs", 0}, {"moves", 0}}, "bbombs", "BBomb"},
-        {{{"pool8s", 0}, {"voodieBallons", 0}}, "pool8s", "pool8"},
-        {{{"voodieBallons", 0}}, "voodieBallons", "voodieBallons"},
-        {{{"moves", 0}}, "moves", "NoMoves"},
-        {{}, "invasion", "invasion"},
+        {{{"bbombs", 0}, {"moves", 0}}, {"prop_3", ""}, "BBomb"},
+        {{{"pool8s", 0}, {"voodieBallons", 0}}, {"prop_1", ""}, "pool8"},
+        {{{"voodieBallons", 0}}, {"prop_4", "Pose_asustado", true, false}, "voodieBallons"},
+        {{{"moves", 0}}, {"prop_2", ""}, "NoMoves"},
+        {{}, {"prop_4", "Pose_asustado", false, true}, "invasion"},
     };
     for (const Case& c : cases) {
         lostLevel();
         db().setLooseCondition("moves", 3);
         for (const auto& [key, value] : c.limits) db().setLooseCondition(key, value);
         rig().saveData();
-        EXPECT_EQ(huds().resultPicture, c.picture);
+        EXPECT_EQ(heroPose(huds().spriteSwitchStars), c.pose) << c.key;
         EXPECT_EQ(hud::textOf(huds().messageText), game::inGameText(c.key));
+        EXPECT_FALSE(hud::isShown(huds().EndlessRewardImg)) << "no reward picture outside endless runs";
         freshRun();
     }
 }
@@ -326,13 +331,15 @@ TEST_F(ResultSaving, HomeDuringAnEndlessRunEndsItAsALoss) {
     game::GameControll& gc = startLevel(s);
     gc.arcadeMode = 1;  // an endless run
     huds().onHome();
+    EXPECT_FALSE(gc.stop) << "the run is ended a quarter second after the pause window closes";
+    runFor(0.3);
     EXPECT_TRUE(gc.stop);
     EXPECT_TRUE(tower().endSecuence);
     runFor(0.45);
     EXPECT_EQ(huds().lossResults, 1);
     EXPECT_FALSE(gc.winSecuenceFire);
-    runFor(0.6);
-    EXPECT_TRUE(huds().endlessSetUp);
+    runFor(0.5);
+    EXPECT_TRUE(hud::isShown(huds().claimDoubleOptions));
     EXPECT_TRUE(rig().execReferencesOnce);
     EXPECT_EQ(lifes(), 4);
     EXPECT_EQ(hud::textOf(huds().messageText), game::inGameText("keepEndless"));

@@ -299,13 +299,13 @@ TEST_F(PauseWindow, ExitEndsARunningEndlessRunOverAClosedWindowAndLeavesOtherLev
     gc.arcadeMode = 1;
     pause();
     tapWidget(huds().exitButon);
+    EXPECT_FALSE(huds().paused);
+    runFor(0.3);
     EXPECT_TRUE(gc.stop);
     EXPECT_TRUE(tower().endSecuence);
-    EXPECT_FALSE(huds().paused);
-    runFor(0.25);
     EXPECT_FALSE(windowShown()) << "closed before the run's end opens its own window";
     runFor(1.0);
-    EXPECT_TRUE(huds().endlessSetUp) << "the run ends through the endless exit";
+    EXPECT_TRUE(shown(huds().claimDoubleOptions)) << "the run ends in the reward window";
     EXPECT_EQ(activeScene(), "Conquer1");
 
     freshRun();
