@@ -318,7 +318,10 @@ engine::Routine TowerControll::initCoroutine() {
     }
     co_await engine::waitSeconds(leave);
     gc = game::runningController();
+    // 3. The boosters free in this level and the pre-level boosters armed for it are
+    // presented.
     if (gc != nullptr && (gc->infinitePUAvailable() || gc->tutorialPUAvailable() || gc->boosterAvailable())) {
+        if (hud::GameHuds* h = game::runningHuds()) h->showInfinitePUs();
         co_await engine::waitSeconds(2.0);
     }
     // 4. The tutorial's step for the level; the level is the player's; without a tutorial

@@ -16,6 +16,7 @@
 #include "game/goal_panel_record.h"
 #include "hud/game_huds.h"
 #include "hud/navigator.h"
+#include "powerups/items_by_time.h"
 #include "rewards/screen_shoot.h"
 
 namespace game {
@@ -83,6 +84,11 @@ public:
     // The HUD's moves counter: the moves left, yellow above the level's limit, white above
     // 5 (or once the win show runs), red at 5 and below.
     void mapLooseConditions();
+    // The five booster read-outs under their buttons, in id order (the frame step runs it;
+    // camera_controll_booster_readouts.cpp): the stock or "+"; while free for a time, the
+    // free text, the clock and the free use once the presentation counted it; "∞" on the
+    // booster's introduction level. A locked button keeps the empty label its lock left.
+    void boosterReadouts();
     // A clock for the booster read-outs: minutes and seconds under an hour, else hours
     // (all of them, from a day on) and minutes; two digits each. Below 0 it reads 00:00.
     static std::string castToClock(int secs);
@@ -187,12 +193,21 @@ private:
     void leaveStep();
     // The HUD's part of the frame step (camera_controll_hud.cpp).
     void healthBarStep();
-    void boosterReadouts();
     bool setColliderOn(bool on);
     bool colliderOn() const;
     bool levelStarted() const;
     void takeLife();
 
+    // The read-outs' timed items, read from the store when one comes on and again when its
+    // clock shows a new second, so other frames read nothing.
+    struct FreeReadout {
+        bool read = false;
+        powerups::ItemsByTime::Period period;
+        int seconds = 0;
+    };
+    std::array<FreeReadout, 5> freeReadouts_{};
+    std::string freePowText_;
+    bool freePowTextRead_ = false;
     bool subscribed_ = false;
     bool focusLifeTaken_ = false;
     bool leaveRequested_ = false;

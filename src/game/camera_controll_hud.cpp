@@ -1,5 +1,4 @@
-// The camera rig's refresh of the HUD in its frame step: the health bar, the booster
-// read-outs, the goal panels, the moves counter, and the clock text of timed read-outs.
+// The camera rig's refresh of the HUD in its frame step: the health bar, the goal panels, the moves counter, and the clock text of timed read-outs.
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -106,10 +105,6 @@ void CameraControll::healthBarStep() {
         if (tutorial::GameTutorial* tut = huds->gameTutorial.get()) tut->tutorialMarkHealth();
     }
     lastHealth = now;
-}
-
-void CameraControll::boosterReadouts() {
-    // The five booster counters come here, in booster order, with the booster buttons.
 }
 
 void CameraControll::mapLooseConditions() {

@@ -273,7 +273,8 @@ public:
         std::string name;
         int level = 0;
         int maxLevel = 0;
-        int cost = 0;  // purchases only
+        int cost = 0;   // purchases only
+        int count = 0;  // in-level booster purchases: the number bought
     };
     void GA_powerUpUsed(const std::string& name);
     void GA_boosterUsed(const std::string& name);
@@ -281,6 +282,10 @@ public:
     // A continue paid in coins ("ExtraMoves": level, highest level, cost).
     void GA_extraMoves(int cost);
     std::vector<UseReport> extraMovesReported;
+    // In-level boosters bought in the level ("BuyPowerUp": level, highest level, cost, the
+    // booster's report name with the number bought; collected: that number).
+    void GA_extraPowerUp(int cost, const std::string& puName, int count);
+    std::vector<UseReport> extraPowerUpsReported;
     // A video watched at `adLocation`: counted for the day when `increaseCounter`, and
     // reported ("ViewAd") with analytics consent.
     void afView(const std::string& adLocation, bool increaseCounter);

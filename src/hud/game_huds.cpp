@@ -87,23 +87,4 @@ void GameHuds::start() {
     }
 }
 
-void GameHuds::setBoosterArmedLook(int booster, bool armed) {
-    if (booster < 0 || booster >= BoosterCount) return;
-    boosterOutlineOn[booster] = armed;
-    boosterMarkerShown[booster] = armed;
-}
-
-void GameHuds::hidePowerUpDescriptionWindow() {
-    powerUpDescriptionShown = false;
-    ++powerUpDescriptionHides;
-}
-
-void GameHuds::disablePUPanels() {
-    show(PUWindowH, false);
-    show(PUWindowV, false);
-    for (const auto* button : {&blockPUButton, &rowPUButton, &colPUButton, &areaPUButton, &colorPUButton}) {
-        show(*button, false);
-    }
-}
-
 }  // namespace hud

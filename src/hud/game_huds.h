@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "characters/tiger_control.h"
@@ -17,6 +18,10 @@
 #include "services/ad_mediation.h"
 #include "shell/global.h"
 
+namespace game { class SetConditions; }
+namespace map { class LoadLevel; }
+namespace powerups { class PowerUpActivation; }
+namespace rewards { class UnlimitedPowerUpController; }
 namespace shell { class WindowAnimation; }
 namespace tutorial { class GameTutorial; }
 
@@ -153,6 +158,85 @@ public:
     engine::Handle<engine::Text> buyLabel;
     engine::Handle<engine::Text> buyLabelOne;
 
+    // --- The five in-level boosters (booster_table.h; game_huds_boosters.cpp) ----------------
+    // Per button (besides the button itself, above): its read-out, its armed marker and
+    // the selection-feedback image the tutorial's lock clears; by index (id - 1) its lock,
+    // its free text and clock, and its outline, on while armed.
+    static constexpr int BoosterCount = 5;
+    engine::Handle<engine::Text> blockPUText, rowPUText, colPUText, areaPUText, colorPUText;
+    engine::Handle<engine::Image> blockPUSeection, rowPUSeection, colPUSeection, areaPUSeection, colorPUSeection;
+    engine::Handle<engine::Image> blockPUSeectionFB, rowPUSeectionFB, colPUSeectionFB, areaPUSeectionFB,
+        colorPUSeectionFB;
+    std::array<engine::Handle<engine::GameObject>, BoosterCount> locks;
+    std::array<engine::Handle<engine::Text>, BoosterCount> freeText;
+    std::array<engine::Handle<engine::Text>, BoosterCount> freeTimer;
+    std::array<engine::Handle<engine::Image>, BoosterCount> puOutlines;
+    // The description window beside the mascot, and its place out of view.
+    engine::Handle<engine::Image> powerUpImage2;
+    engine::Handle<engine::Text> puTitle2, puDescription2;  // puDescription2 may be absent
+    engine::Handle<engine::GameObject> powerUpDescriptionWindowEscapePosition;
+    // Prices and texts of the booster last described or offered (setPUCost).
+    int actualPUCostOne = 0;
+    int actualPUCost = 0;
+    engine::Handle<engine::Text> newPUCostOne, newPUCost, puTitle, puDescription;  // puTitle may be absent
+    // The six older power-up buttons; no flow of the level shows them.
+    engine::Handle<engine::Button> freezeButton, reverseButton, slowButton, pushButton, swapButton, chainButton;
+
+    // The taps on the five buttons: disarm the armed one, open the offer without stock or
+    // before the game has started, else arm the booster.
+    void onBlockPU();
+    void onRowPU();
+    void onColPU();
+    void onAreaPU();
+    void onColorPU();
+    // Clears every booster mark of the HUD (outlines, markers, description window).
+    void resetPU();
+    void showPowerUpDescriptionWindow(const std::string& picture, int id);
+    void hidePowerUpDescriptionWindow();
+    void setPUCost(int id);
+    // The outline and marker of one booster (index id - 1); the tower clears them on a use.
+    void setBoosterArmedLook(int booster, bool armed);
+    bool boosterOutlineOn(int booster) const;
+    bool boosterMarkerShown(int booster) const;
+    // Hides both booster panels and the five booster buttons.
+    void disablePUPanels();
+    // Makes the five buttons non-interactive (for the scene; no flow calls it).
+    void disablePowerUps();
+    // The older power-up buttons, passed on to the camera rig.
+    void onFreeze();
+    void onReverse();
+    void onSlow();
+    void onSwap();
+    void onChain();
+    void onPush();
+    // Closes the gap a hidden push button leaves.
+    void hidePush();
+
+    // --- The booster offer (game_huds_booster_offer.cpp) --------------------------------------
+    engine::Handle<engine::Image> powerUpImage;  // the offered booster's picture
+    int idPUPBuy = 0;                             // the booster of the offer last opened
+    void requestExtraPUP(const std::string& picture, int id);
+    void addExtraPUP();     // buys three
+    void addExtraPUPOne();  // buys one
+    void cancelExtraPUP();
+    void hideRequestExtraPUP();
+    void addThreePowerUps(int id, int count);
+    // The tutorial's grant on a booster's introduction level: a stock of at least 1.
+    void forceThreePowerUps(int id);
+
+    // --- The replay window (game_huds_replay.cpp) ------------------------------------------
+    engine::Handle<shell::WindowAnimation> _replayWindowAnimation;
+    engine::Handle<game::SetConditions> _setConditions;
+    engine::Handle<powerups::PowerUpActivation> _powerUpActivation;
+    engine::Handle<map::LoadLevel> _loadLevel;
+    engine::Handle<engine::Text> boostersReplayTxt, playReplayTxt, objectivesReplayTxt;
+
+    // --- The free-booster presentation (game_huds_free_boosters.cpp) -------------------------
+    engine::Handle<rewards::UnlimitedPowerUpController> infinitePowerUps;
+    void showInfinitePUs();
+    void setInfinitePowerUps();
+    void increaseInfinitePowerUpCounterOnUI();
+
     // --- Other components -------------------------------------------------------------------
     engine::Handle<characters::TigerControl> tigerControl;
     engine::Handle<characters::TigerHudControl> tigerHudControl;  // the mascot of the win
@@ -238,9 +322,8 @@ public:
     void onContinue();
     // The replay window, or a replay at once (no lives, a low highest level, endless).
     void onRepeat();
-    // The replay window's stand-in until the booster offer builds it: replays at once.
+    // The level window shown again in the level, its play button replaying the level.
     void openReplayWindow();
-    int replayWindowRequests = 0;
     void onSound();  // the sound toggle: all audio for this run
     void onOpenFloatMenu();
     void onCloseFloatMenu();
@@ -283,20 +366,6 @@ public:
     int winResults = 0;
     int lossResults = 0;
 
-    // Hides both booster panels and the five booster buttons.
-    void disablePUPanels();
-
-    // --- The five in-level boosters (block, row, column, area, colour) ---------------
-    // Each button's outline (on while armed) and armed marker (blockPUSeection …), kept
-    // as flags until the HUD draws the buttons.
-    static constexpr int BoosterCount = 5;
-    bool boosterOutlineOn[BoosterCount] = {};
-    bool boosterMarkerShown[BoosterCount] = {};
-    void setBoosterArmedLook(int booster, bool armed);
-    // The booster description window slides to its hiding place.
-    bool powerUpDescriptionShown = false;
-    int powerUpDescriptionHides = 0;
-    void hidePowerUpDescriptionWindow();
     void showTapToSkipEnding();
     // The skip button's action; the tower also calls it at the end of an unskipped show.
     void skipEnding();
@@ -381,6 +450,9 @@ private:
     engine::Routine hideShopRoutine();
     void dropVideoListener();
     void playVoice(int index) const;
+    void tapBooster(int id);
+    void buyExtraPUP(int count, int price);
+    engine::Routine infinitePUsRoutine();
     int videoListener_ = 0;
     engine::Routine healthDrainRoutine();
     engine::Routine energyDrainRoutine();

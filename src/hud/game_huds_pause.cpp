@@ -120,11 +120,6 @@ void GameHuds::onRepeat() {
     }
 }
 
-void GameHuds::openReplayWindow() {
-    ++replayWindowRequests;
-    onRepeatLevel();
-}
-
 void GameHuds::onRepeatLevel() {
     HideBanner();
     playClip(false);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "hud/hud_widgets.h"
+
 namespace engine { class GameObject; }
 
 // The blocks of the level's HUD, each built under the HUD's canvas with its elements
@@ -9,6 +13,7 @@ namespace engine { class GameObject; }
 namespace hud {
 
 class GameHuds;
+class HintsManager;
 
 // The moves counter, its caption, the infinity sign and the shield mark.
 void buildMovesBlock(GameHuds& huds, engine::GameObject& canvas);
@@ -26,13 +31,18 @@ void buildSoundMenu(GameHuds& huds, engine::GameObject& canvas);
 // The two booster panels (a column for landscape, a row for portrait), the one for the
 // screen's shape shown, with their places and buttons.
 void buildBoosterPanels(GameHuds& huds, engine::GameObject& canvas, bool portrait);
-// The stamina flashes at the bottom edge, the dimming layer, and the windows that come
-// later (pause and result, continue offer, booster offer) as hidden placeholders.
+// A goal panel: a row of four goal slots.
+HintsManager& goalPanel(const std::string& name, engine::GameObject& parent, const widgets::Place& place);
+// The stamina flashes at the bottom edge, the dimming layer, and the in-level windows
+// (pause and result, continue offer, the booster windows, the shop stand-ins).
 void buildWindows(GameHuds& huds, engine::GameObject& canvas);
 // The result windows' share group, next button and result stars in the pause window, and
 // over the level the skip button, the flying star and the share's notice (after the
 // windows are built).
 void buildResultWindow(GameHuds& huds, engine::GameObject& canvas);
+// The booster description window and its place out of view, the booster offer, the
+// replay window and the free-booster presentation (part of the windows).
+void buildBoosterWindows(GameHuds& huds, engine::GameObject& canvas);
 // The mascot's frame, the places the orientation layouts move the blocks and the booster
 // panels to, and the mascot's links to them (after the blocks are built).
 void buildMascotFrame(GameHuds& huds, engine::GameObject& canvas);

@@ -38,15 +38,14 @@ Hint& goalSlot(const std::string& name, engine::GameObject& panel, int index) {
     return hint;
 }
 
-// A goal panel: a row of four goal slots.
-HintsManager& goalPanel(const std::string& name, engine::GameObject& parent, const Place& place) {
+}  // namespace
+
+HintsManager& goalPanel(const std::string& name, engine::GameObject& parent, const widgets::Place& place) {
     engine::GameObject& panel = element(name, parent, place);
     auto& manager = panel.addComponent<HintsManager>();
     for (int i = 0; i < kSlots; ++i) manager.m_hintsArray.emplace_back(&goalSlot(name + "Slot" + std::to_string(i), panel, i));
     return manager;
 }
-
-}  // namespace
 
 void buildGoalsBlock(GameHuds& huds, engine::GameObject& canvas) {
     engine::GameObject& block = element("GoalsBlock", canvas, {{1, 1}, {1, 1}, {-16, -106}, {320, 124}});

@@ -1,12 +1,13 @@
-// The HUD's full-screen and window elements: the stamina flashes, the dimming layer, and
-// the pause (and result) window, the continue offer and the booster offer as hidden
-// placeholders whose labels the start-up already fills, until their windows are built.
+// The HUD's full-screen and window elements: the stamina flashes, the dimming layer, the
+// pause (and result) window, the continue offer, the booster windows (hud_booster_windows.cpp)
+// and the shop stand-ins.
 #include "effects/color_sprite.h"
 #include "engine/ui/event_trigger.h"
 #include "hud/game_huds.h"
 #include "hud/hud_blocks.h"
 #include "hud/hud_button_wiring.h"
 #include "hud/hud_widgets.h"
+#include "hud/hud_window_parts.h"
 #include "shell/in_game_window.h"
 #include "shell/window_animation.h"
 
@@ -23,42 +24,6 @@ engine::Image& flashBand(const std::string& name, engine::GameObject& canvas, co
         image(name, canvas, span({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 48}), sprite(picture), engine::Color{1, 1, 1, 0});
     band.gameObject().addComponent<effects::colorSprite>();
     return band;
-}
-
-// A full-screen layer that dims what lies under it and takes every press on it without
-// acting on it, hidden until shown.
-engine::Image& dimmingLayer(const std::string& name, engine::GameObject& canvas, float alpha) {
-    engine::Image& dim = image(name, canvas, fill(), "", engine::Color{0, 0, 0, alpha});
-    dim.setRaycastTarget(true);
-    dim.gameObject().addComponent<engine::EventTrigger>();
-    dim.gameObject().setActive(false);
-    return dim;
-}
-
-engine::GameObject& window(const std::string& name, engine::GameObject& canvas, const engine::Vec2& size) {
-    engine::GameObject& w = element(name, canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size});
-    image(name + "Panel", w, fill(), "", engine::Color{0.07f, 0.1f, 0.22f, 0.95f});
-    return w;
-}
-
-// A window that opens and closes through its window animation, over a dimming layer of
-// its own (just behind it).
-shell::WindowAnimation& animatedWindow(engine::GameObject& w, engine::GameObject& canvas) {
-    engine::Image& dim = dimmingLayer(w.name() + "Dim", canvas, 0.0f);
-    dim.transform().setSiblingIndex(w.transform().siblingIndex());
-    auto& animation = w.addComponent<shell::WindowAnimation>();
-    animation.background = &dim;
-    w.addComponent<shell::InGameWindow>().windowAnimation = &animation;
-    return animation;
-}
-
-// A plain button of the windows with its caption.
-engine::Button& captionedButton(const std::string& name, engine::GameObject& parent, const Place& place,
-                                engine::Handle<engine::Text>& caption, const std::string& captionName) {
-    engine::Button& b = button(name, parent, place, "");
-    if (auto* picture = b.gameObject().getComponent<engine::Image>()) picture->setColor(engine::Color{0.2f, 0.45f, 0.85f, 1.0f});
-    caption = &label(captionName, b.gameObject(), fill(4), 22, TextAnchor::MiddleCenter, true);
-    return b;
 }
 
 // A read-out of the pause window: its picture, then its text.
@@ -198,27 +163,11 @@ void buildShopStandIns(GameHuds& huds, engine::GameObject& canvas) {
         if (GameHuds* self = h.get()) self->closeSpecialOffer();
     };
     huds.specialOfferWindow = &sale;
-    // The booster panels' coin read-outs, placeholders until the booster buttons come.
-    engine::GameObject& boosterCoins = element("BoosterCoins", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}});
-    huds.actualCoinsPULabel = &label("actualCoinsPULabel", boosterCoins, fill(), 12);
-    huds.actualBoosterCoinsLabel = &label("actualBoosterCoinsLabel", boosterCoins, fill(), 12);
-    boosterCoins.setActive(false);
 }
 
-void buildBoosterOffer(GameHuds& huds, engine::GameObject& canvas) {
-    engine::GameObject& w = window("morePUPWindow", canvas, {480, 300});
-    huds.buyLabel = &label("buyLabel", w, {{0.25f, 0}, {0.5f, 0}, {0, 24}, {200, 40}}, 24, TextAnchor::MiddleCenter, true);
-    huds.buyLabelOne = &label("buyLabelOne", w, {{0.75f, 0}, {0.5f, 0}, {0, 24}, {200, 40}}, 24, TextAnchor::MiddleCenter, true);
-    w.setActive(false);
-    huds.morePUPWindow = &w;
-}
-
-// The description windows of a booster and of an achievement, hidden until they are built;
-// the layouts already scale them for the screen.
-void buildDescriptionWindows(GameHuds& huds, engine::GameObject& canvas) {
-    engine::GameObject& booster = window("powerUpDescriptionWindow", canvas, {460, 200});
-    booster.setActive(false);
-    huds.powerUpDescriptionWindow = &booster;
+// The achievement's description window, hidden until it is built; the layouts already
+// scale it for the screen.
+void buildAchievementWindow(GameHuds& huds, engine::GameObject& canvas) {
     engine::GameObject& achievement = window("achivementDescriptionWindow", canvas, {460, 200});
     achievement.setActive(false);
     huds.achivementDescriptionWindow = &achievement;
@@ -235,8 +184,8 @@ void buildWindows(GameHuds& huds, engine::GameObject& canvas) {
 
     buildPauseWindow(huds, canvas);
     buildContinueOffer(huds, canvas);
-    buildBoosterOffer(huds, canvas);
-    buildDescriptionWindows(huds, canvas);
+    buildBoosterWindows(huds, canvas);
+    buildAchievementWindow(huds, canvas);
     buildShopStandIns(huds, canvas);
 }
 

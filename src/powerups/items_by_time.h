@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace powerups {
@@ -23,6 +24,17 @@ public:
     static int getRamainingTimeForItem(const std::string& itemName);
     // The period runs: at least one whole second has passed and no more than its length.
     static bool isItemAvailable(const std::string& itemName);
+
+    // An item's stored period, read once, for a caller that asks every frame: its
+    // remaining seconds then need no store reads.
+    struct Period {
+        bool started = false;
+        std::int64_t startTicks = 0;
+        int duration = 0;
+    };
+    static Period periodOf(const std::string& itemName);
+    // As getRamainingTimeForItem, of a period read before, at the wall clock's `nowTicks`.
+    static int remainingSeconds(const Period& period, std::int64_t nowTicks);
 };
 
 }  // namespace powerups

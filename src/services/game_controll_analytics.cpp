@@ -60,6 +60,11 @@ void GameControll::GA_extraMoves(int cost) {
     extraMovesReported.push_back({"moves", level, maxLevel, cost});
 }
 
+void GameControll::GA_extraPowerUp(int cost, const std::string& puName, int count) {
+    if (!allowAnalyticsCollection()) return;
+    extraPowerUpsReported.push_back({puName, level, maxLevel, cost, count});
+}
+
 void GameControll::afView(const std::string& adLocation, bool increaseCounter) {
     if (increaseCounter) {
         const int today = save::DayStamp::today();

@@ -56,9 +56,18 @@ public:
     // Whether the level's tutorial lets achievements count (no tutorial step forbids it yet).
     bool allowAchievements() const { return true; }
 
-    // Shows the level's tutorial step at the end of the level's intro. No level carries a
-    // tutorial script yet, so the tutorial switches itself off, as for a level without one.
-    void showTutorialDefend() { disableTutorial = true; }
+    // Runs the level's tutorial step (the end of the intro, a booster armed on its
+    // introduction level). No level carries a tutorial script yet: on the newest level of
+    // the main map the first step of a booster's introduction level grants that booster,
+    // then the tutorial switches itself off, as for a level without a script.
+    void showTutorialDefend();
+    int defendSteps = 0;  // calls so far, until the scripts come
+    // Ends the explanation of an older power-up; counted until the tutorial shows it.
+    void tutorialCleanPowerUp(const std::string& key) { cleanedPowerUps.push_back(key); }
+    std::vector<std::string> cleanedPowerUps;
+    // Locks the booster buttons whose introduction level lies above the highest unlocked
+    // level (not on the special-event and bonus maps); 0.1 s after the start.
+    void disablePowerUps();
 
     // The tower mask over the level at its end, with the camera frozen while it shows; a
     // level scene without a mask object is left alone (the camera is not frozen either).
@@ -75,12 +84,13 @@ public:
     std::string guideDialog;  // the dialog key on show, empty while the guide is away
     int noNPCExplains = 0;
 
-    void start() override { tutorialIndex = 1; }
+    void start() override;
     bool wantsUpdate() const override { return false; }
 
 private:
     void showTowerMask(bool shown);
     engine::Routine explainNoNPCRoutine();
+    engine::Routine lockRoutine();
 };
 
 }  // namespace tutorial

@@ -123,7 +123,7 @@ protected:
             // The file lists the tower from the spare row (line 5) down.
             cells.push_back({board::LevelHeader::ReservedRows + s.rows - c.row, c.column, c.value});
         }
-        for (const char* prefix : {"td1 - ", "tdse1 - "}) writeLevel(prefix + std::to_string(s.level), cells);
+        for (const char* prefix : {"td1 - ", "tdse1 - ", "tddlc1 - "}) writeLevel(prefix + std::to_string(s.level), cells);
         if (s.shippedFile) {
             copyShippedLevel("tc1 - " + std::to_string(s.level));
         } else {
@@ -133,6 +133,7 @@ protected:
         for (int l = 1; l <= std::min(s.level, 100); ++l) stars += "1000,2000,3000\r\n";
         writeAsset("TowerTemplates/stars", stars);
         writeAsset("TowerTemplates/starsse", stars);
+        writeAsset("TowerTemplates/starsdlc", stars);
         for (int l = 1; l < s.maxLevel; ++l) save::SqlQuery::insertLevel(l, 1, 1, 1, 1000);
     }
 

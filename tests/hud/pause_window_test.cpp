@@ -239,7 +239,10 @@ TEST_F(PauseWindow, ReplayAndExitTakeTheBannerDown) {
         SCOPED_TRACE(button);
         freshRun();
         useLanguage(0);
-        play();
+        LevelSetUp s;  // below the replay window's levels: the repeat replays at once
+        s.level = 6;
+        s.maxLevel = 6;
+        play(s);
         pause();
         ASSERT_TRUE(bannerShown());
         tapWidget(button);
@@ -247,19 +250,19 @@ TEST_F(PauseWindow, ReplayAndExitTakeTheBannerDown) {
     }
 }
 
-TEST_F(PauseWindow, RepeatReplaysAtOnceOrLeavesWithoutLives) {
+TEST_F(PauseWindow, RepeatOpensTheReplayWindowReplaysAtOnceOrLeavesWithoutLives) {
     struct Case {
         const char* name;
         int level;
         int maxLevel;
         int lives;
-        int replayWindows;  // the replay window's stand-in was asked for
+        bool replayWindow;  // the replay window opened, the level stays
         const char* scene;
         int needLife;
     };
-    for (const Case& c : {Case{"highest level 6", 6, 6, 5, 0, "Conquer1", 0},
-                          Case{"highest level 7", 7, 7, 5, 1, "Conquer1", 0},
-                          Case{"no lives", 7, 7, 0, 0, "IntroGame", 1}}) {
+    for (const Case& c : {Case{"highest level 6", 6, 6, 5, false, "Conquer1", 0},
+                          Case{"highest level 7", 7, 7, 5, true, "Conquer1", 0},
+                          Case{"no lives", 7, 7, 0, false, "IntroGame", 1}}) {
         SCOPED_TRACE(c.name);
         freshRun();
         useLanguage(0);
@@ -271,9 +274,11 @@ TEST_F(PauseWindow, RepeatReplaysAtOnceOrLeavesWithoutLives) {
         const engine::Handle<hud::GameHuds> before(&huds());
         pause();
         tapWidget(huds().repeatButon);
-        EXPECT_EQ(before ? before->replayWindowRequests : -1, c.replayWindows);
         step(3);
-        EXPECT_FALSE(before) << "the level scene was left";
+        EXPECT_EQ(static_cast<bool>(before), c.replayWindow) << "the level scene was left, or kept for the window";
+        if (before) {
+            EXPECT_TRUE(hud::isShown(engine::Handle<engine::GameObject>(engine::GameObject::find("replayWindow"))));
+        }
         EXPECT_EQ(activeScene(), c.scene);
         EXPECT_EQ(engine::prefs().getInt("NeedLife", 0), c.needLife);
     }
@@ -287,8 +292,10 @@ TEST_F(PauseWindow, RepeatOnAnEndlessLevelReplaysAtOnce) {
     game::GameControll& gc = play(s);
     gc.maxLevel = 20;  // high enough for the replay window, were it not endless
     pause();
+    const engine::Handle<hud::GameHuds> before(&huds());
     tapWidget(huds().repeatButon);
-    EXPECT_EQ(huds().replayWindowRequests, 0);
+    step(3);
+    EXPECT_FALSE(before) << "replayed at once: the level scene was loaded anew";
 }
 
 TEST_F(PauseWindow, ExitEndsARunningEndlessRunOverAClosedWindowAndLeavesOtherLevels) {

@@ -131,8 +131,8 @@ TEST_F(BoosterArming, FinishingAUseSpendsOneUnitOrTheFreeTime) {
             mascot::mark(huds());
             tower().finishPowerUp(c.booster);
             EXPECT_FALSE(gc().*b.armed);
-            EXPECT_FALSE(huds().boosterOutlineOn[c.booster]);
-            EXPECT_FALSE(huds().boosterMarkerShown[c.booster]);
+            EXPECT_FALSE(huds().boosterOutlineOn(c.booster));
+            EXPECT_FALSE(huds().boosterMarkerShown(c.booster));
             EXPECT_TRUE(mascot::idles(huds())) << mascot::plays(huds());
         }
         EXPECT_EQ(engine::prefs().getInt(b.stockKey, -1), c.stockAfter);

@@ -64,6 +64,8 @@ protected:
 TEST_F(BoosterUse, AirDrierOpensTheTappedPillowAfterTwoSeconds) {
     paint(2, 23, kA);
     const int moves = limit("moves");
+    huds().showPowerUpDescriptionWindow("Sprites/HUD/booster_1", 1);  // as the arming tap shows it
+    runFor(0.6);
     useOn(0, 2, 23);
     EXPECT_TRUE(tower().boosterInUse);
     EXPECT_EQ(effects("shovel"), 1);
@@ -77,7 +79,10 @@ TEST_F(BoosterUse, AirDrierOpensTheTappedPillowAfterTwoSeconds) {
     EXPECT_EQ(stock(0), 2);
     EXPECT_FALSE(gc().executeBlockPU);
     EXPECT_EQ(reported(), std::vector<std::string>{"AIRDRIER"});
-    EXPECT_EQ(huds().powerUpDescriptionHides, 1);
+    const engine::Vec3 window = huds().powerUpDescriptionWindow->transform().position();
+    const engine::Vec3 out = huds().powerUpDescriptionWindowEscapePosition->transform().position();
+    EXPECT_NEAR(window.x, out.x, 0.01f) << "the description window went out of view";
+    EXPECT_NEAR(window.y, out.y, 0.01f);
 }
 
 TEST_F(BoosterUse, AirDrierOnAGeneratorOpensNothingGainsNoMoveAndIsSpent) {

@@ -329,6 +329,23 @@ def pictures():
     }
     for k, icon in icons.items():
         yield "booster_%d" % k, 128, 128, round_button(128, "#8f7bff", "#4b33c9", icon)
+    # The armed booster's outline, the lock of a booster not introduced yet, and the
+    # presentation's icons of the pre-level boosters (arrows and bombs, five moves).
+    yield "booster_outline", 128, 128, [(ring(64, 64, 54, 63), rgba("#ffe14d"))]
+    yield "lock", 64, 64, [
+        (ring(32, 26, 10, 17, 180, 360), OUTLINE),
+        (ring(32, 26, 12, 15, 180, 360), rgba("#d8dde8")),
+        (box(10, 26, 54, 60, 6), OUTLINE),
+        (box(14, 30, 50, 56, 4), vertical_gradient(rgba("#ffd86b"), rgba("#d89a12"), 30, 56)),
+        (box(29, 36, 35, 50, 2), OUTLINE),
+    ]
+    yield "present_arrows_bombs", 128, 128, round_button(128, "#ff9f6b", "#d8452a", [
+        (union(segment(30, 96, 82, 44, 10), polygon([(94, 32), (70, 40), (86, 56)])), WHITE),
+        (circle(86, 88, 18), OUTLINE), (box(82, 62, 90, 72, 2), OUTLINE)])
+    yield "present_moves", 128, 128, round_button(128, "#6bffb0", "#1e9f5a", [
+        (union(segment(34, 64, 62, 64, 10), segment(48, 50, 48, 78, 10)), WHITE),
+        (union(segment(70, 40, 94, 40, 9), segment(72, 40, 70, 62, 9), segment(70, 62, 92, 66, 9),
+               segment(92, 66, 90, 86, 9), segment(90, 86, 68, 88, 9)), WHITE)])
     yield "glow_red", 128, 32, [(None, glow(64, 16, 64, 16, rgba("#ff3344")))]
     yield "glow_blue", 128, 32, [(None, glow(64, 16, 64, 16, rgba("#33aaff")))]
     yield "ribbon", 512, 100, [
