@@ -28,6 +28,7 @@
 #include <new>
 #include <vector>
 
+#include "bench_allocations.h"
 #include "bench_engine.h"
 #include "board/block.h"
 #include "board/tower_controll.h"
@@ -47,19 +48,6 @@
 #include "hud/hint.h"
 #include "hud/hints_manager.h"
 
-// Every heap allocation of the program is counted, so a benchmark can report how many a
-// frame makes.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
