@@ -26,8 +26,10 @@ using engine::TextAnchor;
 
 const engine::Color kBuyColour{0.2f, 0.65f, 0.3f, 1.0f};
 
-// Out of view, left of the screen at the mascot's height; the window waits there.
-const Place kDescriptionOut{{0, 0.5f}, {0.5f, 0.5f}, {-420, -60}, {0, 0}};
+// Out of view, left of the screen at the mascot's height; the window waits there. The
+// window is placed by the middle of its left edge, so at the mascot's frame it stands
+// beside the mascot, not over it and off the screen's edge.
+const Place kDescriptionOut{{0, 0.5f}, {0, 0.5f}, {-520, -60}, {0, 0}};
 
 void buildDescriptionWindow(GameHuds& huds, engine::GameObject& canvas) {
     huds.powerUpDescriptionWindowEscapePosition = &element("powerUpDescriptionWindowEscapePosition", canvas, kDescriptionOut);
