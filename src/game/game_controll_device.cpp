@@ -123,16 +123,13 @@ void GameControll::update() {
     if (toldTargetConsent_ && services::AdMediation::isStarted() && *toldTargetConsent_ != allowTargetVideos()) {
         tellAdsConsent();
     }
-    // One action per press of the back key, not one per frame it is held.
+    // The press of the back key is the controller's, once per press; its release belongs to
+    // the scene's handler, which closes the newest window or asks whether to quit. In a
+    // level with the handler on, no window listed and the level running, the press pauses.
     if (!engine::TouchInput::backKeyPressed()) return;
-    // In a level: nothing once the win or lose sequence has switched the handler off;
-    // the newest open window closes through its own close operation; with none open,
-    // the level pauses.
     if (CameraControll* rig = cameraControll.get()) {
-        shell::ExitScript* exit = ExitScript();
-        if (exit != nullptr && !exit->enabled()) return;
-        if (services::AdMediation::videoPlaying()) return;  // a playing video is left alone
-        if (exit != nullptr && exit->closeNewestWindow()) return;
+        const shell::ExitScript* exit = ExitScript();
+        if (exit == nullptr || !exit->enabled() || !exit->OpenWindows().empty()) return;
         hud::GameHuds* huds = rig->gameHuds.get();
         if (huds != nullptr && !huds->paused) huds->onPause();
         return;

@@ -30,6 +30,7 @@
 #include "hud/vanishing_label.h"
 #include "rewards/screen_shoot.h"
 #include "shell/exit_script.h"
+#include "shell/window_scene.h"
 #include "shell/first_time.h"
 #include "engine/ui/canvas.h"
 #include "hud/hud_widgets.h"
@@ -112,7 +113,8 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     effects::registerDrimselBurst();
     GameObject::create("TutorialControll");
     huds.gameTutorial = &GameObject::create("GameTutorial").addComponent<tutorial::GameTutorial>();
-    GameObject::create("ExitScript").addComponent<shell::ExitScript>();
+    // The back-key handler and its quit prompt, over everything of the HUD.
+    shell::buildExitScript(huds.gameObject());
     services::buildBannerStrip({hud::kReferenceWidth, hud::kReferenceHeight});
     if (towerBuilder) {
         towerBuilder();
@@ -173,6 +175,19 @@ void buildLivesReadout() {
     readout.lifesFull = &widgets::label("lifesFull", object, {{0, 1}, {0, 1}, {150, -16}, {80, 64}}, 20, engine::TextAnchor::MiddleLeft);
 }
 
+GameObject& buildMapWindows() {
+    // Over the map's read-outs: the windows' dimming and the quit prompt.
+    GameObject& object = GameObject::create("MapWindows");
+    auto& canvas = object.addComponent<engine::Canvas>();
+    canvas.setRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
+    canvas.setReferenceResolution({hud::kReferenceWidth, hud::kReferenceHeight}, 0.5f);
+    canvas.fitToScreen();
+    canvas.setSortingOrder(10);
+    shell::buildBackgroundManager(object);
+    shell::buildExitScript(object);
+    return object;
+}
+
 void registerPlaceholderScenes(const std::function<void()>& towerBuilder) {
     auto levelScene = [towerBuilder](engine::Scene&) {
         buildLevelObjects(towerBuilder);
@@ -182,8 +197,8 @@ void registerPlaceholderScenes(const std::function<void()>& towerBuilder) {
     registerIfMissing("ConquerSpecialEvent", levelScene);
     shell::registerLoadingScenes();
     auto mapScene = [](engine::Scene&) {
-        GameObject::create("ExitScript").addComponent<shell::ExitScript>();
         buildLivesReadout();
+        buildMapWindows();
         buildMapSound();
         buildControllerObject();
     };

@@ -12,7 +12,8 @@ engine::GameObject& buildControllerObject();
 
 // The objects a level scene holds for the controller to bind: the HUD ("GameHuds", its
 // canvas and blocks, hud::buildHud), "CameraControll" linked to it,
-// "SoundControll", "VFXControll", "TutorialControll" and "GameTutorial", and the tower
+// "SoundControll", "VFXControll", "TutorialControll" and "GameTutorial", the back-key
+// handler "ExitScript" with its quit prompt on top of the HUD, and the tower
 // made by `towerBuilder` (a bare "TowerControll" object when none is given).
 void buildLevelObjects(const std::function<void()>& towerBuilder = {});
 
@@ -24,6 +25,10 @@ void buildLivesReadout();
 // sources) and the panel "SoundSwitches" with SoundOnOff and its switches "SoundToggle" and
 // "MusicToggle".
 void buildMapSound();
+
+// The placeholder map's window layer: the canvas "MapWindows" over the read-outs with the
+// windows' dimming pictures and the back-key handler "ExitScript" with its quit prompt.
+engine::GameObject& buildMapWindows();
 
 // Registers a builder for each scene the controller loads ("LoadingGame" and "IntroGame",
 // the loading screens, and the placeholders "Conquer1", "ConquerSpecialEvent", "Map",

@@ -69,7 +69,7 @@ void buildBoosterOffer(GameHuds& huds, engine::GameObject& canvas) {
     engine::Button& close = button("ClosePUPButton", w, {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {56, 56}}, sprite("cross"));
     callOnClick(close, huds, &GameHuds::cancelExtraPUP);
     w.setActive(false);
-    animatedWindow(w, canvas).closeOperation = [h = engine::Handle<GameHuds>(&huds)] {
+    animatedWindow(w, canvas).backAction = [h = engine::Handle<GameHuds>(&huds)] {
         if (GameHuds* self = h.get()) self->cancelExtraPUP();
     };
     huds.morePUPWindow = &w;

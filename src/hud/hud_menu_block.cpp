@@ -4,6 +4,7 @@
 #include "hud/hud_button_wiring.h"
 #include "hud/hud_widgets.h"
 #include "shell/window_animation.h"
+#include "shell/window_scene.h"
 
 namespace hud {
 
@@ -51,8 +52,13 @@ void buildSoundMenu(GameHuds& huds, engine::GameObject& canvas) {
     huds.xMusic = &menuSwitch("MusicSwitch", "xMusic", menu, 88, "button_music", huds, &GameHuds::onMusicFloatMenu);
     engine::Button& close = button("FloatMenuClose", menu, {{0, 0.5f}, {0, 0.5f}, {168, 0}, {56, 56}}, sprite("cross"));
     callOnClick(close, huds, &GameHuds::onCloseFloatMenu);
-    menu.setActive(false);
-    huds.floatMenu = &menu.addComponent<shell::WindowAnimation>();
+    // A small menu: it dims nothing behind it.
+    shell::WindowAnimation& animation = shell::animateWindow(menu, canvas);
+    animation.backgroundManager = nullptr;
+    animation.backAction = [h = engine::Handle<GameHuds>(&huds)] {
+        if (GameHuds* self = h.get()) self->onCloseFloatMenu();
+    };
+    huds.floatMenu = &animation;
 }
 
 }  // namespace hud

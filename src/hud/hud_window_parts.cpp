@@ -2,6 +2,7 @@
 
 #include "engine/ui/event_trigger.h"
 #include "shell/in_game_window.h"
+#include "shell/window_scene.h"
 
 namespace hud::widgets {
 
@@ -19,11 +20,8 @@ engine::GameObject& window(const std::string& name, engine::GameObject& canvas, 
     return w;
 }
 
-shell::WindowAnimation& animatedWindow(engine::GameObject& w, engine::GameObject& canvas) {
-    engine::Image& dim = dimmingLayer(w.name() + "Dim", canvas, 0.0f);
-    dim.transform().setSiblingIndex(w.transform().siblingIndex());
-    auto& animation = w.addComponent<shell::WindowAnimation>();
-    animation.background = &dim;
+shell::WindowAnimation& animatedWindow(engine::GameObject& w, engine::GameObject& canvas, int level) {
+    shell::WindowAnimation& animation = shell::animateWindow(w, canvas, level);
     w.addComponent<shell::InGameWindow>().windowAnimation = &animation;
     return animation;
 }

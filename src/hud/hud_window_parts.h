@@ -19,9 +19,9 @@ namespace hud::widgets {
 engine::Image& dimmingLayer(const std::string& name, engine::GameObject& canvas, float alpha);
 // A window's frame of that size in the middle of the canvas, with its panel.
 engine::GameObject& window(const std::string& name, engine::GameObject& canvas, const engine::Vec2& size);
-// A window that opens and closes through its window animation, over a dimming layer of
-// its own (just behind it).
-shell::WindowAnimation& animatedWindow(engine::GameObject& w, engine::GameObject& canvas);
+// A window that opens and closes through its window animation, over the canvas's
+// dimming picture of its level.
+shell::WindowAnimation& animatedWindow(engine::GameObject& w, engine::GameObject& canvas, int level = 1);
 // A plain button of the windows with its caption.
 engine::Button& captionedButton(const std::string& name, engine::GameObject& parent, const Place& place,
                                 engine::Handle<engine::Text>& caption, const std::string& captionName);

@@ -10,6 +10,7 @@
 #include "hud/hud_window_parts.h"
 #include "shell/in_game_window.h"
 #include "shell/window_animation.h"
+#include "shell/window_scene.h"
 
 namespace hud {
 
@@ -81,7 +82,7 @@ void buildPauseWindow(GameHuds& huds, engine::GameObject& canvas) {
     engine::Button& soundMenu = button("SoundMenuButton", w, {{0, 1}, {0.5f, 0.5f}, {8, -8}, {56, 56}}, sprite("button_sound_on"));
     callOnClick(soundMenu, huds, &GameHuds::onOpenFloatMenu);
     w.setActive(false);
-    animatedWindow(w, canvas).closeOperation = [h = engine::Handle<GameHuds>(&huds)] {
+    animatedWindow(w, canvas).backAction = [h = engine::Handle<GameHuds>(&huds)] {
         if (GameHuds* self = h.get()) self->onContinue();
     };
     huds.pauseWindow = &w;
@@ -131,7 +132,7 @@ void buildContinueOffer(GameHuds& huds, engine::GameObject& canvas) {
     callOnClick(decline, huds, &GameHuds::cancelExtraMoves);
     w.setActive(false);
     // The back key declines: hiding the offer alone would leave a stopped level with none.
-    animatedWindow(w, canvas).closeOperation = [h = engine::Handle<GameHuds>(&huds)] {
+    animatedWindow(w, canvas).backAction = [h = engine::Handle<GameHuds>(&huds)] {
         if (GameHuds* self = h.get()) self->cancelExtraMoves();
     };
     huds.moreMovesWindow = &w;
@@ -148,7 +149,7 @@ void buildShopStandIns(GameHuds& huds, engine::GameObject& canvas) {
     engine::Button& closeShop = button("ShopCloseButton", shop, {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {56, 56}}, sprite("cross"));
     callOnClick(closeShop, huds, &GameHuds::hideShop);
     shop.setActive(false);
-    animatedWindow(shop, canvas).closeOperation = [h = engine::Handle<GameHuds>(&huds)] {
+    animatedWindow(shop, canvas, 2).backAction = [h = engine::Handle<GameHuds>(&huds)] {
         if (GameHuds* self = h.get()) self->hideShop();
     };
     huds.shopWindow = &shop;
@@ -159,7 +160,7 @@ void buildShopStandIns(GameHuds& huds, engine::GameObject& canvas) {
         button("SpecialOfferCloseButton", sale, {{1, 1}, {0.5f, 0.5f}, {-8, -8}, {56, 56}}, sprite("cross"));
     callOnClick(closeSale, huds, &GameHuds::closeSpecialOffer);
     sale.setActive(false);
-    animatedWindow(sale, canvas).closeOperation = [h = engine::Handle<GameHuds>(&huds)] {
+    animatedWindow(sale, canvas, 2).backAction = [h = engine::Handle<GameHuds>(&huds)] {
         if (GameHuds* self = h.get()) self->closeSpecialOffer();
     };
     huds.specialOfferWindow = &sale;
@@ -181,12 +182,15 @@ void buildWindows(GameHuds& huds, engine::GameObject& canvas) {
 
     // The dimming layer keeps presses from the level while it is shown.
     huds.alphaBackground = &dimmingLayer("alphaBackground", canvas, 0.55f).gameObject();
+    // The windows' own dimming, one picture per window level.
+    shell::buildBackgroundManager(canvas);
 
     buildPauseWindow(huds, canvas);
     buildContinueOffer(huds, canvas);
     buildBoosterWindows(huds, canvas);
     buildAchievementWindow(huds, canvas);
     buildShopStandIns(huds, canvas);
+    shell::stackUpperWindows(canvas);
 }
 
 }  // namespace hud

@@ -5,12 +5,19 @@
 #include "engine/ui/button.h"
 #include "services/ad_mediation.h"
 #include "services/simulated_ad_panel.h"
+#include "shell/window_animation.h"
 
 namespace services {
 
 engine::GameObject& SimulatedVideo::show() {
     const SimulatedAdPanel panel = buildSimulatedAdPanel("SimulatedVideo", "Simulated video");
     auto& video = panel.root->addComponent<SimulatedVideo>();
+    // Listed as the newest open window while it plays, with a back action that does nothing:
+    // the back key leaves a playing video, and the window under it, alone.
+    auto& listing = panel.root->addComponent<shell::WindowAnimation>();
+    listing.deactivateAfterStart = false;
+    listing.backAction = [] {};
+    listing.ShowWindow();
     panel.close->onClick().add(*panel.close, [h = engine::Handle<SimulatedVideo>(&video)] {
         if (SimulatedVideo* v = h.get()) v->close();
     });

@@ -3,9 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/platform.h"
+#include "engine/input/touch_input.h"
+#include "game/game_controll.h"
+#include "game/running_level.h"
 #include "shell/window_animation.h"
 
 namespace shell {
+
+void ExitScript::awake() { prompt(); }
+
+// The quit prompt on the handler's own object, taken once it is there.
+WindowAnimation* ExitScript::prompt() {
+    if (!exitAnimations) exitAnimations = gameObject().getComponent<WindowAnimation>();
+    return exitAnimations.get();
+}
 
 void ExitScript::prune() {
     std::erase_if(openWindows_, [](const engine::Handle<WindowAnimation>& w) { return w.get() == nullptr; });
@@ -26,10 +38,8 @@ std::vector<std::string> ExitScript::openWindowNames() const {
 }
 
 void ExitScript::addOpenWindow(WindowAnimation& window) {
-    prune();
-    const bool listed = std::any_of(openWindows_.begin(), openWindows_.end(),
-                                    [&window](const engine::Handle<WindowAnimation>& w) { return w.get() == &window; });
-    if (!listed) openWindows_.emplace_back(&window);
+    removeOpenWindow(window);
+    openWindows_.emplace_back(&window);
 }
 
 bool ExitScript::removeOpenWindow(const WindowAnimation& window) {
@@ -41,12 +51,45 @@ bool ExitScript::removeOpenWindow(const WindowAnimation& window) {
     return true;
 }
 
-bool ExitScript::closeNewestWindow() {
+void ExitScript::click() {
+    if (WindowAnimation* p = prompt()) p->ShowWindow();
+}
+
+void ExitScript::NoExit() {
+    if (WindowAnimation* p = prompt()) p->HideWindow();
+}
+
+void ExitScript::YesExit() { engine::Platform::quit(); }
+
+void ExitScript::update() {
+    if (!engine::TouchInput::backKeyReleased()) return;
+    // A scene on its way in or out leaves the key to the controller's current handler.
+    const game::GameControll* gc = game::runningController();
+    if (gc != nullptr && gc->ExitScript() != nullptr && gc->ExitScript() != this) return;
+    onBackReleased();
+}
+
+// Only the newest window counts: one that is open closes through its owner's back action
+// (or its hide); one still opening is left alone; one shrinking without a back action
+// hides again, from where it stands.
+void ExitScript::onBackReleased() {
     prune();
-    if (openWindows_.empty()) return false;
+    if (openWindows_.empty()) {
+        WindowAnimation* p = prompt();
+        if (p != nullptr && p->IsClosed()) p->ShowWindow();
+        return;
+    }
     WindowAnimation* newest = openWindows_.back().get();
-    if (newest != nullptr && !newest->IsClosed()) newest->closeByBackKey();
-    return true;
+    if (newest == nullptr || newest->IsClosed()) return;
+    if (!newest->isHiding()) {
+        if (newest->backAction) {
+            newest->backAction();
+        } else {
+            newest->HideWindow();
+        }
+    } else if (!newest->backAction) {
+        newest->HideWindow();
+    }
 }
 
 }  // namespace shell

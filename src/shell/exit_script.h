@@ -10,27 +10,35 @@ namespace shell {
 
 class WindowAnimation;
 
-// The scene's back-key handler and its list of open windows, oldest first. Windows list
-// themselves when shown and leave when their hide completes. The win and lose sequences
-// switch the handler off for the rest of the level: then the back key does nothing.
+// The scene's back-key handler: the list of its open windows, oldest first, and the quit
+// prompt, a window on the handler's own object. Windows list themselves when shown and
+// leave when a hide completes or they are destroyed. On a release of the back key the
+// newest window closes, or with none open the quit prompt opens. The win and lose
+// sequences switch the handler off for the rest of the level: then the key does nothing.
 class ExitScript : public engine::Component {
 public:
+    engine::Handle<WindowAnimation> exitAnimations;  // the quit prompt
+
     // The open windows, oldest first (windows destroyed meanwhile are left out).
     std::vector<WindowAnimation*> OpenWindows() const;
     std::vector<std::string> openWindowNames() const;
-    // A window shown while already listed stays listed once.
+    // Lists the window as the newest; one listed already moves to the end, so no window is
+    // listed twice.
     void addOpenWindow(WindowAnimation& window);
     // Removes the window's entry; false when it was not listed.
     bool removeOpenWindow(const WindowAnimation& window);
-    // The back key with windows open: the newest one, when fully open, closes through its
-    // own close operation; one still opening is left alone. False when no window is open,
-    // so the caller gives the key its meaning for an empty screen.
-    bool closeNewestWindow();
 
-    bool wantsUpdate() const override { return false; }
+    void click();    // shows the quit prompt
+    void NoExit();   // hides it
+    void YesExit();  // ends the application
+
+    void awake() override;
+    void update() override;
 
 private:
     void prune();
+    WindowAnimation* prompt();
+    void onBackReleased();
     std::vector<engine::Handle<WindowAnimation>> openWindows_;
 };
 

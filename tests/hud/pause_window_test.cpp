@@ -351,9 +351,10 @@ TEST_F(PauseWindow, TheBackKeyPausesResumesAndClosesTheNewestWindow) {
 
 TEST_F(PauseWindow, TheBackKeyLeavesAnOpeningWindowAndTheEndSequencesAlone) {
     play();
-    huds().onPause();  // this frame: the window is still opening
+    // The press pauses; its release, one frame later, finds the window still opening.
     engine::TouchInput::source().setBackKey(true);
     step(1);
+    ASSERT_TRUE(huds().paused);
     engine::TouchInput::source().setBackKey(false);
     step(1);
     EXPECT_TRUE(huds().paused);

@@ -58,11 +58,14 @@ EngineTest::~EngineTest() {
     engine::WallClock::reset();
 }
 
-void EngineTest::restartEngine() {
+void EngineTest::restartEngine() { restartEngine(engine::EngineOptions{}.fixedStep); }
+
+void EngineTest::restartEngine(double fixedStep) {
     engine_.reset();
     engine::EngineOptions options;
     options.dataDir = dataDir_.path();
     options.seed = 12345;
+    options.fixedStep = fixedStep;
     engine_ = std::make_unique<engine::Engine>(options);
     engineStarted();
 }

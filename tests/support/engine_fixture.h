@@ -49,6 +49,8 @@ protected:
     // Tears the engine down and starts a new one on the same data folder (a restart), then
     // runs engineStarted() so fixtures register their scenes with the new engine.
     void restartEngine();
+    // The same with another fixed step (a binary fraction keeps frame counts exact).
+    void restartEngine(double fixedStep);
     // What a fixture gives every engine it starts (scenes, templates); a new engine knows
     // nothing of the old one's.
     virtual void engineStarted() {}
