@@ -81,7 +81,7 @@ void stackUpperWindows(engine::GameObject& canvas) {
 
 ExitScript& buildExitScript(engine::GameObject& canvas) {
     engine::GameObject& prompt = widgets::element("ExitScript", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {620, 320}});
-    widgets::image("ExitPanel", prompt, widgets::fill(), "", engine::Color{0.07f, 0.1f, 0.22f, 0.97f});
+    widgets::image("ExitPanel", prompt, widgets::fill(), "", engine::Color{0.07f, 0.1f, 0.22f, 1.0f});
     auto& labels = prompt.addComponent<QuitPromptLabels>();
     labels.question = &widgets::label("ExitQuestion", prompt, {{0.5f, 1}, {0.5f, 1}, {0, -40}, {560, 140}}, 34,
                                       engine::TextAnchor::MiddleCenter, true);

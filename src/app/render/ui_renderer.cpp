@@ -113,6 +113,8 @@ void UiRenderer::drawText(const engine::Text& text) {
     const engine::Color colour = multiply(text.effectiveColor(), tintFor(text));
     if (colour.a <= 0.0f) return;
     const Rect r = toRect(text.rectTransform().screenRect());
+    // Scaled to nothing (a closed window that stays active): nothing shows, as for images.
+    if (r.x1 <= r.x0 || r.y1 <= r.y0) return;
     const engine::Canvas* canvas = text.canvas();
     const float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
     int size = std::max(1, engine::safeRoundToInt(text.fontSize() * static_cast<double>(scale), 14));
