@@ -10,28 +10,19 @@ commit the PNG files:
 """
 import math
 import os
-import struct
-import zlib
+import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites", "Windows")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # leave no cache beside the HUD script
+sys.path.insert(0, os.path.join(HERE, "..", "hud_art"))
+from make_hud_pictures import write_png  # noqa: E402  (the HUD pictures' PNG writer)
+
+OUT = os.path.join(HERE, "..", "..", "assets", "Sprites", "Windows")
 SIZE = 64
 
 
-def write_png(path, width, height, pixel):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw += bytes(round(min(max(c, 0.0), 1.0) * 255) for c in pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-                chunk(b"IEND", b""))
+def picture(pixel):
+    return [[pixel(x, y) for x in range(SIZE)] for y in range(SIZE)]
 
 
 def gradient(x, y):
@@ -48,8 +39,8 @@ def veil(x, y):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    write_png(os.path.join(OUT, "background_gradient.png"), SIZE, SIZE, gradient)
-    write_png(os.path.join(OUT, "background_dim.png"), SIZE, SIZE, veil)
+    write_png(os.path.join(OUT, "background_gradient.png"), SIZE, SIZE, picture(gradient))
+    write_png(os.path.join(OUT, "background_dim.png"), SIZE, SIZE, picture(veil))
 
 
 if __name__ == "__main__":
