@@ -205,6 +205,32 @@ TEST_F(WindowAnimationTest, AWindowInASceneWithoutAHandlerReadsClosedAfterItsHid
     EXPECT_FALSE(object.activeSelf());
 }
 
+// The scene rule: a window placed active with deactivateAfterStart on closes itself at its
+// first frame; on a tall screen its first start also sets its height override.
+TEST_F(WindowAnimationTest, TheFirstStartClosesAWindowPlacedActiveAndSetsItsTallHeight) {
+    struct Case {
+        bool deactivateAfterStart;
+        bool tall;
+        bool activeAfter;
+        float height;
+    };
+    for (const Case c : {Case{true, false, false, 200}, Case{false, false, true, 200}, Case{false, true, true, 640}}) {
+        engine::Screen::setSize(c.tall ? 720 : 1280, c.tall ? 1440 : 720);
+        controller().isExtraLargeDevice();
+        engine::GameObject& w = hud::widgets::element("Placed", canvas(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 200}});
+        auto& animation = w.addComponent<WindowAnimation>();
+        animation.deactivateAfterStart = c.deactivateAfterStart;
+        animation.androidHeightOverride = 640;
+        step();
+        EXPECT_EQ(w.activeSelf(), c.activeAfter);
+        EXPECT_EQ(engine::rectTransformOf(w).sizeDelta().y, c.height);
+        EXPECT_EQ(engine::rectTransformOf(w).sizeDelta().x, 300);
+        engine::GameObject::destroy(&w);
+        step();
+    }
+    engine::Screen::setSize(engine::Screen::DefaultWidth, engine::Screen::DefaultHeight);
+}
+
 TEST_F(WindowAnimationTest, ALivesWindowAsksTheConnectionAndTheLevelWindowHidesTheLeaderboards) {
     WindowAnimation& lives = sceneWindow("LivesWindow");
     engine::GameObject& video = hud::widgets::element("VideoForALife", lives.gameObject(), {});
