@@ -1,4 +1,6 @@
-# Plumwick: `make play` builds and starts the game, `make test` builds and runs every test.
+# Plumwick: `make play` builds and starts the game, `make test` builds and runs every test
+# (a developer build), `make check-release` runs them against a release build, `make dev`
+# builds and starts the developer build.
 
 DEB_PACKAGES := cmake ninja-build g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev \
                 libbenchmark-dev libglm-dev nlohmann-json3-dev python3 locales-all \
@@ -14,7 +16,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 KILLS ?= 200
 
-.PHONY: deps fuzz-deps play build test bench fuzz killtest clean
+.PHONY: deps fuzz-deps play build dev test check-release bench fuzz killtest clean
 
 # Installs the given Debian packages, only those missing: apt-get as root, else through sudo.
 # `env` carries the non-interactive setting, so the command word is apt-get whether or not
@@ -37,23 +39,38 @@ fuzz-deps: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
 
 build: deps
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMWICK_TESTS=OFF \
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMWICK_TESTS=OFF -DPLUMWICK_DEVELOPER_BUILD=OFF \
 	  -DPLUMWICK_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
 	cmake --build build/release -j $(JOBS) --target plumwick plumwick-levelcheck
 
 play: build
 	./build/release/plumwick $(ARGS)
 
+# The developer build: the developer switches and developer-only commands work.
+dev: deps
+	cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMWICK_TESTS=OFF -DPLUMWICK_DEVELOPER_BUILD=ON \
+	  -DPLUMWICK_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
+	cmake --build build/dev -j $(JOBS) --target plumwick
+	./build/dev/plumwick $(ARGS)
+
 # Tests build in Debug under AddressSanitizer and UndefinedBehaviorSanitizer (SANITIZE=0 to skip).
 test: deps
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLUMWICK_TESTS=ON \
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLUMWICK_TESTS=ON -DPLUMWICK_DEVELOPER_BUILD=ON \
 	  -DPLUMWICK_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF) \
 	  -DPLUMWICK_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
+# Every test against the release program: a Release build without the developer switches.
+check-release: deps
+	cmake -S . -B build/check-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMWICK_TESTS=ON \
+	  -DPLUMWICK_DEVELOPER_BUILD=OFF -DPLUMWICK_SANITIZE=OFF -DPLUMWICK_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
+	cmake --build build/check-release -j $(JOBS)
+	cd build/check-release && ctest --output-on-failure -j $(JOBS)
+
 bench: deps
-	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMWICK_TESTS=OFF -DPLUMWICK_BENCH=ON
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMWICK_TESTS=OFF -DPLUMWICK_BENCH=ON \
+	  -DPLUMWICK_DEVELOPER_BUILD=OFF
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
 

@@ -28,6 +28,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/touch_input.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame_capture.h"
 #include "engine/render/screen.h"
 #include "engine/ui/immediate_gui.h"
@@ -263,6 +264,10 @@ void WindowFrontEnd::render() {
         const std::string name = active != nullptr ? active->name() : std::string("(no scene loaded)");
         overlay_->text(name, 0.5f * sw, 0.5f * sh, std::max(18, sh / 14), engine::Color::white(),
                        OverlayRenderer::Align::Center, true);
+    }
+    // Screen effects (the shield's flash) tint the view under the interface.
+    if (const engine::Camera* camera = engine::Camera::main(); camera != nullptr && camera->screenTint().a > 0.0f) {
+        overlay_->rect({0.0f, 0.0f, static_cast<float>(sw), static_cast<float>(sh)}, camera->screenTint());
     }
     ui_->draw();
     overlay_->end();

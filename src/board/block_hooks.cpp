@@ -6,6 +6,7 @@
 #include "characters/npc.h"
 #include "characters/tiger_control.h"
 #include "effects/gem.h"
+#include "effects/vfx_controll.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/saturating.h"
@@ -13,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "game/running_level.h"
 #include "hud/game_huds.h"
+#include "obstacles/level_links.h"
 #include "obstacles/tower_obstacles.h"
 #include "obstacles/win_condition.h"
 
@@ -272,7 +274,10 @@ void Block::triggerEntered(engine::GameObject& other) {
 }
 
 void Block::spawnUpdateConditionParticle() {
-    if (TowerControll* t = tower()) t->spawnEffect(EffectCue{"updateConditionParticle"}, *this);
+    effects::VFXControll* v = obstacles::levelEffects();
+    if (v == nullptr) return;
+    const engine::GameObject* anchor = jumpPoint.get();
+    v->spawnUpdateConditionParticle(anchor != nullptr ? anchor->transform().position() : transform().position());
 }
 
 // --- Sounds and effects --------------------------------------------------------------------

@@ -8,12 +8,14 @@
 #include "board/tower_controll.h"
 #include "board/tower_oclusion_culling.h"
 #include "characters/character_templates.h"
+#include "characters/npc.h"
 #include "effects/gem.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/render/template_kit.h"
 #include "obstacles/condition_templates.h"
@@ -74,7 +76,12 @@ void registerTowerTemplates() {
         size.freeRow = 1;
         size.block = true;
     });
-    engine::registerPrefabOnce("Gems/Gem", [](engine::GameObject& root) { root.addComponent<effects::Gem>(); });
+    engine::registerPrefabOnce("Gems/Gem", [](engine::GameObject& root) {
+        root.addComponent<effects::Gem>();
+        // Its own trigger meets the climbers; taps pass through it to the pillow.
+        root.setLayer(characters::kUnpickedLayer);
+        root.addComponent<engine::SphereCollider>(0.06f).setTrigger(true);
+    });
     auto eaterPiece = [](bool head) {
         return [head](engine::GameObject& root) {
             auto& piece = root.addComponent<BlockEater>();

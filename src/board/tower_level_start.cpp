@@ -21,6 +21,7 @@
 #include "hud/game_huds.h"
 #include "hud/hud_texts.h"
 #include "powerups/items_by_time.h"
+#include "save/developer_build.h"
 #include "powerups/pre_level_boosters.h"
 #include "save/sqlite_queries_class.h"
 #include "tutorial/game_tutorial.h"
@@ -143,10 +144,10 @@ void TowerControll::levelStart() {
     }
     // 13.
     startRoutine(initCoroutine());
-    // 14. The developer's slow motion.
+    // 14. The developer's slow motion (a release build plays at full speed).
     float v = 1.0f;
-    if (engine::prefs().getInt("slow", 0) != 0) {
-        v = engine::prefs().getFloat("slowValue", 0.0f);
+    if (save::developerSwitch(save::keys::slow) != 0) {
+        v = save::developerSwitch(save::keys::slowValue);
         if (!(v > 0.0f) || !std::isfinite(v)) v = 0.5f;
     }
     baseTimeValue = v;

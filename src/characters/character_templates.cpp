@@ -7,6 +7,7 @@
 
 #include "board/level_tower_builder.h"
 #include "characters/npc.h"
+#include "effects/effect_burst.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/path_mover.h"
@@ -144,10 +145,9 @@ void buildCharacter(GameObject& root, const Kind& kind) {
 // An effect that plays once and removes itself; `look` gives it something to see.
 void registerEffect(const std::string& name, float seconds, engine::RenderShape shape, const Vec3& size,
                     const Color& colour) {
-    engine::registerPrefabOnce(name, [=](GameObject& root) {
-        engine::addOneShotBurst(root, seconds, seconds, 8);
-        engine::addShapeLook(root, shape, size, colour, name);
-    });
+    const effects::BurstLook look{shape == engine::RenderShape::Quad ? engine::RenderShape::Sphere : shape, colour,
+                                  0.5f * size.x, seconds, 8, 1.5f * size.x};
+    engine::registerPrefabOnce(name, [look](GameObject& root) { effects::EffectBurst::build(root, look); });
 }
 
 }  // namespace
@@ -211,8 +211,6 @@ void registerCharacterTemplates() {
         ring.setLayer(kUnpickedLayer);
     });
     using S = engine::RenderShape;
-    registerEffect("vuvuzaDpawn", 0.6f, S::Sphere, Vec3(0.12f), {0.66f, 0.30f, 0.80f, 0.55f});
-    registerEffect("updateConditionParticle", 0.4f, S::Sphere, Vec3(0.04f), {1.0f, 0.92f, 0.3f, 1.0f});
     registerEffect("npcDeathParticle", 0.5f, S::Sphere, Vec3(0.10f), {0.85f, 0.85f, 0.85f, 0.6f});
     registerEffect("npcSurviveHitParticle", 0.3f, S::Sphere, Vec3(0.06f), {1.0f, 0.95f, 0.6f, 0.7f});
     registerEffect("npcWinParticle", 0.6f, S::Sphere, Vec3(0.08f), {1.0f, 0.85f, 0.2f, 0.7f});

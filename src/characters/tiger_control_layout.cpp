@@ -8,6 +8,7 @@
 #include "game/running_level.h"
 #include "hud/game_huds.h"
 #include "hud/hud_layout.h"
+#include "save/developer_build.h"
 #include "save/pref_keys.h"
 
 namespace characters {
@@ -38,7 +39,7 @@ hud::GameHuds* hudOf(const TigerControl& tiger) {
 }  // namespace
 
 void TigerControl::start() {
-    hideUI = save::keys::hideUI.get();
+    hideUI = save::developerSwitch(save::keys::hideUI);
     MoveTigerVertical();
 }
 

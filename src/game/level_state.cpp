@@ -1,5 +1,11 @@
 #include "game/level_state.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "engine/core/time.h"
 #include "game/data_base.h"
 #include "game/game_controll.h"
 #include "game/running_level.h"
@@ -21,6 +27,14 @@ void appendTable(std::string& out, const char* name, const CounterTable& table) 
         out += '"' + key + "\":" + std::to_string(value);
     }
     out += '}';
+}
+
+// The shortest text that reads back as the same float ("1", "0.25").
+std::string decimalText(float value) {
+    if (!std::isfinite(value)) return "null";
+    char text[32];
+    const auto [end, fault] = std::to_chars(text, text + sizeof text, value);
+    return fault == std::errc() ? std::string(text, end) : std::string("null");
 }
 
 const char* mapName(board::MapMode map) {
@@ -68,6 +82,7 @@ std::string levelStateJson() {
         }
     }
     out += ']';
+    out += ",\"timeScale\":" + decimalText(engine::Time::timeScale());
     out += ",\"status\":\"" + status + "\"}";
     return out;
 }

@@ -12,7 +12,7 @@
 #include "board/level_tower_builder.h"
 #include "characters/jump_and_puff.h"
 #include "effects/fan.h"
-#include "effects/obstacle_particles.h"
+#include "effects/effect_templates.h"
 #include "effects/shake_bomb.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -559,7 +559,7 @@ void registerConditionTemplates() {
             row.build(kit);
         });
     }
-    effects::registerObstacleParticles();
+    effects::registerEffectTemplates();
 }
 
 }  // namespace obstacles

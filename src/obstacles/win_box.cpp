@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "characters/npc.h"
+#include "effects/effect_burst.h"
 #include "engine/anim/particle_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -98,9 +99,7 @@ void WinBox::looseSecuence() {
 
 WinBox& buildWinBox(engine::GameObject& crown, float rowHeight) {
     engine::registerPrefabOnce("winFireWork", [](engine::GameObject& root) {
-        engine::addOneShotBurst(root, 1.0f, 1.0f, 40);
-        engine::addShapeLook(root, engine::RenderShape::Sphere, engine::Vec3(0.3f), {1.0f, 0.78f, 0.25f, 0.7f},
-                             "winFireWork");
+        effects::EffectBurst::build(root, {engine::RenderShape::Sphere, {1.0f, 0.78f, 0.25f, 0.7f}, 0.08f, 1.0f, 24, 0.6f});
     });
     engine::GameObject& box = engine::GameObject::create("WinBox", &crown);
     box.setLayer(characters::kUnpickedLayer);

@@ -78,15 +78,6 @@ void registerPillowTemplate(const KindLook& kind, const std::vector<board::Pillo
     });
 }
 
-// An effect that plays once and removes itself.
-void registerBurst(const std::string& name, RenderShape shape, float size, const engine::Color& colour,
-                   float seconds) {
-    engine::registerPrefabOnce(name, [shape, size, colour, seconds, name](GameObject& root) {
-        engine::addShapeLook(root, shape, Vec3(size), colour, name);
-        engine::addOneShotBurst(root, seconds, seconds, 12);
-    });
-}
-
 // A flying part (arrow, laser): the tower moves it and removes it when it arrives.
 void registerFlyingPart(const std::string& name, const Vec3& size, const engine::Color& colour) {
     engine::registerPrefabOnce(name, [size, colour, name](GameObject& root) {
@@ -157,8 +148,6 @@ void registerBoosters() {
         engine::addShapeLook(engine::makeChild(root, "handle", Vec3(0.0f, 0.18f, 0.0f)), RenderShape::Box, Vec3(0.04f, 0.26f, 0.04f),
              engine::Color{0.6f, 0.4f, 0.2f, 1.0f}, "hammerHandle");
     });
-    registerBurst("powHitBlock", RenderShape::Quad, 0.25f, kWhite, 0.4f);
-    registerBurst("powHitBlock2", RenderShape::Quad, 0.3f, kGold, 0.4f);
 }
 
 }  // namespace
@@ -179,14 +168,6 @@ void registerPowerUpTemplates() {
     registerFlyingPart("particleLaserManual", Vec3(0.2f, 0.02f, 0.02f), laserManual);
 
     registerFireworks(colours);
-    registerBurst("particleUnicornStart", RenderShape::Sphere, 0.3f, kWhite, 1.5f);
-    registerBurst("bombPlane", RenderShape::Quad, 0.3f, kDark, 0.4f);
-    registerBurst("particleBomb", RenderShape::Sphere, 0.35f, engine::Color{1.0f, 0.55f, 0.1f, 1.0f}, 0.8f);
-    registerBurst("bigBombPlane", RenderShape::Quad, 0.5f, kDark, 0.4f);
-    registerBurst("particleBigBomb", RenderShape::Sphere, 0.6f, engine::Color{1.0f, 0.45f, 0.1f, 1.0f}, 1.0f);
-    registerBurst("particleOpenBbomb", RenderShape::Sphere, 0.25f, engine::Color{1.0f, 0.7f, 0.3f, 1.0f}, 0.6f);
-    registerBurst("achiveComboPrefab", RenderShape::Quad, 0.2f, kGold, 0.6f);
-    registerBurst("puComboMixPrefab", RenderShape::Sphere, 0.25f, kGold, 0.6f);
     registerTnt();
     registerBoosters();
 }

@@ -41,6 +41,9 @@ public:
     // The health bar dropped: the first level's tutorial marks it at its step 4.
     void tutorialMarkHealth() { ++healthMarks; }
     int healthMarks = 0;
+    // A gem was picked up: the tutorial may point at the coin counter.
+    void tutorialMarkCoinCounter() { ++coinCounterMarks; }
+    int coinCounterMarks = 0;
     // An edge marker came on: the tutorial may point at its portrait, on its side. Kept
     // until the tutorial's steps decide.
     struct PortraitMark {

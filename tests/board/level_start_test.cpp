@@ -5,6 +5,7 @@
 #include "hud/hud_texts.h"
 #include "moves_fixture.h"
 #include "powerups/power_up_codes.h"
+#include "save/developer_build.h"
 
 namespace {
 
@@ -78,11 +79,21 @@ TEST_F(LevelStartTest, ClimbingLevelStartsWithNoLimitsWhateverTheLastLevelLeft) 
 }
 
 TEST_F(LevelStartTest, SlowMotionPreferenceSetsTheTimeScale) {
+    if (!save::kDeveloperBuild) GTEST_SKIP() << "the developer switch \"slow\" is read in developer builds only";
     engine::prefs().setInt("slow", 1);
     engine::prefs().setFloat("slowValue", 0.0f);
     start();
     EXPECT_FLOAT_EQ(tower().baseTimeValue, 0.5f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+}
+
+TEST_F(LevelStartTest, AReleaseBuildPlaysAtFullSpeedWhateverSlowHolds) {
+    if (save::kDeveloperBuild) GTEST_SKIP() << "a developer build reads the developer switches";
+    engine::prefs().setInt("slow", 1);
+    engine::prefs().setFloat("slowValue", 0.25f);
+    start();
+    EXPECT_FLOAT_EQ(tower().baseTimeValue, 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(LevelStartTest, BoxBoosterShowsTheShield) {

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
+#include "save/developer_build.h"
 #include "hud/hint.h"
 #include "hud_fixture.h"
 
@@ -217,6 +218,7 @@ TEST_F(HudLayout, TurningBackAndForthDoesNotDrift) {
 // "hideUI" other than 0 parks the frame and the blocks far above the screen, in both
 // orientations, where they stay children of the canvas; swapped goal slots go there too.
 TEST_F(HudLayout, TheHiddenInterfaceModeParksTheBlocksOutOfSight) {
+    if (!save::kDeveloperBuild) GTEST_SKIP() << "the developer switch \"hideUI\" is read in developer builds only";
     const engine::Vec3 outOfSight(0.0f, 10000.0f, 0.0f);
     for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
         for (int value : {1, 7, -3}) {
@@ -250,6 +252,14 @@ TEST_F(HudLayout, TheHiddenInterfaceModeParksTheBlocksOutOfSight) {
 // screen's orientation: a level entered on a wide screen ends in the landscape arrangement
 // after exactly one portrait layout. The HUD starts before the tower's level set-up, so an
 // endless level's caption is the set-up's.
+TEST_F(HudLayout, AReleaseBuildShowsTheInterfaceWhateverHideUIHolds) {
+    if (save::kDeveloperBuild) GTEST_SKIP() << "a developer build reads the developer switches";
+    enterOn(1280, 720, 1);
+    characters::TigerControl& t = tiger();
+    EXPECT_EQ(t.hideUI, 0);
+    EXPECT_GT(glm::distance(at(t.movesGO), engine::Vec3(0.0f, 10000.0f, 0.0f)), 1000.0f);
+}
+
 TEST_F(HudLayout, TheMascotStartsInPortraitBeforeTheRigTurnsItAndTheHudBeforeTheTower) {
     enterOn(1280, 720);
     EXPECT_EQ(tiger().verticalLayouts, 1);

@@ -86,6 +86,19 @@ void UiRenderer::drawImage(const engine::Image& image) {
     const engine::Color colour = multiply(image.effectiveColor(), tintFor(image));
     if (colour.a <= 0.0f) return;
     overlay_.rect(r, colour, textures_.find(image.sprite()), uv);
+    drawBand(image, r, colour.a);
+}
+
+void UiRenderer::drawBand(const engine::Image& image, const Rect& r, float alpha) {
+    const engine::Image::Band& band = image.band();
+    const float seen = band.opacity * alpha;
+    if (!(seen > 0.0f) || !(band.width > 0.0f)) return;
+    const float w = r.x1 - r.x0;
+    const float middle = r.x0 + band.position * w;
+    const float x0 = std::max(r.x0, middle - 0.5f * band.width * w);
+    const float x1 = std::min(r.x1, middle + 0.5f * band.width * w);
+    if (x1 <= x0) return;
+    overlay_.rect({x0, r.y0, x1, r.y1}, engine::Color{1.0f, 1.0f, 1.0f, std::min(1.0f, seen)});
 }
 
 std::vector<std::string> UiRenderer::wrapped(const std::vector<std::string>& given, int size, bool bold, float room) {

@@ -25,6 +25,8 @@ public:
 
 private:
     void drawImage(const engine::Image& image);
+    // A shine sweep's band over the picture drawn in `r`.
+    void drawBand(const engine::Image& image, const OverlayRenderer::Rect& r, float alpha);
     void drawText(const engine::Text& text);
     // The lines of `given`, broken between words to fit `room` pixels at that size.
     std::vector<std::string> wrapped(const std::vector<std::string>& given, int size, bool bold, float room);

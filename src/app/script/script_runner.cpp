@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "app/autoplay/won_levels_seed.h"
-#include "app/developer_build.h"
 #include "app/script/audio_report.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "save/developer_build.h"
 #include "services/ad_mediation.h"
 #include "services/internet_class.h"
 
@@ -136,7 +136,7 @@ std::string describePref(const std::string& key) {
 }
 
 ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out, std::ostream& err)
-    : host_(host), out_(out), err_(err), developerBuild_(kDeveloperBuild) {}
+    : host_(host), out_(out), err_(err), developerBuild_(save::kDeveloperBuild) {}
 
 int ScriptRunner::run(const ScriptParseResult& script) {
     for (const ScriptCommand& cmd : script.commands) {

@@ -40,6 +40,9 @@ public:
     void setDepth(float value) { depth_ = value; }
     Color backgroundColor() const { return background_; }
     void setBackgroundColor(const Color& c) { background_ = c; }
+    // A colour laid over the whole view once it is drawn (screen effects); clear by default.
+    const Color& screenTint() const { return screenTint_; }
+    void setScreenTint(const Color& c) { screenTint_ = c; }
     bool clearsColor() const { return clearsColor_; }
     void setClearsColor(bool value) { clearsColor_ = value; }
     // Object layers drawn and picked by this camera (bit per layer).
@@ -84,6 +87,7 @@ private:
     bool clearsColor_ = true;
     int cullingMask_ = -1;
     Color background_{0.19f, 0.30f, 0.47f, 1.0f};
+    Color screenTint_ = Color::clear();
     std::optional<Mat4> customProjection_;
 };
 
