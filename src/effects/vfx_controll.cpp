@@ -49,9 +49,12 @@ engine::GameObject* VFXControll::spawn(const std::string& effect, const engine::
 }
 
 void VFXControll::spawnUpdateConditionParticle(const engine::Vec3& position) {
-    record("updateConditionPrefab");
+    // Kept under the name the pillows ask for it by.
+    record("updateConditionParticle");
     if (emptiedSlots_) {
-        spawn(kEmptyEffect, position, engine::Quat(1, 0, 0, 0));
+        if (engine::GameObject* empty = engine::Prefabs::instantiate(kEmptyEffect, position, engine::Quat(1, 0, 0, 0))) {
+            if (empty->getComponent<LiveEffect>() == nullptr) empty->addComponent<LiveEffect>();
+        }
         return;
     }
     hud::GameHuds* huds = game::runningHuds();

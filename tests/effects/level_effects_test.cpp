@@ -55,7 +55,7 @@ TEST_F(LevelEffects, TheGoalParticleFliesToTheGoalPanelInItsTimeAndGoes) {
     ASSERT_TRUE(flying.alive()) << "still on its way just before its time";
     step(3);
     EXPECT_FALSE(flying.alive()) << "gone once it arrives";
-    EXPECT_EQ(vfx().spawnedEffects.back(), "updateConditionPrefab");
+    EXPECT_EQ(vfx().spawnedEffects.back(), "updateConditionParticle");
 }
 
 TEST_F(LevelEffects, ThePillowsGoalParticleGoesThroughTheRegistry) {
