@@ -255,6 +255,10 @@ void WindowFrontEnd::render() {
     glViewport(0, 0, sw, sh);
     glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Camera canvases are backdrops: under the 3D scene (whose cameras then clear depth only).
+    overlay_->begin(sw, sh);
+    ui_->draw(UiRenderer::Layer::BehindScene);
+    overlay_->end();
     lastScene_ = scene_->draw(sw, sh, developerPanel_);
 
     overlay_->begin(sw, sh);
@@ -269,7 +273,7 @@ void WindowFrontEnd::render() {
     if (const engine::Camera* camera = engine::Camera::main(); camera != nullptr && camera->screenTint().a > 0.0f) {
         overlay_->rect({0.0f, 0.0f, static_cast<float>(sw), static_cast<float>(sh)}, camera->screenTint());
     }
-    ui_->draw();
+    ui_->draw(UiRenderer::Layer::OverScene);
     overlay_->end();
 
     // ImGui starts with the first developer screen or panel: its fonts, shaders and cursors

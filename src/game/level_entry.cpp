@@ -7,6 +7,7 @@
 #include "game/game_controll.h"
 #include "game/placeholder_scenes.h"
 #include "game/running_level.h"
+#include "map/map_scene.h"
 #include "powerups/pre_level_boosters.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void LevelEntry::start() {
 }
 
 void registerGameScenes() {
+    map::registerMapScene();
     registerPlaceholderScenes([] { board::buildTowerObjects(); });
 }
 

@@ -188,6 +188,12 @@ GameObject& buildMapWindows() {
     return object;
 }
 
+void buildMapShell() {
+    buildLivesReadout();
+    buildMapWindows();
+    buildMapSound();
+}
+
 void registerPlaceholderScenes(const std::function<void()>& towerBuilder) {
     auto levelScene = [towerBuilder](engine::Scene&) {
         buildLevelObjects(towerBuilder);
@@ -197,9 +203,7 @@ void registerPlaceholderScenes(const std::function<void()>& towerBuilder) {
     registerIfMissing("ConquerSpecialEvent", levelScene);
     shell::registerLoadingScenes();
     auto mapScene = [](engine::Scene&) {
-        buildLivesReadout();
-        buildMapWindows();
-        buildMapSound();
+        buildMapShell();
         buildControllerObject();
     };
     registerIfMissing("Map", mapScene);

@@ -17,11 +17,11 @@ engine::GameObject& buildControllerObject();
 // made by `towerBuilder` (a bare "TowerControll" object when none is given).
 void buildLevelObjects(const std::function<void()>& towerBuilder = {});
 
-// The placeholder map's lives read-out: "LivesReadout" with FirstTime and its labels
+// The maps' lives read-out: "LivesReadout" with FirstTime and its labels
 // `lifes` and `lifesFull`.
 void buildLivesReadout();
 
-// The placeholder map's sound: "MapSoundManager" (the map's sound player on a pool of 8
+// The maps' sound: "MapSoundManager" (the map's sound player on a pool of 8
 // sources) and the panel "SoundSwitches" with SoundOnOff and its switches "SoundToggle" and
 // "MusicToggle".
 void buildMapSound();
@@ -29,6 +29,11 @@ void buildMapSound();
 // The placeholder map's window layer: the canvas "MapWindows" over the read-outs with the
 // windows' dimming pictures and the back-key handler "ExitScript" with its quit prompt.
 engine::GameObject& buildMapWindows();
+
+// What every map scene carries before its own content: the lives read-out, the window layer
+// (buildMapWindows) and the map's sound (the controller object comes last, after the
+// content: buildControllerObject).
+void buildMapShell();
 
 // Registers a builder for each scene the controller loads ("LoadingGame" and "IntroGame",
 // the loading screens, and the placeholders "Conquer1", "ConquerSpecialEvent", "Map",

@@ -8,7 +8,9 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shared_meshes.h"
 #include "engine/render/text_mesh.h"
 
 namespace app {
@@ -259,22 +261,31 @@ void uploadMesh(const ShapeMesh& data, GLuint& vao, GLuint& vbo, GLuint& ebo, GL
 
 }  // namespace
 
+const engine::SharedMesh* SceneRenderer::sharedMeshOf(const engine::Renderer& renderer) {
+    if (renderer.mesh().empty()) return nullptr;
+    const engine::SharedMesh* mesh = engine::SharedMeshes::find(renderer.mesh());
+    if (mesh == nullptr && unknownMeshes_.insert(renderer.mesh()).second) {
+        engine::Log::warning("mesh \"" + renderer.mesh() + "\" is not known; drawn as the renderer's own shape");
+    }
+    return mesh;
+}
+
 // The transform keeps its world matrix until it or a parent moves, so the thousands of
 // still objects (the stock waiting below the tower) cost a look-up, not a product, a frame.
 Mat4 SceneRenderer::worldMatrix(const engine::Transform& t) { return t.localToWorldMatrix(); }
 
-SceneRenderer::GpuMesh& SceneRenderer::meshFor(const engine::Renderer& renderer) {
-    const engine::RenderShape shape = renderer.shape() == engine::RenderShape::Sprite ? engine::RenderShape::Quad
-                                                                                         : renderer.shape();
+SceneRenderer::GpuMesh& SceneRenderer::meshFor(engine::RenderShape drawnShape, const Vec3& drawnSize,
+                                                float cornerRadius) {
+    const engine::RenderShape shape = drawnShape == engine::RenderShape::Sprite ? engine::RenderShape::Quad : drawnShape;
     MeshKey key{static_cast<int>(shape), 0, 0, 0, 0};
     Vec3 proportions(1.0f);
     float radius = 0.0f;
     if (shape == engine::RenderShape::RoundedBox) {
-        const Vec3 size = glm::abs(renderer.size());
+        const Vec3 size = glm::abs(drawnSize);
         const float largest = std::max({size.x, size.y, size.z});
         proportions = largest > 1e-6f && std::isfinite(largest) ? size / largest : Vec3(1.0f);
         proportions = glm::max(proportions, Vec3(0.05f));
-        radius = renderer.cornerRadius();
+        radius = cornerRadius;
         key = {static_cast<int>(shape), twentieths(proportions.x), twentieths(proportions.y), twentieths(proportions.z),
                twentieths(radius)};
         proportions = Vec3(std::get<1>(key), std::get<2>(key), std::get<3>(key)) / 20.0f;
@@ -341,11 +352,15 @@ void SceneRenderer::drawCamera(const engine::Camera& camera, int width, int heig
         if (r == nullptr) continue;
         const int layer = r->gameObject().layer();
         if (layer >= 0 && layer < 32 && (mask & (1 << layer)) == 0) continue;
+        // A named shared mesh brings its own shape, size and material.
+        const engine::SharedMesh* shared = sharedMeshOf(*r);
+        const engine::RenderShape shape = shared != nullptr ? shared->shape : r->shape();
+        const Vec3 size = shared != nullptr ? shared->size : r->size();
         Mat4 model = worldMatrix(r->transform());
         model[3] = model * Vec4(r->center(), 1.0f);
-        model[0] *= r->size().x;
-        model[1] *= r->size().y;
-        model[2] *= r->size().z;
+        model[0] *= size.x;
+        model[1] *= size.y;
+        model[2] *= size.z;
         const Vec3 centre(model[3]);
         const float radius = 0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) +
                                               glm::dot(Vec3(model[1]), Vec3(model[1])) +
@@ -354,15 +369,15 @@ void SceneRenderer::drawCamera(const engine::Camera& camera, int width, int heig
             ++stats.culled;
             continue;
         }
-        const engine::Material& material = r->material();
-        const std::string& textureName = r->shape() == engine::RenderShape::Sprite && !r->sprite().empty()
+        const engine::Material& material = shared != nullptr ? shared->material : r->material();
+        const std::string& textureName = shape == engine::RenderShape::Sprite && !r->sprite().empty()
                                              ? r->sprite()
                                              : material.texture;
         const GLuint texture = textures_.find(textureName);
         const Vec4 uv(material.textureOffset, material.textureScale);
-        DrawItem item{&meshFor(*r), texture, makeInstance(model, r->color(), uv), (view * Vec4(centre, 1.0f)).z,
-                      r->sortingOrder()};
-        const bool blended = r->color().a < 0.999f || r->shape() == engine::RenderShape::Sprite;
+        DrawItem item{&meshFor(shape, size, r->cornerRadius()), texture, makeInstance(model, material.color, uv),
+                      (view * Vec4(centre, 1.0f)).z, r->sortingOrder()};
+        const bool blended = material.color.a < 0.999f || shape == engine::RenderShape::Sprite;
         (blended ? transparent_ : opaque_).push_back(item);
         ++stats.drawn;
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -17,6 +19,7 @@
 namespace engine {
 class Camera;
 class Renderer;
+struct SharedMesh;
 class TextMesh;
 class Transform;
 }  // namespace engine
@@ -80,7 +83,9 @@ private:
     // Shape, proportions and corner radius in twentieths, so equal pillows share one mesh.
     using MeshKey = std::tuple<int, int, int, int, int>;
 
-    GpuMesh& meshFor(const engine::Renderer& renderer);
+    GpuMesh& meshFor(engine::RenderShape shape, const engine::Vec3& size, float cornerRadius);
+    // The shared mesh a renderer names, or nullptr (an unknown name is logged once).
+    const engine::SharedMesh* sharedMeshOf(const engine::Renderer& renderer);
     // World matrices of this frame, each transform's computed once (thousands of pillows
     // share the tower's).
     static engine::Mat4 worldMatrix(const engine::Transform& t);
@@ -99,6 +104,7 @@ private:
     std::vector<float> lineVertices_;
     std::map<MeshKey, std::unique_ptr<GpuMesh>> meshes_;
     std::unique_ptr<GpuMesh> textQuad_;
+    std::set<std::string> unknownMeshes_;
     GLuint white_ = 0;
     std::vector<DrawItem> opaque_, transparent_;
     std::vector<Instance> batch_;

@@ -37,12 +37,22 @@ int row(engine::TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper
 
 }  // namespace
 
-void UiRenderer::draw() {
+bool UiRenderer::drawnIn(engine::CanvasRenderMode mode, Layer layer) {
+    return (mode == engine::CanvasRenderMode::ScreenSpaceCamera) == (layer == Layer::BehindScene);
+}
+
+void UiRenderer::draw(Layer layer) {
     engine::UiSystem& ui = engine::UiSystem::current();
     std::optional<Rect> current;
     bool clipped = false;
     for (engine::Canvas* canvas : ui.canvasesInDrawOrder()) {
         if (canvas == nullptr || !canvas->isActiveAndEnabled()) continue;
+        // A nested canvas draws with its root's layer.
+        const engine::Canvas* root = canvas;
+        for (const engine::Transform* t = canvas->transform().parent(); t != nullptr; t = t->parent()) {
+            if (const auto* above = t->gameObject().getComponent<engine::Canvas>()) root = above;
+        }
+        if (!drawnIn(root->renderMode(), layer)) continue;
         for (engine::Graphic* g : ui.graphicsInDrawOrder(*canvas)) {
             if (g == nullptr || !g->isVisible()) continue;
             // Scroll view viewports: the masks above a graphic clip it.

@@ -6,6 +6,7 @@
 #include "app/render/texture_cache.h"
 
 namespace engine {
+enum class CanvasRenderMode;
 class GameObject;
 class Graphic;
 class Image;
@@ -18,10 +19,16 @@ namespace app {
 // depth first (the UI system's draw order): images as coloured or textured rectangles (filled ones partly), texts
 // through SDL2_ttf, widgets tinted by their state (pressed, disabled), scroll view
 // viewports clipped by their masks.
+//
+// Screen-space camera canvases (a world's backdrop, say) are drawn behind the 3D scene,
+// every other canvas over it: the front end draws the two layers on either side of it.
 class UiRenderer final {
 public:
+    enum class Layer { BehindScene, OverScene };
     explicit UiRenderer(OverlayRenderer& overlay) : overlay_(overlay) {}
-    void draw();
+    void draw(Layer layer = Layer::OverScene);
+    // Whether a canvas of this render mode is drawn in `layer`.
+    static bool drawnIn(engine::CanvasRenderMode mode, Layer layer);
 
 private:
     void drawImage(const engine::Image& image);

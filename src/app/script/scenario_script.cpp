@@ -28,7 +28,7 @@ constexpr CommandSpec Commands[] = {
     {"text", Kind::Text},         {"rect", Kind::Rect},         {"screenshot", Kind::Screenshot},
     {"quit", Kind::Quit},         {"wins", Kind::Wins},         {"size", Kind::Size},
     {"network", Kind::Network},   {"ad-next", Kind::AdNext},    {"load-scene", Kind::LoadScene},
-    {"audio", Kind::Audio},
+    {"audio", Kind::Audio},       {"pose", Kind::Pose},
 };
 
 // Largest wait or clock step a script may ask for: a year of seconds.
@@ -152,6 +152,7 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
         case Kind::Find:
         case Kind::Text:
         case Kind::Rect:
+        case Kind::Pose:
         case Kind::Screenshot: {
             const std::string_view rest = restAfterTokens(line, 1);
             if (rest.empty()) return cmd.kind == Kind::Screenshot ? "takes a file name" : "takes an object name";

@@ -35,6 +35,7 @@ struct ScriptCommand {
         Find,         // find NAME
         Text,         // text NAME
         Rect,         // rect NAME
+        Pose,         // pose NAME
         Screenshot,   // screenshot FILE
         Quit,         // quit
         Wins,         // wins main|se|dlc N [STARS]

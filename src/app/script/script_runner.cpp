@@ -125,6 +125,31 @@ std::string describeRect(const std::string& name) {
            (active ? " shown" : " hidden");
 }
 
+namespace {
+
+// Three numbers to a thousandth, a rounding's "-0" written as 0.
+std::string triple(const engine::Vec3& v) {
+    std::string out;
+    for (int i = 0; i < 3; ++i) {
+        const double x = std::fabs(v[i]) < 5e-4f ? 0.0 : static_cast<double>(v[i]);
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, "%.3f", x);
+        out += (i == 0 ? "" : " ") + std::string(buffer);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string describePose(const std::string& name) {
+    bool active = false;
+    const engine::GameObject* object = findAny(name, active);
+    if (object == nullptr) return "pose " + name + " absent";
+    const engine::Transform& t = object->transform();
+    return "pose " + name + " = position " + triple(t.position()) + ", rotation " +
+           triple(engine::eulerFromQuat(t.rotation())) + ", scale " + triple(t.localScale());
+}
+
 std::string describePref(const std::string& key) {
     engine::Prefs& store = engine::prefs();
     if (!store.hasKey(key)) return "pref " + key + " absent";
@@ -351,6 +376,9 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
             return true;
         case Kind::Rect:
             out_ << describeRect(cmd.name) << "\n";
+            return true;
+        case Kind::Pose:
+            out_ << describePose(cmd.name) << "\n";
             return true;
         case Kind::Screenshot: {
             if (!host_.canCapture()) return fail(cmd, "screenshot needs a window; refused in a headless run", r_exit);

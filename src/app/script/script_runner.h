@@ -52,5 +52,8 @@ std::string describeText(const std::string& name);
 // `rect NAME = X Y W H shown|hidden` (the widget's rectangle on screen in pixels, origin at
 // the bottom left), or `rect NAME absent` for no widget of a screen canvas by that name.
 std::string describeRect(const std::string& name);
+// `pose NAME = position X Y Z, rotation X Y Z, scale X Y Z` (world position, world Euler
+// angles in degrees, local scale) of the object `find` would report, or `pose NAME absent`.
+std::string describePose(const std::string& name);
 
 }  // namespace app

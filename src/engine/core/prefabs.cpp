@@ -28,7 +28,8 @@ void Prefabs::unregisterPrefab(const std::string& name) { builders().erase(name)
 
 namespace {
 
-GameObject* build(const std::string& name, Transform* parent, const Vec3* position, const Quat* rotation) {
+GameObject* build(const std::string& name, Transform* parent, const Vec3* position, const Quat* rotation,
+                  Prefabs::CopyName naming) {
     auto found = builders().find(name);
     Engine* engine = Engine::instance();
     if (found == builders().end() || engine == nullptr) {
@@ -36,7 +37,8 @@ GameObject* build(const std::string& name, Transform* parent, const Vec3* positi
         return nullptr;
     }
     engine->beginWakeBatch();
-    GameObject& root = GameObject::create(name, parent != nullptr ? &parent->gameObject() : nullptr);
+    GameObject& root = GameObject::create(naming == Prefabs::CopyName::Clone ? name + Prefabs::CloneSuffix : name,
+                                          parent != nullptr ? &parent->gameObject() : nullptr);
     if (position != nullptr) root.transform().setPosition(*position);
     if (rotation != nullptr) root.transform().setRotation(*rotation);
     const Prefabs::Builder builder = found->second;  // a builder may register templates itself
@@ -51,13 +53,15 @@ GameObject* build(const std::string& name, Transform* parent, const Vec3* positi
 
 }  // namespace
 
-GameObject* Prefabs::instantiate(const std::string& name, Transform* parent) {
-    return build(name, parent, nullptr, nullptr);
+const char* const Prefabs::CloneSuffix = "(Clone)";
+
+GameObject* Prefabs::instantiate(const std::string& name, Transform* parent, CopyName naming) {
+    return build(name, parent, nullptr, nullptr, naming);
 }
 
 GameObject* Prefabs::instantiate(const std::string& name, const Vec3& position, const Quat& rotation,
-                                 Transform* parent) {
-    return build(name, parent, &position, &rotation);
+                                 Transform* parent, CopyName naming) {
+    return build(name, parent, &position, &rotation, naming);
 }
 
 }  // namespace engine

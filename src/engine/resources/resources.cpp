@@ -57,7 +57,9 @@ std::optional<std::string> Resources::loadText(const std::string& path, std::siz
 
 bool Resources::exists(const std::string& path) { return locate(path).has_value(); }
 
-std::optional<std::string> Resources::picture(const std::string& path) {
+namespace {
+
+std::optional<std::filesystem::path> locatePicture(const std::string& path) {
     const std::filesystem::path relative(path);
     if (!Paths::isSafeRelative(relative)) {
         Log::warning("picture path \"" + path + "\" refused: it leaves the assets folder");
@@ -67,6 +69,17 @@ std::optional<std::string> Resources::picture(const std::string& path) {
     file += ".png";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    return file;
+}
+
+}  // namespace
+
+bool Resources::hasPicture(const std::string& path) { return locatePicture(path).has_value(); }
+
+std::optional<std::string> Resources::picture(const std::string& path) {
+    const auto located = locatePicture(path);
+    if (!located) return std::nullopt;
+    const std::filesystem::path& file = *located;
     static constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     char head[8] = {};
     std::ifstream in(file, std::ios::binary);

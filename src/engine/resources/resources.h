@@ -17,6 +17,9 @@ public:
     // and `*r_tooLarge` set when given).
     static std::optional<std::string> loadText(const std::string& path, std::size_t maxBytes, bool* r_tooLarge);
     static bool exists(const std::string& path);
+    // Whether the picture "<path>.png" is there, without reading it ("Backgrounds/RX_3" is
+    // assets/Backgrounds/RX_3.png).
+    static bool hasPicture(const std::string& path);
     // A picture by path without extension ("<path>.png" under the assets folder): the
     // sprite name to draw it by, or nothing when it is missing; a file that is no PNG is
     // logged and gives nothing.

@@ -145,17 +145,23 @@ void ScrollRect::clampContent() {
     moveContentBy(delta, false);
 }
 
+// The bars hear every move of the view as a change of their own value, so one listener on a
+// bar follows drags, inertia and code sets alike; the bar's own listener here is skipped.
+// A value the bar already holds (within rounding) raises nothing.
 void ScrollRect::syncScrollbars() {
+    if (updatingBars_) return;
     updatingBars_ = true;
     const Extent e = extent();
     const Vec2 n = normalizedPosition();
+    auto follow = [](Scrollbar& bar, float value, float size) {
+        bar.setSize(size);
+        if (std::fabs(bar.value() - value) > 1e-6f) bar.setValue(value);
+    };
     if (Scrollbar* h = horizontalBar_.get()) {
-        h->setValueWithoutNotify(n.x);
-        h->setSize(e.contentSize.x > 0.0f ? std::min(e.viewSize.x / e.contentSize.x, 1.0f) : 1.0f);
+        follow(*h, n.x, e.contentSize.x > 0.0f ? std::min(e.viewSize.x / e.contentSize.x, 1.0f) : 1.0f);
     }
     if (Scrollbar* v = verticalBar_.get()) {
-        v->setValueWithoutNotify(n.y);
-        v->setSize(e.contentSize.y > 0.0f ? std::min(e.viewSize.y / e.contentSize.y, 1.0f) : 1.0f);
+        follow(*v, n.y, e.contentSize.y > 0.0f ? std::min(e.viewSize.y / e.contentSize.y, 1.0f) : 1.0f);
     }
     updatingBars_ = false;
 }
@@ -163,6 +169,7 @@ void ScrollRect::syncScrollbars() {
 void ScrollRect::onBeginDrag(PointerEventData&) {
     dragging_ = true;
     velocity_ = Vec2(0);
+    dragSinceLateUpdate_ = Vec2(0);
 }
 
 void ScrollRect::onDrag(PointerEventData& data) {
@@ -175,12 +182,8 @@ void ScrollRect::onDrag(PointerEventData& data) {
     if (!vertical_) delta.y = 0.0f;
     moveContentBy(delta, true);
     clampContent();
-    const float dt = Time::unscaledDeltaTime();
-    if (dt > 0.0f) {
-        const Vec2 v = delta / dt;
-        velocity_ = velocity_ + (v - velocity_) * std::min(dt * 10.0f, 1.0f);
-    }
-    syncScrollbars();
+    dragSinceLateUpdate_ = dragSinceLateUpdate_ + delta;
+    // The bars follow in the late update: one change a frame however many drags came in it.
 }
 
 void ScrollRect::onEndDrag(PointerEventData&) { dragging_ = false; }
@@ -194,6 +197,13 @@ void ScrollRect::onDisable() {
 
 void ScrollRect::lateUpdate() {
     const float dt = Time::unscaledDeltaTime();
+    if (dragging_ && dt > 0.0f) {
+        // The fling speed follows the pointer frame by frame: a finger held still before
+        // the release slows it, so the view stops where the finger let go.
+        const Vec2 v = dragSinceLateUpdate_ / dt;
+        velocity_ = velocity_ + (v - velocity_) * std::min(dt * 10.0f, 1.0f);
+        dragSinceLateUpdate_ = Vec2(0);
+    }
     if (!dragging_ && inertia_ && dt > 0.0f && (velocity_.x != 0.0f || velocity_.y != 0.0f)) {
         moveContentBy(velocity_ * dt, true);
         velocity_ *= std::pow(decelerationRate_, dt);

@@ -15,7 +15,8 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 // when none is set). The normalised position is 0 at the left / bottom end and 1 at the
 // right / top end of the content. Setting it by code moves the content at once; like a
 // drag or the inertia after one, the move raises onValueChanged (with the new position)
-// in the late update of that frame, once per frame. Linked scroll bars follow.
+// in the late update of that frame, once per frame. Linked scroll bars follow: their own
+// change event fires at once for a code set and in the late update for drags and inertia.
 class ScrollRect final : public PointerTarget {
 public:
     RectTransform* content() const;
@@ -84,6 +85,7 @@ private:
     float decelerationRate_ = 0.135f;
     MovementType movementType_ = MovementType::Clamped;
     Vec2 velocity_{0, 0};
+    Vec2 dragSinceLateUpdate_{0, 0};  // the drags' moves of this frame
     bool dragging_ = false;
     bool updatingBars_ = false;
     Extent previous_;

@@ -1,0 +1,51 @@
+#include "map/map_scene.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
+#include "game/placeholder_scenes.h"
+#include "map/map_objects.h"
+#include "map/map_screen.h"
+#include "map/map_scroll.h"
+#include "map/map_wheel.h"
+#include "map/wheel_geometry.h"
+#include "map/world_models.h"
+
+namespace map {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr float kCameraDistance = 13.0f;  // from the rim's front
+constexpr float kCameraHeight = 3.0f;     // the front slot sits below the middle, the next ones above
+
+}  // namespace
+
+engine::Camera& buildMapCamera() {
+    GameObject& object = GameObject::create("Main Camera");
+    object.setTag(engine::Camera::MainCameraTag);
+    object.transform().setPosition(Vec3(0.0f, kCameraHeight, wheel::kRadius + kCameraDistance));
+    object.transform().setEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
+    auto& camera = object.addComponent<engine::Camera>();
+    camera.setClearsColor(false);
+    return camera;
+}
+
+void buildMapScene() {
+    registerWorldModels();
+    game::buildMapShell();
+    engine::Camera& camera = buildMapCamera();
+    GameObject& wheelObject = buildMapWheel();
+    buildWheelObjects(wheelObject);
+    buildViewObjects(camera.gameObject());
+    buildMapScreen(camera);
+    buildMapScroll();
+    game::buildControllerObject();
+}
+
+void registerMapScene() {
+    engine::SceneManager::registerScene("Map", [](engine::Scene&) { buildMapScene(); });
+}
+
+}  // namespace map
