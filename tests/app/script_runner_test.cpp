@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,6 +148,37 @@ TEST_F(ScriptRunnerTest, TextAndRectReadLabelsAndWidgetsOnScreen) {
               "rect Hidden = 630.0 350.0 20.0 20.0 hidden\n"
               "rect Probe absent\n"
               "rect Nobody absent\n");
+}
+
+// An x-turn past 90 degrees reads back as another triple of angles, so the printed
+// rotation is compared as a rotation; the object is found active or not, as find does.
+TEST_F(ScriptRunnerTest, PoseReadsWorldPositionRotationAndLocalScale) {
+    ASSERT_EQ(run("wait 0.1\n"), 0);
+    const engine::Quat turn = engine::quatFromEuler({120.0f, 0.0f, 0.0f});
+    engine::GameObject& parent = engine::GameObject::create("Rig");
+    parent.transform().setPosition({1, 0, 0});
+    engine::GameObject& wheel = engine::GameObject::create("Wheel", &parent);
+    wheel.transform().setPosition({1, 2, 3});
+    wheel.transform().setRotation(turn);
+    wheel.transform().setLocalScale(engine::Vec3(2.0f));
+    wheel.setActive(false);
+    ASSERT_EQ(run("pose Wheel\npose Nobody\n"), 0) << err_.str();
+    std::istringstream lines(out_.str());
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(second, "pose Nobody absent");
+    float p[3], r[3], k[3];
+    ASSERT_EQ(std::sscanf(first.c_str(), "pose Wheel = position %f %f %f, rotation %f %f %f, scale %f %f %f", &p[0], &p[1],
+                          &p[2], &r[0], &r[1], &r[2], &k[0], &k[1], &k[2]),
+              9)
+        << first;
+    EXPECT_NEAR(p[0], 1.0f, 1e-3f);
+    EXPECT_NEAR(p[1], 2.0f, 1e-3f);
+    EXPECT_NEAR(p[2], 3.0f, 1e-3f);
+    for (float s : k) EXPECT_NEAR(s, 2.0f, 1e-3f);
+    const engine::Quat read = engine::quatFromEuler({r[0], r[1], r[2]});
+    EXPECT_NEAR(std::fabs(glm::dot(read, turn)), 1.0f, 1e-5f) << first;
 }
 
 TEST_F(ScriptRunnerTest, SizeResizesTheScreenBetweenFrames) {

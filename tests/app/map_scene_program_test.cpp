@@ -1,0 +1,184 @@
+// The main map scene through the game program: headless over the start-up road, and in a
+// window with the half-models of a few looks placed under the wheel as the map's controller
+// places them, each before its world's background.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "app/game_program_fixture.h"
+#include "app/platform/sdl_window.h"
+#include "app/render/png_file.h"
+#include "app/window_front_end.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefabs.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "map/map_scene.h"
+#include "map/map_screen.h"
+#include "map/wheel_geometry.h"
+#include "map/world_names.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_tests::GameProgram;
+using app_tests::ProgramRun;
+using engine::GameObject;
+
+TEST_F(GameProgram, TheStartUpRoadComesHomeToTheMapsWheel) {
+    const ProgramRun r = run("--headless --seed 3 --script '" +
+                                 script("set-pref ComicPlayed int 1\nset-pref PolicyShown int 1\nwins main 1\nwait 12\n"
+                                        "scene\nfind MapWheel\nfind Drimsel_Button24\ntext Drimsel_Button0\npose MapWheel\n") +
+                                 "'",
+                             false);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find("scenes: Map (active)\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("find MapWheel: active\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("find Drimsel_Button24: active\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("text Drimsel_Button0 = \"1\"\n"), std::string::npos) << r.out;
+    // Standing on level 1: turned by 14.4 - 36 degrees about x.
+    const auto at = r.out.find("pose MapWheel = ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    float p[3], e[3], s[3];
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at, "pose MapWheel = position %f %f %f, rotation %f %f %f, scale %f %f %f", &p[0],
+                          &p[1], &p[2], &e[0], &e[1], &e[2], &s[0], &s[1], &s[2]),
+              9);
+    const engine::Quat shown = engine::quatFromEuler({e[0], e[1], e[2]});
+    const engine::Quat level1 = engine::quatFromEuler({map::wheel::angleForLevel(1), 0, 0});
+    EXPECT_NEAR(std::fabs(glm::dot(shown, level1)), 1.0f, 1e-5f) << r.out;
+}
+
+// Which halves stand under the wheel, the level in front and the background's look.
+struct Dressing {
+    const char* name;
+    const char* first;
+    const char* second;
+    int level;
+    int look;
+};
+constexpr Dressing kDressings[] = {{"look-0", "World01", "World02", 8, 0},
+                                   {"look-5", "World11", "World12", 5 * 25 + 8, 5},
+                                   {"look-13", "World27", "World28", 13 * 25 + 8, 13},
+                                   {"end", "WorldEnd", "World28", 1148, 13}};
+constexpr const char* kInWindow = "PLUMWICK_MAP_LOOKS_OUT";
+
+// As the controller will: copies "(Clone)" under the wheel at pos1's place, the numbers of
+// the slots around the level in front, the wheel turned to it, the world's background.
+void dress(const Dressing& d) {
+    GameObject* wheel = GameObject::find("MapWheel");
+    GameObject* pos1 = GameObject::find("pos1");
+    ASSERT_TRUE(wheel != nullptr && pos1 != nullptr);
+    for (const char* half : {d.first, d.second}) {
+        GameObject* copy = engine::Prefabs::instantiate(half, &wheel->transform(), engine::Prefabs::CopyName::Clone);
+        ASSERT_NE(copy, nullptr) << half;
+        copy->transform().setLocalScale(engine::Vec3(1));
+        copy->transform().setLocalPosition(pos1->transform().localPosition());
+    }
+    const engine::Transform& botones = GameObject::find("botones")->transform();
+    for (int offset = -12; offset <= 12; ++offset) {
+        const int level = d.level + offset;
+        botones.child(static_cast<std::size_t>(((level - 1) % 25 + 25) % 25))
+            ->child(0)
+            ->gameObject()
+            .getComponent<engine::TextMesh>()
+            ->setText(std::to_string(level));
+    }
+    wheel->transform().setLocalEulerAngles({map::wheel::angleForLevel(d.level), 0, 0});
+    map::showWorldBackground(*GameObject::find("MapBackground")->getComponent<engine::Image>(), d.look);
+}
+
+bool insideScreen(const engine::Rect& r) {
+    return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(engine::Screen::width()) + 0.5f &&
+           r.y + r.height <= static_cast<float>(engine::Screen::height()) + 0.5f;
+}
+
+// Runs under the virtual display (started by the test below): each dressing in both window
+// shapes, a screenshot each.
+class MapLooksInWindow : public testing_support::EngineTest {};
+
+TEST_F(MapLooksInWindow, HalvesOfTheLooksStandOnTheWheelBeforeTheirBackgrounds) {
+    const char* out = std::getenv(kInWindow);
+    if (out == nullptr) GTEST_SKIP() << "runs under the virtual display, from the test that starts it";
+    for (const auto& [width, height, shape] : {std::tuple{1280, 720, "landscape"}, std::tuple{720, 1280, "portrait"}}) {
+        for (const Dressing& d : kDressings) {
+            SCOPED_TRACE(std::string(d.name) + " " + shape);
+            const std::string sceneName = std::string("MapLooks-") + d.name;
+            engine::SceneManager::registerScene(sceneName, [](engine::Scene&) { map::buildMapScene(); });
+            app::WindowFrontEnd::Options options;
+            options.width = width;
+            options.height = height;
+            options.followWindowSize = false;
+            std::string error;
+            auto window = app::WindowFrontEnd::openWindow(options, error);
+            ASSERT_NE(window, nullptr) << error;
+            auto front = app::WindowFrontEnd::open(engine(), sceneName, options, std::move(window), error);
+            ASSERT_NE(front, nullptr) << error;
+            front->startGame();
+            front->runFrame();
+            dress(d);
+            for (int i = 0; i < 5; ++i) front->runFrame();
+            // The slots in view and both bars are inside the window.
+            const engine::Camera& camera = *GameObject::findWithTag(engine::Camera::MainCameraTag)->getComponent<engine::Camera>();
+            const engine::Transform& botones = GameObject::find("botones")->transform();
+            for (int ahead = 0; ahead <= 2; ++ahead) {
+                const engine::Vec3 p = camera.worldToScreenPoint(botones.child(static_cast<std::size_t>((d.level - 1 + ahead) % 25))->position());
+                EXPECT_TRUE(p.z > 0 && p.x > 0 && p.x < width && p.y > 0 && p.y < height) << ahead << ": " << p.x << " " << p.y;
+            }
+            for (const char* bar : {"TopBar", "BottomBarObject", "scrollVert"}) {
+                EXPECT_TRUE(insideScreen(engine::rectTransformOf(*GameObject::find(bar)).screenRect())) << bar;
+            }
+            const fs::path file = fs::path(out) / (std::string("map-") + d.name + "-" + shape + ".png");
+            ASSERT_TRUE(front->capture(file, error)) << error;
+            front->runFrame();
+            ASSERT_TRUE(fs::exists(file)) << file;
+        }
+    }
+}
+
+// Starts the test above under the virtual display and reads its pictures back: every look
+// drawn, each with its own background. PLUMWICK_MAP_LOOKS_SHOTS names a folder to keep
+// them in (docs/, say).
+TEST_F(GameProgram, TheWheelWearsEachLooksHalvesInAWindow) {
+    const char* keep = std::getenv("PLUMWICK_MAP_LOOKS_SHOTS");
+    const fs::path out = keep != nullptr ? fs::path(keep) : dir_.path() / "shots";
+    fs::create_directories(out);
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string command = std::string(kInWindow) + "='" + out.string() +
+                                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(4300 + ::getpid() % 4000) +
+                                " -s \"-screen 0 1920x1920x24\" '" + self +
+                                "' --gtest_filter=MapLooksInWindow.* >'" + (dir_.path() / "window.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << app_tests::readAll(dir_.path() / "window.txt");
+    for (const char* shape : {"landscape", "portrait"}) {
+        std::uint32_t previous = 0;
+        for (const Dressing& d : kDressings) {
+            app::RgbaImage image;
+            std::string error;
+            const fs::path file = out / (std::string("map-") + d.name + "-" + shape + ".png");
+            ASSERT_TRUE(app::readPng(file, image, error)) << file << ": " << error;
+            // The background at the left edge, half-way down: each look's own.
+            const std::size_t at = (static_cast<std::size_t>(image.height / 2) * static_cast<std::size_t>(image.width) + 4) * 4;
+            const std::uint32_t left = (std::uint32_t{image.pixels[at]} << 16) | (std::uint32_t{image.pixels[at + 1]} << 8) |
+                                       image.pixels[at + 2];
+            if (std::string(d.name) != "end") {  // the last world shares look 13's picture
+                EXPECT_NE(left, previous) << file;
+            }
+            previous = left;
+        }
+    }
+}
+
+}  // namespace
