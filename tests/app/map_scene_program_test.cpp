@@ -21,6 +21,7 @@
 #include "engine/core/prefabs.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/image.h"
@@ -146,6 +147,38 @@ TEST_F(MapLooksInWindow, HalvesOfTheLooksStandOnTheWheelBeforeTheirBackgrounds) 
             ASSERT_TRUE(fs::exists(file)) << file;
         }
     }
+}
+
+// A renderer naming a mesh nobody defined is drawn as its own shape, with one log line
+// however many frames draw it.
+TEST_F(MapLooksInWindow, AnUnknownMeshIsDrawnAsTheRenderersOwnShapeWithOneLogLine) {
+    if (std::getenv(kInWindow) == nullptr) GTEST_SKIP() << "runs under the virtual display, from the test that starts it";
+    engine::SceneManager::registerScene("UnknownMesh", [](engine::Scene&) {
+        GameObject& eye = GameObject::create("Main Camera");
+        eye.setTag(engine::Camera::MainCameraTag);
+        eye.transform().setPosition({0, 0, -5});
+        eye.addComponent<engine::Camera>();
+        auto& look = GameObject::create("Box").addComponent<engine::Renderer>(engine::RenderShape::Box);
+        look.setColor({1, 0, 0, 1});
+        look.setMesh("nonesuch");
+    });
+    app::WindowFrontEnd::Options options;
+    options.followWindowSize = false;
+    std::string error;
+    auto front = app::WindowFrontEnd::open(engine(), "UnknownMesh", options, app::WindowFrontEnd::openWindow(options, error), error);
+    ASSERT_NE(front, nullptr) << error;
+    front->startGame();
+    for (int i = 0; i < 4; ++i) front->runFrame();
+    const fs::path file = fs::path(std::getenv(kInWindow)) / "unknown-mesh.png";
+    ASSERT_TRUE(front->capture(file, error)) << error;
+    front->runFrame();
+    EXPECT_EQ(log_.count("mesh \"nonesuch\" is not known"), 1);
+    app::RgbaImage image;
+    ASSERT_TRUE(app::readPng(file, image, error)) << error;
+    const std::size_t middle = (static_cast<std::size_t>(image.height / 2) * static_cast<std::size_t>(image.width) +
+                                static_cast<std::size_t>(image.width / 2)) * 4;
+    EXPECT_GT(image.pixels[middle], image.pixels[middle + 1] + 60);  // the red box
+    EXPECT_GT(image.pixels[middle], image.pixels[middle + 2] + 60);
 }
 
 // Starts the test above under the virtual display and reads its pictures back: every look
