@@ -22,14 +22,12 @@ using engine::GameObject;
 using engine::RenderShape;
 using engine::Vec3;
 
-const engine::Quat kFacingOut = engine::quatFromEuler(Vec3(0.0f, 180.0f, 0.0f));
-
 // An object standing on the rim at `degrees`, `sideways` along x, facing the camera side.
 GameObject& onRim(GameObject& wheel, const std::string& name, float degrees, float outward, float sideways) {
     Vec3 at = wheel::rimPoint(degrees, outward);
     at.x = sideways;
     GameObject& object = engine::makeChild(wheel, name, at);
-    object.transform().setLocalRotation(wheel::rimTurn(degrees) * kFacingOut);
+    object.transform().setLocalRotation(wheel::faceTurn(degrees));
     return object;
 }
 

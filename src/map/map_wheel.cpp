@@ -18,8 +18,6 @@ using engine::Vec3;
 
 constexpr float kSlotSize = 1.9f;
 constexpr float kSlotDepth = 0.35f;
-// The slots' faces look out of the rim; seen from the camera their x runs to its right.
-const engine::Quat kFacingOut = engine::quatFromEuler(Vec3(0.0f, 180.0f, 0.0f));
 const engine::Color kNumberColour{0.16f, 0.1f, 0.06f, 1.0f};
 const engine::Color kStarOff{0.3f, 0.26f, 0.2f, 1.0f};
 const engine::Color kStarOn{1.0f, 0.84f, 0.2f, 1.0f};
@@ -42,7 +40,7 @@ void buildSlot(GameObject& botones, int index) {
     GameObject& slot = GameObject::create(std::string(slotNamePrefix()) + std::to_string(index), &botones);
     const float angle = wheel::slotRimAngle(index);
     slot.transform().setLocalPosition(wheel::rimPoint(angle, wheel::kSlotLift + 0.5f * kSlotDepth));
-    slot.transform().setLocalRotation(wheel::rimTurn(angle) * kFacingOut);
+    slot.transform().setLocalRotation(wheel::faceTurn(angle));
 
     GameObject& number = engine::makeChild(slot, "Number", Vec3(0.0f, 0.18f, -0.5f * kSlotDepth - 0.05f));
     auto& text = number.addComponent<engine::TextMesh>();

@@ -27,6 +27,9 @@ float angleForLevel(int level);
 float slotRimAngle(int slot);
 // The turn of a point at rim angle `degrees` (about x, facing out of the rim).
 engine::Quat rimTurn(float degrees);
+// The turn of a face standing on the rim at `degrees`: its -z looks out of the rim and its x
+// runs to the camera's right (texts read the right way round).
+engine::Quat faceTurn(float degrees);
 // A rim point at `degrees`, `outward` units out from the rim's face, in the wheel's frame.
 engine::Vec3 rimPoint(float degrees, float outward = 0.0f);
 
