@@ -11,6 +11,7 @@
 #include "hud/hud_widgets.h"
 #include "map/world_looks.h"
 #include "map/world_names.h"
+#include "shell/button_controller.h"
 #include "shell/loading.h"
 
 namespace map {
@@ -58,9 +59,22 @@ void buildBottomBar(GameObject& canvas) {
     panel.setActive(false);  // shown on extra-large screens only
 }
 
-// The screenshot button; its lock comes with the lockable button component.
+// The screenshot button: a lockable button, its lock group (with the level that opens it)
+// over the picture while locked, its caption while open. The map's controller locks it.
 void buildScreenShotButton(GameObject& canvas) {
-    widgets::button("ScreenShotButton", canvas, {{1, 0}, {1, 0}, {-24, 134}, {88, 88}}, widgets::sprite("slot"));
+    engine::Button& button =
+        widgets::button("ScreenShotButton", canvas, {{1, 0}, {1, 0}, {-24, 134}, {88, 88}}, widgets::sprite("slot"));
+    GameObject& object = button.gameObject();
+    engine::Text& caption = widgets::label("ScreenShotLabel", object, {{0.5f, 0}, {0.5f, 1}, {0, -4}, {120, 28}}, 20);
+    caption.setText("Photo");
+    GameObject& lock = widgets::element("ScreenShotLock", object, widgets::fill());
+    widgets::image("ScreenShotLockPanel", lock, widgets::fill(), "", widgets::kPanel);
+    engine::Text& level = widgets::label("ScreenShotLockLevel", lock, widgets::fill(8), 28, engine::TextAnchor::MiddleCenter, true);
+    lock.setActive(false);
+    auto& lockable = object.addComponent<shell::ButtonController>();
+    lockable.lockObject = &lock;
+    lockable.lockText = &level;
+    lockable.buttonText = &caption;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "map/map_scene.h"
 #include "map/wheel_geometry.h"
 #include "save/pref_keys.h"
+#include "shell/button_controller.h"
 #include "shell/exit_script.h"
 #include "shell/first_time.h"
 #include "shell/map_sound_manager.h"
@@ -99,6 +100,13 @@ TEST_F(MapScene, HoldsTheObjectsTheControllerLinksByName) {
     for (const char* name : {"DifficultySign", "MapPortrait", "GiftMarker", "FirstGiftInMap", "LastWorldSignal"}) {
         EXPECT_EQ(named(name).transform().parent(), &wheel) << name;
     }
+    // The screenshot button locks as the lockable buttons do.
+    auto* screenshot = named("ScreenShotButton").getComponent<shell::ButtonController>();
+    ASSERT_NE(screenshot, nullptr);
+    screenshot->SetLocks(true);
+    EXPECT_TRUE(named("ScreenShotLock").activeSelf());
+    EXPECT_FALSE(named("ScreenShotLabel").activeSelf());
+    EXPECT_EQ(named("ScreenShotLockLevel").getComponent<engine::Text>()->text(), "11");
     EXPECT_NE(named("MapPortrait").getComponent<engine::Renderer>(), nullptr);
     EXPECT_NE(named("MapPortrait").getComponent<engine::BoxCollider>(), nullptr);
     EXPECT_NE(named("LastWorldSignal").getComponent<engine::BoxCollider>(), nullptr);
