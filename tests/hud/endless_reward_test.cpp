@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/obstacle_placement.h"
+#include "effects/vfx_controll.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/tween/tween.h"
@@ -108,6 +109,8 @@ TEST_F(EndlessReward, EachFoundCoinCountsOnBothReadOutsAndACoinDuringAPunchGetsN
     ASSERT_LT(second - first, 1.33) << "the second coin comes while the first one's punch is pending";
     EXPECT_EQ(text(huds().rewardHintHudLabel), "2");
     EXPECT_EQ(text(huds().rewardHintWindowLabel), "2");
+    const auto& spawned = controller().vfxControll->spawnedEffects;
+    EXPECT_EQ(std::count(spawned.begin(), spawned.end(), "updateConditionParticle"), 2) << "each coin flies to the HUD";
     // The first punch runs from 1 s to 1.33 s after its coin; none follows for the second.
     runFor(first + 1.2 - engine::Time::time());
     EXPECT_TRUE(engine::Tween::isTweening(icon));
@@ -255,6 +258,22 @@ TEST_F(EndlessReward, AFailedClosedOrMissingVideoPaysNothingAndLeavesTheClaim) {
         EXPECT_TRUE(services::AdMediation::state().videoListeners.empty());
         services::InternetClass::setCachedState(true);
     }
+}
+
+// A voice set without the closing line plays nothing and says so once; the buy-item sound
+// the scene's animations may ask for plays.
+TEST_F(EndlessReward, AShortVoiceSetPlaysNoClosingVoiceAndSaysSo) {
+    startRun();
+    sounds().humanSounds = {"voice0", "voice1", "voice2"};
+    loseRun();
+    const std::size_t before = sounds().playedClips.size();
+    runFor(2.0);
+    for (std::size_t k = before; k < sounds().playedClips.size(); ++k) {
+        EXPECT_NE(sounds().playedClips[k].rfind("voice", 0), 0u) << sounds().playedClips[k];
+    }
+    EXPECT_EQ(log_.count("the voice set has no line 14"), 1);
+    huds().playSoundCoins();
+    EXPECT_EQ(played("buyItem"), 1);
 }
 
 // The exit button of a running endless run's pause window: the run ends as lost and the
