@@ -104,6 +104,7 @@ void TowerControll::detachColumn(int /*renD*/, int colD, int /*extraDisplacement
     // pillow waiting in the spare row.
     const int k = getEmptyCount(columnInfo);
     const int spare = ren - 1;
+    const obstacles::TowerObstacles::FrecuencyHold hold(obstacles());
     for (int i = 1; i <= k; ++i) {
         if (i < k) {
             Block* p = spawnBlockForcePosition(spare, colD, spare + i);

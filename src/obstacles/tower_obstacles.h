@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,10 @@ class Block;
 class BlockEater;
 class TowerControll;
 }  // namespace board
+
+namespace game {
+class DataBase;
+}  // namespace game
 
 namespace obstacles {
 
@@ -133,6 +138,18 @@ public:
     // pillow of row ren - displacement of the column and the spare pillows beside it.
     void spawnObstacleConditions(board::TowerControll& tower, int column, int displacement);
     void increaseTotalBlocksDestroyed(int column, int displacement);
+    // While one lives, the refill reads the frequency table once instead of once per new
+    // pillow: a column's refill holds one (nothing changes a frequency in the middle of it).
+    class FrecuencyHold {
+    public:
+        explicit FrecuencyHold(TowerObstacles* obstacles);
+        ~FrecuencyHold();
+        FrecuencyHold(const FrecuencyHold&) = delete;
+        FrecuencyHold& operator=(const FrecuencyHold&) = delete;
+
+    private:
+        engine::Handle<TowerObstacles> obstacles_;
+    };
     // Endless mode: the frequencies step with their intervals, once per move.
     void increaseDecreaseFrecuency();
 
@@ -259,6 +276,14 @@ private:
     bool fireLaserAt(board::Block& b, int pType);
 
     std::map<std::string, bool, std::less<>> templates_;
+
+    static constexpr std::size_t kRefillKeyCount = 24;
+    using Frecuencies = std::array<int, kRefillKeyCount>;
+    // The refill keys' frequencies, kept for `heldFor_` while a FrecuencyHold lives.
+    const Frecuencies& frecuenciesOf(const game::DataBase& db);
+    Frecuencies heldFrecuencies_{};
+    const game::DataBase* heldFor_ = nullptr;
+    int holdDepth_ = 0;
 };
 
 }  // namespace obstacles

@@ -116,7 +116,7 @@ void TowerObstacles::spawnObstacleConditions(board::TowerControll& tower, int co
     const bool winShow = gc != nullptr && gc->winSecuenceFire;
     const int total = tower.totalBlocksDestroyed;
 
-    const std::array<int, kRefillKeyCount> frequencies = refillFrecuencies(db->frecuencyConditions);
+    const Frecuencies frequencies = frecuenciesOf(*db);  // a copy: a placement may refill again
     int c = column;
     for (std::size_t i = 0; i < refillKeys().size(); ++i) {
         const RefillKey& k = refillKeys()[i];
@@ -137,6 +137,24 @@ void TowerObstacles::spawnObstacleConditions(board::TowerControll& tower, int co
         const int left = tower.leftBlock(c);
         c = carriesNothing(tower, r, left) ? left : tower.rightBlock(c);
     }
+}
+
+const TowerObstacles::Frecuencies& TowerObstacles::frecuenciesOf(const game::DataBase& db) {
+    static_assert(std::tuple_size_v<Frecuencies> == obstacles::kRefillKeyCount, "one frequency per refill key");
+    if (holdDepth_ > 0 && heldFor_ == &db) return heldFrecuencies_;
+    heldFrecuencies_ = refillFrecuencies(db.frecuencyConditions);
+    heldFor_ = holdDepth_ > 0 ? &db : nullptr;
+    return heldFrecuencies_;
+}
+
+TowerObstacles::FrecuencyHold::FrecuencyHold(TowerObstacles* obstacles) : obstacles_(obstacles) {
+    if (obstacles != nullptr) ++obstacles->holdDepth_;
+}
+
+TowerObstacles::FrecuencyHold::~FrecuencyHold() {
+    TowerObstacles* o = obstacles_.get();
+    if (o == nullptr || o->holdDepth_ <= 0) return;
+    if (--o->holdDepth_ == 0) o->heldFor_ = nullptr;  // the next refill reads the table afresh
 }
 
 void TowerObstacles::increaseTotalBlocksDestroyed(int column, int displacement) {

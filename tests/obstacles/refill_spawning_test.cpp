@@ -72,6 +72,28 @@ TEST_F(RefillSpawningTest, FrequencyCountsEveryNewPillowOfTheLevel) {
     EXPECT_EQ(obstacles::TowerObstacles::counterOf(tower(), "ballCounter"), -2) << "from a start count of 0";
 }
 
+// A column that refills several pillows at once counts each of them, and a frequency changed
+// between two refills counts from the next one.
+TEST_F(RefillSpawningTest, AFrequencyChangedBetweenTwoColumnRefillsCountsFromTheNextOne) {
+    startWith({{"balls", 200}});  // frequency 2
+    auto refillFive = [&](int c) {
+        for (int r = 0; r < 5; ++r) {
+            Block* b = at(r, c);
+            tower().clearBlockPosition(r, c, b);
+            b->SimulateDestroy(b->gameObject());
+        }
+        tower().detachColumn(0, c, 0);
+        settle();
+    };
+    refillFive(4);
+    ASSERT_EQ(tower().totalBlocksDestroyed, 4) << "five free cells: four pillows drop, one waits";
+    EXPECT_EQ(obstacles::TowerObstacles::counterOf(tower(), "ballCounter"), -2) << "balls on the 2nd and 4th";
+    db().setFrecuencyCondition("balls", 3);
+    refillFive(7);
+    ASSERT_EQ(tower().totalBlocksDestroyed, 8);
+    EXPECT_EQ(obstacles::TowerObstacles::counterOf(tower(), "ballCounter"), -3) << "one more, on the 6th";
+}
+
 TEST_F(RefillSpawningTest, KindsDueTogetherShareTheCountAndTheSecondGoesBeside) {
     startWith({{"balls", 400}, {"prisoners", 600}});
     std::map<int, std::vector<int>> due;  // new pillow -> kinds on it or beside it

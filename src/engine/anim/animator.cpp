@@ -142,7 +142,10 @@ void Animator::fireEvents(double from, double to, bool includeFrom) {
     const std::string entered = current_;
     const double length = state->length;
     const bool loop = state->loop;
-    const auto events = state->events;  // an event may change the controller
+    // An event may change the controller: held here, a change copies it first (see
+    // ownController), so these events stay as they are while they run.
+    const std::shared_ptr<const Controller> held = controller_;
+    const auto& events = state->events;
     for (const auto& [at, event] : events) {
         bool passed;
         if (loop && length > 0.0) {
@@ -179,9 +182,10 @@ void Animator::update() {
             }
         }
         if (taken == nullptr) return;
-        const Transition chosen = *taken;
-        consumeTriggers(chosen);
-        enter(chosen.to, 0.0f);
+        // Read in place: the controller is held below, and neither step changes it.
+        const std::shared_ptr<const Controller> held = controller_;
+        consumeTriggers(*taken);
+        enter(taken->to, 0.0f);
     }
     Log::warning("animator on \"" + gameObject().name() + "\" kept changing state; stopped at \"" + current_ + "\"");
 }

@@ -52,7 +52,10 @@ Engine::~Engine() {
     systems_.clear();
     systemBySlot_.clear();
     // Newest first: a state made later may lean on one made before it.
-    while (!states_.empty()) states_.pop_back();
+    while (!states_.empty()) {
+        stateBySlot_[states_.back().slot] = nullptr;  // not found while it goes
+        states_.pop_back();
+    }
     prefs_->commit();
     prefs_.reset();
     if (options_.openLogFile) Log::openFile("");
@@ -60,6 +63,11 @@ Engine::~Engine() {
 }
 
 std::size_t Engine::nextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+std::size_t Engine::nextStateSlot() {
     static std::atomic<std::size_t> next{0};
     return next++;
 }

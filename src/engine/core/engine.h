@@ -80,11 +80,14 @@ public:
     // through engineState<T>() (engine_state.h), which also covers calls with no engine.
     template <class T>
     T& state() {
-        for (auto& [type, object] : states_) {
-            if (type == std::type_index(typeid(T))) return *static_cast<T*>(object.get());
-        }
-        states_.emplace_back(std::type_index(typeid(T)), std::make_shared<T>());
-        return *static_cast<T*>(states_.back().second.get());
+        const std::size_t slot = stateSlot<T>();
+        if (slot < stateBySlot_.size() && stateBySlot_[slot] != nullptr) return *static_cast<T*>(stateBySlot_[slot]);
+        std::shared_ptr<T> made = std::make_shared<T>();  // may itself ask for other states
+        T& ref = *made;
+        states_.push_back({slot, std::move(made)});
+        if (slot >= stateBySlot_.size()) stateBySlot_.resize(slot + 1, nullptr);
+        stateBySlot_[slot] = &ref;
+        return ref;
     }
     // The random source of this engine (see Random).
     std::mt19937& randomGenerator() { return random_; }
@@ -152,7 +155,20 @@ private:
         return slot;
     }
     std::vector<EngineSystem*> systemBySlot_;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> states_;  // in creation order
+    // States are found the same way, by a number of their own (the running level's pieces
+    // and the template registry are asked for hundreds of times a refill).
+    static std::size_t nextStateSlot();
+    template <class T>
+    static std::size_t stateSlot() {
+        static const std::size_t slot = nextStateSlot();
+        return slot;
+    }
+    struct StateEntry {
+        std::size_t slot;
+        std::shared_ptr<void> object;
+    };
+    std::vector<StateEntry> states_;  // in creation order
+    std::vector<void*> stateBySlot_;
     std::mt19937 random_;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<Component>> pendingWake_;

@@ -65,22 +65,24 @@ private:
     }
 
     // Costs the list's length, not the index's: only the entries the list names are touched.
+    // In place, so the list keeps its room: a registry that fills and sweeps every move
+    // would otherwise grow its list anew after each sweep.
     void compact() {
-        std::vector<Handle<T>> kept;
-        kept.reserve(size_);
-        for (const Handle<T>& h : items_) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const Handle<T> h = items_[i];
             const ObjectId id = h.id();
             if (!id.valid()) continue;  // a removal's hole: its entry is already cleared
             Entry& e = index_[id.index];
             if (h.get() != nullptr) {
-                e.slot = static_cast<std::uint32_t>(kept.size());
-                kept.push_back(h);
+                e.slot = static_cast<std::uint32_t>(kept);
+                items_[kept++] = h;
             } else if (e.generation == id.generation) {
                 e = {};  // destroyed without removal
                 --size_;
             }
         }
-        items_ = std::move(kept);
+        items_.resize(kept);
         holes_ = 0;
     }
 

@@ -20,13 +20,15 @@ void Lifecycle::dispatch(const char* what, Component& c, F&& call) {
 
 void Lifecycle::refresh(Component& c) {
     Engine* engine = Engine::instance();
-    if (engine == nullptr || c.isDestroying()) return;
+    // Component::isDestroying(), read in place: this runs for every component made.
+    const auto destroying = [&c] { return c.destroying_ || (c.gameObject_ != nullptr && c.gameObject_->destroying_); };
+    if (engine == nullptr || destroying()) return;
     GameObject& go = c.gameObject();
     const bool active = go.activeInHierarchy() && go.scene().isLoaded();
     if (active && !c.awoken_) {
         c.awoken_ = true;
         dispatch("awake", c, [&c] { c.awake(); });
-        if (c.isDestroying()) return;
+        if (destroying()) return;
     }
     const bool shouldBeEnabled = active && c.enabled_ && c.awoken_;
     if (shouldBeEnabled && !c.enableCalled_) {
