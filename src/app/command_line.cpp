@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "board/level_file_names.h"
+
 namespace app {
 namespace {
 
@@ -52,6 +54,8 @@ const char* usageText() {
            "                             storing wins for levels 1 to N-1 (or M-1), and prints\n"
            "                             result: win|lose level=N score=S stars=K moves_left=M\n"
            "                             (exit 0; 1 the level cannot start; 3 result: stuck)\n"
+           "  --variant X                with --autoplay 10000: play endless variant X (\"\" the plain\n"
+           "                             file, a to f) instead of drawing one\n"
            "  --move-cap K, --time-cap S the bot gives up after K taps (400) or S game seconds (1800)\n"
            "  --skip-ending              the bot taps the win show's skip button\n"
            "  --stats                    print the frame times (median, 99th percentile) at exit\n"
@@ -123,6 +127,14 @@ CommandLine parseCommandLine(int argc, char** argv) {
             } else {
                 cl.maxLevel = static_cast<int>(level);
             }
+        } else if (arg == "--variant") {
+            if (!value(text)) return cl;
+            const std::string_view letter = text;
+            if (letter.size() > 1 || (letter.size() == 1 && (letter[0] < 'a' || letter[0] > 'f'))) {
+                cl.error = "--variant takes an endless variant: \"\" or a letter from a to f";
+            } else {
+                cl.endlessVariant = letter.empty() ? 0 : letter[0] - 'a' + 1;
+            }
         } else if (arg == "--skip-ending") {
             cl.skipEnding = true;
         } else if (arg == "--move-cap") {
@@ -177,6 +189,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
         cl.error = "--map goes with --level or --autoplay";
     } else if (cl.maxLevel && cl.demo) {
         cl.error = "--max-level cannot be combined with --demo";
+    } else if (cl.endlessVariant && (!cl.autoplay || *cl.autoplay < board::LevelFileNames::EndlessLevelStart)) {
+        cl.error = "--variant goes with --autoplay 10000 or above, the endless levels";
     } else if (cl.rules == "conquer" && cl.autoplay) {
         cl.error = "--rules cannot be combined with --autoplay (the bot taps groups; a climbing level is swiped)";
     } else if (cl.rules == "conquer" && cl.map != "main") {

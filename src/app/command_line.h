@@ -44,6 +44,9 @@ struct CommandLine {
     int moveCap = 400;          // --move-cap K: taps before the bot gives up
     double timeCap = 1800.0;    // --time-cap S: game seconds before the bot gives up
     bool skipEnding = false;    // --skip-ending: the bot taps the win show's skip button
+    // --variant X with --autoplay 10000: the endless variant to play (0 the plain file, 1 to
+    // 6 "a" to "f") instead of the draw.
+    std::optional<int> endlessVariant;
     std::string error;  // non-empty when the arguments could not be understood
 };
 

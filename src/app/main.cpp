@@ -143,7 +143,7 @@ int runAutoplay(const app::CommandLine& cl) {
     engine::Screen::setSize(cl.width, cl.height);
     game::registerGameScenes();
     const board::MapMode map = mapOf(cl.map);
-    game::registerLevelEntryScene(*cl.autoplay, map);
+    game::registerLevelEntryScene(*cl.autoplay, map, "Defend", cl.endlessVariant.value_or(-1));
     app::HeadlessHost host(engine, game::LevelEntrySceneName);
 
     app::AutoplayOptions play;

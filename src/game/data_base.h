@@ -27,6 +27,7 @@ struct LevelRequest {
     board::MapMode map = board::MapMode::Main;
     int level = 1;
     int maxLevel = 0;
+    int endlessVariant = -1;  // 0 to 6: that endless variant instead of the draw
 };
 
 // The data component on the game controller's object: the built-in tables, the level

@@ -45,6 +45,7 @@ bool DataBase::readTowerTemplate() {
         request.map = controller->mapMode();
         request.level = controller->level;
         request.maxLevel = controller->maxLevel;
+        request.endlessVariant = controller->endlessVariantChoice;
     }
     return readTowerTemplate(request);
 }
@@ -77,7 +78,9 @@ bool DataBase::readTowerTemplate(const LevelRequest& request) {
     } else {
         const int bound = LevelFileNames::endlessDrawBound(request.maxLevel);
         int variant = 0;
-        if (bound > 0) {
+        if (request.endlessVariant >= 0 && request.endlessVariant <= 6) {
+            variant = request.endlessVariant;
+        } else if (bound > 0) {
             variant = engine::safeRoundToInt(engine::Random::range(0.0f, static_cast<float>(bound)));
         }
         engine::Log::info(endlessLogLine(variant));

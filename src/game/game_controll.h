@@ -53,6 +53,8 @@ public:
     int overrideLevel = 0;
     int level = 1;
     int maxLevel = 0;
+    // The endless variant a bot run of one variant plays (0 to 6); -1: the level file's draw.
+    int endlessVariantChoice = -1;
     int actualScene = 1;
     bool stop = false;
     bool firstPlay = false;

@@ -22,6 +22,7 @@ void LevelEntry::start() {
     controller->dlcMap = map == board::MapMode::Bonus;
     // As the play button: the armed pre-level boosters are paid for before the level loads.
     powerups::spendArmedPreLevelBoosters();
+    controller->endlessVariantChoice = endlessVariant;
     controller->loadLevel(level, rules);
 }
 
@@ -30,12 +31,13 @@ void registerGameScenes() {
     registerPlaceholderScenes([] { board::buildTowerObjects(); });
 }
 
-void registerLevelEntryScene(int level, board::MapMode map, const std::string& rules) {
-    engine::SceneManager::registerScene(LevelEntrySceneName, [level, map, rules](engine::Scene&) {
+void registerLevelEntryScene(int level, board::MapMode map, const std::string& rules, int endlessVariant) {
+    engine::SceneManager::registerScene(LevelEntrySceneName, [level, map, rules, endlessVariant](engine::Scene&) {
         auto& entry = engine::GameObject::create("LevelEntry").addComponent<LevelEntry>();
         entry.level = level;
         entry.map = map;
         entry.rules = rules;
+        entry.endlessVariant = endlessVariant;
         buildControllerObject();
     });
 }

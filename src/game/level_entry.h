@@ -19,6 +19,9 @@ public:
     int level = 1;
     board::MapMode map = board::MapMode::Main;
     std::string rules = "Defend";
+    // An endless level played as one variant (0 the plain file, 1 to 6 "a" to "f"), as the
+    // bot's runs of a variant ask; -1 leaves it to the draw.
+    int endlessVariant = -1;
     void start() override;
     bool wantsUpdate() const override { return false; }
 };
@@ -26,6 +29,6 @@ public:
 // The controller's scenes, the level scenes with the board's tower.
 void registerGameScenes();
 // Registers (or replaces) "LevelEntry" for this level, map and rules.
-void registerLevelEntryScene(int level, board::MapMode map, const std::string& rules = "Defend");
+void registerLevelEntryScene(int level, board::MapMode map, const std::string& rules = "Defend", int endlessVariant = -1);
 
 }  // namespace game

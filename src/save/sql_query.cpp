@@ -76,6 +76,26 @@ void SqlQuery::insertLevelDLC(int numLvl, int numStars, int lvlStatus, int World
     upsert(SaveFileId::Bonus, numLvl, numStars, lvlStatus, World, Score);
 }
 
+int SqlQuery::insertLevelsWithoutStars(int map, const std::vector<LevelRow>& rows) {
+    const SaveFileId file = map == 1 ? SaveFileId::SpecialEvent : map == 2 ? SaveFileId::Bonus : SaveFileId::Main;
+    int written = 0;
+    SaveFile::run(file, SqlQuery::conn_db(), [&](SqlConnection& c) {
+        // An error unwinds through the connection, whose close rolls the open transaction back.
+        SqlStatement(c, "BEGIN").run();
+        for (const LevelRow& row : rows) {
+            SqlStatement held(c, "SELECT Stars FROM Level WHERE Number = ?1");
+            held.bind(1, row.number);
+            if (SqlReads::guardedInt(held) > 0) continue;
+            SqlStatement s(c, kUpsertLevel);
+            s.bind(1, row.number).bind(2, row.stars).bind(3, row.status).bind(4, row.world).bind(5, row.score);
+            s.run();
+            ++written;
+        }
+        SqlStatement(c, "COMMIT").run();
+    });
+    return written;
+}
+
 void SqlQuery::updateLevel(int stars, int score, int level) { upsert(SaveFileId::Main, level, stars, 1, 1, score); }
 void SqlQuery::updateLevelSE(int stars, int score, int level) {
     upsert(SaveFileId::SpecialEvent, level, stars, 1, 1, score);

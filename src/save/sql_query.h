@@ -35,6 +35,19 @@ public:
     static void insertLevelSE(int numLvl, int numStars, int lvlStatus, int World, int Score);
     static void insertLevelDLC(int numLvl, int numStars, int lvlStatus, int World, int Score);
 
+    // Results of many levels of one map (0 main, 1 special event, 2 bonus) stored as
+    // insertLevel stores each, leaving levels that already hold stars as they are, in one
+    // transaction on one connection: a save seeded with a thousand wins takes a moment, not
+    // a connection a level. Returns the rows written.
+    struct LevelRow {
+        int number = 0;
+        int stars = 0;
+        int status = 0;
+        int world = 0;
+        int score = 0;
+    };
+    static int insertLevelsWithoutStars(int map, const std::vector<LevelRow>& rows);
+
     // A better replay of a won level: the same rule as insertLevel with status 1 and world
     // 1, so a win on a level that has no row yet (a gap below the highest) is not lost.
     static void updateLevel(int stars, int score, int level);

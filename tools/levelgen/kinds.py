@@ -8,13 +8,15 @@ cells may take. The digit is the pillow colour for most kinds and a parameter fo
 
 
 class Kind:
-    def __init__(self, name, condition, goal, meta=None, digit="colour", lesson=0, rows="any", per_hit=1):
+    def __init__(self, name, condition, goal, meta=None, digit="colour", lesson=0, rows="any", per_hit=1,
+                 taught=True):
         self.name = name
         self.condition = condition  # tens of the cell code; 0 for ice
         self.goal = goal            # goal key, or None when a level cannot ask for it
         self.meta = meta            # meta-cell key, or None when the kind has none
         self.digit = digit          # "colour", or a fixed parameter such as 1 (hits)
-        self.lesson = lesson        # the level that teaches it
+        self.lesson = lesson        # the level that teaches it (or, untaught, its first level)
+        self.taught = taught        # False: no lesson; it follows a kind that behaves like it
         self.rows = rows            # "any", "high" (falls to row 0 to be freed) or "low"
         self.per_hit = per_hit      # goal units one object holds (sewing machines count hits)
 
@@ -22,6 +24,8 @@ class Kind:
         """The cell code of one object on a pillow of `colour` (1-based)."""
         if self.name == "ice":
             return 119  # ice on a pillow of random colour
+        if self.condition is None:
+            raise ValueError("kind %s has no cell code" % self.name)
         digit = colour if self.digit == "colour" else self.digit
         return self.condition * 10 + digit
 
@@ -55,6 +59,34 @@ KINDS = {k.name: k for k in [
     Kind("voodieJail", 18, "voodieJails", "voodieJails", lesson=212, rows="low"),
     Kind("sandClock", 21, "sandClocks", "sandClocks", lesson=226),
     Kind("secuencer", 22, "secuencers", "secuencers", digit=0, lesson=237),
+    # Beyond the first ten worlds.
+    Kind("matcher", 24, "matchers", "matchers", lesson=251),
+    Kind("moneyBox3", 7, "moneyBoxs", "moneyBoxs", digit=3, lesson=276),
+    Kind("ballon", 25, "ballons", None, lesson=328, rows="low"),
+    Kind("laserAuto", 28, None, None, digit=3, lesson=426),
+    Kind("laserManual", 26, "laserManuals", None, lesson=434),
+    Kind("voodieBallon", 29, None, None, lesson=501, rows="low"),
+    Kind("randBObject", 32, "randBObjects", "randBObjects", digit=0, lesson=601),
+    Kind("flying", 33, "flyingVuvuzad", "flyingVuvuzad", lesson=701, rows="high"),
+    Kind("blockGenerator", 38, None, None, digit=0, lesson=834),
+    Kind("eater", 9, None, None, digit=8, lesson=876),
+    Kind("clam", 52, "clams", "clams", lesson=1001),
+    Kind("mole", 51, "moles", "moles", lesson=1026),
+    # No lesson teaches these: each comes in after a kind that behaves like it (jelly after
+    # ice, curtains after bubbles, random sequencers after sequencers, targets after clams,
+    # the rest after boxes), on the level given as its lesson.
+    Kind("curtain", 56, "curtains", None, lesson=256, taught=False),
+    Kind("jelly", None, "jellys", "jellys", lesson=262, taught=False),
+    Kind("toaster", 15, "toasters", None, lesson=288, taught=False),
+    Kind("magnet", 23, "magnets", "magnets", lesson=309, taught=False),
+    Kind("honeyComb", 57, "honeyCombs", None, digit=2, lesson=341, taught=False),
+    Kind("lightSerie", 58, "lightSeries", None, digit=1, lesson=383, taught=False),
+    Kind("reward", 37, "rewards", "rewards", lesson=412, taught=False),
+    Kind("ufo", 55, "ufos", "ufos", lesson=462, taught=False),
+    Kind("randomSecuencer", 31, "randomSecuencers", "randomSecuencers", digit=0, lesson=538, taught=False),
+    Kind("target", 53, "targets", "targets", lesson=1008, taught=False),
+    # Rings turn rows of the tower: a header bit per row ("ringLeft", "ringRight"), no cell.
+    Kind("ring", None, None, lesson=726),
 ]}
 
 # Invaders climbing the tower, and the armoured ones, are taught on these levels.

@@ -28,6 +28,8 @@ ROW2_KEYS = {"clams": 1, "targets": 2, "jellys": 3, "ufos": 4, "curtains": 5, "h
              "poolColors": 15, "pool8s": 16, "voodieJails": 17, "sewingMachines": 18, "sandClocks": 19,
              "secuencers": 20, "magnets": 21, "matchers": 22, "ballons": 23, "laserManuals": 24,
              "randomSecuencers": 26, "randBObjects": 27, "flyingVuvuzad": 28}
+# "flyingVuvuzaDpawnCondition1" to "3": the codes a flying enemy drops.
+DROP_CELLS = ((2, 29), (1, 29), (1, 28))
 MAX_GOALS = 4  # goal slots of the level's panel
 
 
@@ -56,6 +58,9 @@ class Level:
         self.meta = {}       # key -> (frequency, start count)
         self.invaders = None  # numChars, waves, towerHealt, ironclad, chars, spawn columns
         self.cells = None     # the tower codes when they are made beside the layout
+        self.rings = (0, 0)   # "ringLeft" and "ringRight": a bit per ringed row
+        self.flying = None    # flying enemies' drop codes (at most three) and drop rate
+        self.intervals = {}   # arcade levels: key -> destroyed pillows between steps of its frequency
 
 
 def parse_goals(text):
@@ -180,6 +185,14 @@ def header_rows(level, alternate_plays=0):
         row, column = key_cell(key)
         rows[row + 1][column] = frequency * 100 + start
     rows[1][3] = level.arcade
+    rows[1][6], rows[1][7] = level.rings
+    if level.flying:
+        for (row, column), code in zip(DROP_CELLS, level.flying["drops"]):
+            rows[row][column] = code
+        rows[3][29] = level.flying["rate"]
+    for key, interval in level.intervals.items():
+        row, column = key_cell(key)
+        rows[row][column] = interval
     rows[2][0] = alternate_plays
     return rows
 

@@ -1,45 +1,17 @@
-"""The main map's first ten worlds: one recipe per world of 25 levels, and the lesson table,
-make levels 1 to 250. Everything follows from the recipes and the level number, so the
-levels come out the same on every run."""
+"""The main map: one recipe per world of 25 levels (worlds 1 to 10 here, 11 to 46 in
+later_worlds.py) and the lesson table make levels 1 to 1,150. Everything follows from the
+recipes and the level number, so the levels come out the same on every run."""
 
 import os
 
 from kinds import INVADERS_LESSON, IRONCLAD_LESSON, KINDS, POWER_UP_GOALS
 from lessons import neighbours, read_lessons, split_content
 from level_model import Level, Rng
+from recipes import LAYOUTS_EARLY, LAYOUTS_LATE, WORLD_SIZE, World, ramp
+from later_worlds import LATER_COUNTS, LATER_WORLDS
 
-WORLD_SIZE = 25
 # Move limits measured by tools/thresholds/propose_moves.py: "level,moves" a line.
 MOVES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "move_limits.csv")
-
-
-class World:
-    """colours and min group by level index in the world (0-24); rows and moves ramp from
-    the first value to the second; kinds: name -> weight of being drawn on a level;
-    invaders: share of the world's levels with invaders climbing; hard: level indexes the
-    map marks as hard."""
-
-    def __init__(self, colours, min_group, rows, moves, kinds, invaders, layouts, hard=(9, 19, 24), seed=0):
-        self.colours = colours
-        self.min_group = min_group
-        self.rows = rows
-        self.moves = moves
-        self.kinds = kinds
-        self.invaders = invaders
-        self.layouts = layouts
-        self.hard = hard
-        self.seed = seed
-
-
-LAYOUTS_EARLY = ["columns:3 noise:20", "stripes:2 noise:35", "diagonal:3 noise:25", "blocks:5x2 noise:30",
-                 "patches:70", "columns:4 noise:40", "twist:4 noise:40", "blocks:3x3 noise:40"]
-LAYOUTS_LATE = ["patches:65", "stripes:1 noise:45", "columns:2 noise:55", "diagonal:4 noise:55", "twist:3 noise:50",
-                "blocks:4x2 noise:50", "scatter", "patches:60 holes:15"]
-
-
-def ramp(pair, i):
-    lo, hi = pair
-    return lo + (hi - lo) * i // (WORLD_SIZE - 1)
 
 
 WORLDS = [
@@ -73,7 +45,7 @@ WORLDS = [
           {"sandClock": 3, "secuencer": 2, "sewingMachine": 1, "bbomb": 1, "iceGenerator": 1, "moneyBox": 1,
            "ball2": 1},
           0.32, LAYOUTS_LATE, seed=10),
-]
+] + LATER_WORLDS
 
 # Objects of a kind on a level: (fewest, most) on the first levels after the lesson, then
 # on later ones; the goal asks this share of what the level brings.
@@ -88,12 +60,18 @@ COUNTS = {
     "secuencer": ((2, 3), (3, 5), 1.0), "arrow": ((2, 2), (2, 2), 0.0), "bomb": ((2, 2), (2, 2), 0.0),
     "colour": ((2, 2), (2, 2), 0.0),
 }
+COUNTS.update(LATER_COUNTS)
+# Rings of the rings' lesson: on the row its hand points at.
+LESSON_RING_ROWS = {726: 5}
+# What a flying enemy drops: a bubble, on a pillow of the colour digit given.
+FLYING_DROP_CODES = (11, 12, 13)
 # Levels that keep a shape of their own whatever their world's recipe draws: level 25, the
 # first world's last, is four colour goals on a tall tower with groups of three.
 OVERRIDES = {
     25: {"min_group": 3, "kinds": [], "invaders": None, "goals": {1: 25, 2: 25, 3: 25, 4: 25}, "moves": 20},
 }
 
+MAX_ROWS = 10  # playable rows of the tallest tower the level scene holds
 GENTLE_LEVELS = 6  # levels after a lesson that get the smaller counts and draw the new kind first
 
 
@@ -152,7 +130,7 @@ class LevelPlan:
         colours = w.colours(self.i)
         min_group = self.override.get("min_group", 2 if self.is_lesson else w.min_group(self.i))
         rows = max(ramp(w.rows, self.i), lesson_rows_needed(self.lesson))
-        rows = min(rows, 10)
+        rows = min(rows, MAX_ROWS)
         moves = self.override.get("moves", ramp(w.moves, self.i))
         layout = w.layouts[self.rng.below(len(w.layouts))]
         level = Level(colours, min_group, rows, moves, "", layout, hard=self.i in w.hard)
@@ -212,12 +190,16 @@ def lay_out(level, plan, seed, layout_rows):
     # Lesson groups: one colour each, the cells round them of other colours.
     group_colour = {}
     for cell, content in sorted(plan.lesson.items()):
+        if in_spare_row(cell, level):
+            continue
         if cell[0] >= level.rows:
             raise ValueError("level %d: lesson cell %s lies above the tower's %d rows" % (plan.number, cell, level.rows))
         _, group = split_content(content)
         if group and group not in group_colour:
             group_colour[group] = 1 + (len(group_colour) * 2 + plan.number) % c
     for cell, content in sorted(plan.lesson.items()):
+        if in_spare_row(cell, level):
+            continue
         what, group = split_content(content)
         colour = group_colour[group] if group else colour_of(cell)
         if what in ("group", "pillow"):
@@ -248,9 +230,14 @@ def lay_out(level, plan, seed, layout_rows):
     for cell in plan.lesson:
         taken.update(neighbours(cell))
     placed = {}
+    on_tower = {cell: v for cell, v in plan.lesson.items() if not in_spare_row(cell, level)}
     for name in plan.kinds:
         kind = KINDS[name]
-        need = plan.counts[name] - sum(1 for v in plan.lesson.values() if split_content(v)[0] == name)
+        need = plan.counts[name] - sum(1 for v in on_tower.values() if split_content(v)[0] == name)
+        if kind.condition is None:
+            # No cell code: jelly is a start count, rings are header bits.
+            placed[name] = place_without_cells(level, plan, name, need, rng)
+            continue
         low, high = 0, level.rows - 1
         if kind.rows == "high":
             low = level.rows // 2
@@ -266,7 +253,7 @@ def lay_out(level, plan, seed, layout_rows):
             taken.add(cell)
             digit_colour = colour_of(cell)
             code = kind.code(digit_colour)
-            if name == "secuencer":
+            if name in ("secuencer", "randomSecuencer"):
                 code = kind.condition * 10 + min(order, 7)
                 order += 1
             put(cell, code)
@@ -274,10 +261,12 @@ def lay_out(level, plan, seed, layout_rows):
             need -= 1
         else:
             raise ValueError("level %d: no room for %s" % (plan.number, name))
-    # Groups never open a money box, power-ups do: an arrow for every two, in a box's row.
-    boxes = sorted(cell for cell, code in cells_of(grid, height) if code // 10 == KINDS["moneyBox"].condition)
-    for index in range(0, len(boxes), 2):
-        row = boxes[index][0]
+    # Groups never open a money box, power-ups do: an arrow for every two, in a box's row,
+    # and one more for each box of several hits.
+    boxes = sorted((cell, code) for cell, code in cells_of(grid, height) if code // 10 == KINDS["moneyBox"].condition)
+    arrow_rows = [boxes[index][0][0] for index in range(0, len(boxes), 2)]
+    arrow_rows += [cell[0] for cell, code in boxes if code % 10 > 1]
+    for row in arrow_rows:
         for attempt in range(60):
             cell = (row, rng.below(30))
             if cell in taken:
@@ -287,11 +276,32 @@ def lay_out(level, plan, seed, layout_rows):
             break
         else:
             raise ValueError("level %d: no room for an arrow in row %d beside its money boxes" % (plan.number, row))
-    for name, content in plan.lesson.items():
+    for name, content in on_tower.items():
         what, _ = split_content(content)
         if what in KINDS:
             placed[what] = placed.get(what, 0) + 1
     return grid, placed
+
+
+def in_spare_row(cell, level):
+    """A lesson cell in the hidden spare row of the tallest tower: the level scene holds
+    ten playable rows, so these cells are left to the spare row's pillows."""
+    return level.rows == MAX_ROWS and cell[0] == MAX_ROWS
+
+
+def place_without_cells(level, plan, name, count, rng):
+    if name == "jelly":
+        level.meta["jellys"] = (0, count)
+        return count
+    if name == "ring":
+        rows = [LESSON_RING_ROWS[plan.number]] if plan.number in LESSON_RING_ROWS else \
+            sorted({1 + rng.below(level.rows - 2) for _ in range(count)})
+        masks = [0, 0]
+        for row in rows:
+            masks[rng.below(2)] |= 1 << row
+        level.rings = tuple(masks)
+        return len(rows)
+    raise ValueError("level %d: kind %s has no cell code and no other way onto the tower" % (plan.number, name))
 
 
 def cells_of(grid, height):
@@ -365,5 +375,16 @@ def finish(level, seed, layout_rows):
     plan = level.plan
     level.cells, placed = lay_out(level, plan, seed, layout_rows)
     level.invaders = plan.invaders
+    if placed.get("flying"):
+        add_flying_drops(level, plan, placed)
     pick_goals(level, plan, placed)
     return level
+
+
+def add_flying_drops(level, plan, placed):
+    """Flying enemies drop bubbles every few moves; now and then one more starts at random."""
+    rng = Rng(plan.number * 389 + 11)
+    if not plan.is_lesson and rng.below(2) == 0:
+        level.meta["flyingVuvuzad"] = (0, 1)
+        placed["flying"] += 1
+    level.flying = {"drops": [FLYING_DROP_CODES[rng.below(len(FLYING_DROP_CODES))]], "rate": 4 + rng.below(3)}

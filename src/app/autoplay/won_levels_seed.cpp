@@ -50,15 +50,13 @@ int WonLevelsSeed::storeWinsBelow(board::MapMode map, int below) {
     const std::vector<int> scores = oneStarScores(map);
     int written = 0;
     try {
+        std::vector<save::SqlQuery::LevelRow> rows;
         for (int level = 1; level < below; ++level) {
-            const bool stored = map == board::MapMode::SpecialEvent ? save::SqlQuery::getStarsSE(level) > 0
-                                : map == board::MapMode::Bonus      ? save::SqlQuery::getStarsDLC(level) > 0
-                                                                    : save::SqlQuery::getStars(level) > 0;
-            if (stored) continue;
             const int score = level - 1 < static_cast<int>(scores.size()) ? scores[static_cast<std::size_t>(level - 1)] : 0;
-            storeLevel(map, level, 1, score);
-            ++written;
+            rows.push_back({level, 1, 1, 1, score});
         }
+        const int file = map == board::MapMode::SpecialEvent ? 1 : map == board::MapMode::Bonus ? 2 : 0;
+        written = save::SqlQuery::insertLevelsWithoutStars(file, rows);
     } catch (const std::exception& e) {
         engine::Log::error(std::string("Storing the won levels failed: ") + e.what());
         return -1;
