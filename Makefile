@@ -15,8 +15,9 @@ ARGS ?=
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 KILLS ?= 200
+AUTOPLAY_JOBS ?= 4
 
-.PHONY: deps fuzz-deps play build dev test check-release bench fuzz killtest clean
+.PHONY: deps fuzz-deps play build dev test check-release bench fuzz killtest autoplay-all clean
 
 # Installs the given Debian packages, only those missing: apt-get as root, else through sudo.
 # `env` carries the non-interactive setting, so the command word is apt-get whether or not
@@ -80,6 +81,10 @@ fuzz: fuzz-deps
 	  -DPLUMWICK_TESTS=OFF -DPLUMWICK_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS) --target plumwick_fuzzers
 	./fuzz/run_all.sh build/fuzz $(FUZZ_SECONDS)
+
+# The bot plays every level of the three maps once, in Release; a stuck run fails it.
+autoplay-all: build
+	time python3 tools/thresholds/propose_thresholds.py --seeds 1 --jobs $(AUTOPLAY_JOBS) --report-only --results /dev/null
 
 # Plays levels on one data folder and kills the game at random instants (KILLS of them),
 # then checks every save file and that no stored score went down.

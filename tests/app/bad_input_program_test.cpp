@@ -62,7 +62,7 @@ TEST_F(BadInputProgram, BoundsTheGameCannotPlayAreRefusedBeforeAnythingRuns) {
         const char* args;
         const char* fragment;
     } cases[] = {
-        {"--autoplay 2 --max-level 100000", "--max-level 100000 is beyond the last level of the main map (250)"},
+        {"--autoplay 2 --max-level 100000", "--max-level 100000 is beyond the last level of the main map (1150)"},
         {"--autoplay 2 --max-level 26 --map dlc", "beyond the last level of the dlc map (25)"},
         {"--headless --seconds 1e300", "--seconds takes a number of seconds from 0 to 86400"},
         {"--headless --seconds inf", "--seconds takes"},
@@ -71,6 +71,8 @@ TEST_F(BadInputProgram, BoundsTheGameCannotPlayAreRefusedBeforeAnythingRuns) {
         {"--autoplay 2 --rules conquer", "--rules cannot be combined with --autoplay"},
         {"--headless --level 2 --rules conquer --map se", "--rules conquer goes with the main map"},
         {"--headless --level 2 --rules climb", "--rules takes defend or conquer"},
+        {"--autoplay 10000 --variant g", "--variant takes an endless variant"},
+        {"--autoplay 250 --variant a", "--variant goes with --autoplay 10000"},
     };
     for (const auto& c : cases) {
         fs::remove_all(dataDir());

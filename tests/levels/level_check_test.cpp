@@ -231,6 +231,42 @@ TEST(LevelCheckDecode, GoalsAboveTheStartingSupplyNeedAnotherSource) {
     EXPECT_TRUE(report.valid()) << report.json["faults"].dump();
 }
 
+// An arcade run of mode 1 has no move limit and is never won: the checker passes it only
+// when something on it can end the run.
+struct EndlessCase {
+    const char* what;
+    std::string row0;
+    std::string row1;
+    std::string row3;
+    std::string towerRow;
+    bool ends;
+};
+
+class EndlessEndTest : public ::testing::TestWithParam<EndlessCase> {};
+
+TEST_P(EndlessEndTest, ArcadeModeOneNeedsSomethingThatEndsTheRun) {
+    const EndlessCase& c = GetParam();
+    const std::string text = line(c.row0) + line(c.row1) + line("") + line(c.row3) + line("") + line(c.towerRow) +
+                             line(c.towerRow) + line(c.towerRow);
+    const auto report = LevelCheck::checkLevel(text, "td1 - 10000.csv");
+    EXPECT_EQ(names(report, "endless-no-end"), !c.ends) << c.what << ": " << report.json["faults"].dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EndlessEndTest,
+    ::testing::Values(
+        EndlessCase{"plain pillows", "2,3,9999,2,0,0,1,0", "0,0,0,1", "", "1,2,3,4", false},
+        EndlessCase{"plain pillows, arcade mode 2 (the moves end it)", "2,3,9999,2,0,0,1,20", "0,0,0,2", "", "1,2,3,4", true},
+        EndlessCase{"a count-down bomb cell", "2,3,9999,2,0,0,1,0", "0,0,0,1", "", "1,2,112,4", true},
+        EndlessCase{"ice on a bomb code is no bomb", "2,3,9999,2,0,0,1,0", "0,0,0,1", "", "1,2,119,4", false},
+        EndlessCase{"count-down bombs on refill", "2,3,9999,2,0,0,1,0", "0,0,0,1", "0,0,0,0,0,0,0,0,0,0,1500", "1,2,3,4",
+                    true},
+        EndlessCase{"a voodoo balloon cell", "2,3,9999,2,0,0,1,0", "0,0,0,1", "", "1,291,3,4", true},
+        EndlessCase{"an eight ball cell", "2,3,9999,2,0,0,1,0", "0,0,0,1", "", "171,2,3,4", true},
+        EndlessCase{"invaders in waves with a tower health", "2,3,9999,2,4,2,1,0", "0,0,0,1", "", "1,2,3,4", true},
+        EndlessCase{"a bubble cell ends nothing", "2,3,9999,2,0,0,1,0", "0,0,0,1", "", "11,2,3,4", false}),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
+
 struct CodeCase {
     int code;
     bool known;

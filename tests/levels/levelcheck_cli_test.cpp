@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"goal-above-supply.csv", "goal-above-supply"},
                       FaultCase{"targets-none.csv", "targets-none"},
                       FaultCase{"voodoo-balloon-goal.csv", "voodoo-balloon-goal"},
-                      FaultCase{"drop-code.csv", "drop-code"}, FaultCase{"drop-rate.csv", "drop-rate"}),
+                      FaultCase{"drop-code.csv", "drop-code"}, FaultCase{"drop-rate.csv", "drop-rate"},
+                      FaultCase{"endless-no-end.csv", "endless-no-end"}),
     [](const auto& info) {
         std::string name = info.param.fault;
         for (char& c : name) {
@@ -71,7 +72,7 @@ TEST(LevelcheckProgram, FaultyFilesNameOnlyTheirOwnFault) {
                              "stars-fields.csv", "tc-climbers.csv", "tc-waves.csv", "tc-wall-empty.csv",
                              "tc-wall-height.csv", "no-spawn.csv", "empty-wave.csv", "chars-goal.csv",
                              "flying-goal.csv", "goal-above-supply.csv", "targets-none.csv",
-                             "voodoo-balloon-goal.csv", "drop-code.csv", "drop-rate.csv"}) {
+                             "voodoo-balloon-goal.csv", "drop-code.csv", "drop-rate.csv", "endless-no-end.csv"}) {
         const ProcessResult r = check({"--quiet", (fixtures() / file).string()});
         const auto lines = std::count(r.err.begin(), r.err.end(), '\n');
         EXPECT_EQ(lines, 1) << file << ":\n" << r.err;

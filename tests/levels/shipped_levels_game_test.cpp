@@ -55,7 +55,7 @@ TEST_F(ShippedLevelsInGame, EveryLevelOfEveryMapReadsWithItsOwnStarLine) {
         const char* stars;
         int levels;
     };
-    for (const Map& map : {Map{MapMode::Main, "td1 - ", "stars", 250}, Map{MapMode::SpecialEvent, "tdse1 - ", "starsse", 5},
+    for (const Map& map : {Map{MapMode::Main, "td1 - ", "stars", 1150}, Map{MapMode::SpecialEvent, "tdse1 - ", "starsse", 5},
                            Map{MapMode::Bonus, "tddlc1 - ", "starsdlc", 25}}) {
         const auto stars = starLines(map.stars);
         ASSERT_EQ(static_cast<int>(stars.size()), map.levels) << map.stars;
@@ -107,6 +107,18 @@ TEST_F(ShippedLevelsInGame, EveryEndlessVariantTheDrawPicksExists) {
     }
     EXPECT_EQ(played.size(), 7u);
     EXPECT_FALSE(log_.contains("not found"));
+}
+
+// A run asked for one variant (the bot's --variant) reads that file whatever the draw
+// would allow: variant "f" for a player who has not reached its band yet as well.
+TEST_F(ShippedLevelsInGame, AnEndlessVariantAskedForIsReadWithoutTheDraw) {
+    const char* names[] = {"", "a", "b", "c", "d", "e", "f"};
+    for (int variant = 0; variant <= 6; ++variant) {
+        for (int maxLevel : {1, 751}) {
+            ASSERT_TRUE(db().readTowerTemplate({false, MapMode::Main, 10000, maxLevel, variant}));
+            EXPECT_EQ(db().towerTemplateName, std::string("TowerTemplates/td1 - 10000") + names[variant]) << maxLevel;
+        }
+    }
 }
 
 }  // namespace

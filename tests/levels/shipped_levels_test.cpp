@@ -54,7 +54,7 @@ std::map<std::string, std::set<int>> shippedLevelsByStarFile() {
 
 TEST(ShippedLevels, EveryFilePassesTheChecker) {
     const auto files = shippedFiles();
-    ASSERT_GE(files.size(), 250u + 5 + 25 + 7 + 1 + 3);
+    ASSERT_GE(files.size(), 1150u + 5 + 25 + 7 + 1 + 3);
     for (const auto& file : files) {
         const auto report = levelcheck::LevelCheck::check(slurp(file), file.filename().string());
         EXPECT_TRUE(report.valid()) << file.filename() << ": " << report.json["faults"].dump();
@@ -71,7 +71,7 @@ TEST(ShippedLevels, TheCheckerProgramAcceptsThemAllInOneRun) {
 
 TEST(ShippedLevels, EveryMapIsComplete) {
     const auto levels = shippedLevelsByStarFile();
-    const std::map<std::string, int> count = {{"stars", 250}, {"starsse", 5}, {"starsdlc", 25}};
+    const std::map<std::string, int> count = {{"stars", 1150}, {"starsse", 5}, {"starsdlc", 25}};
     for (const auto& [stars, n] : count) {
         ASSERT_TRUE(levels.count(stars)) << stars;
         EXPECT_EQ(levels.at(stars).size(), static_cast<std::size_t>(n)) << stars;

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "game/goal_keys.h"
 #include "levelcheck/cell_codes.h"
+#include "levelcheck/endless_end_check.h"
 #include "levelcheck/header_keys.h"
 #include "levelcheck/supply_check.h"
 #include "levelcheck/text_lines.h"
@@ -284,6 +285,10 @@ Report LevelCheck::checkLevel(std::string_view text, const std::string& path, co
                                        std::to_string(bit) + ", the spare row or above it; rings turn rows 0 to " +
                                        std::to_string(ren - 1));
         }
+    }
+
+    if (!conquer) {
+        if (const auto endless = EndlessEndCheck::fault(grid, towerRows, rowCountTmp)) faults.add(endless->id, endless->message);
     }
 
     // Goals as a normal level start loads them; arcade levels clear them.

@@ -33,6 +33,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_worlds  # noqa: E402
+import side_maps  # noqa: E402
 from level_model import COLUMNS, Level, layout_rows, level_text  # noqa: E402,F401
 
 # What a move left at the win is worth in the win show: the power-up placed on it (200),
@@ -44,11 +45,18 @@ def L(colours, min_group, rows, moves, goals, layout, hard=False):
     return Level(colours, min_group, rows, moves, goals, layout, hard)
 
 
-def E(colours, min_group, rows, moves, layout):
+def E(colours, min_group, rows, moves, layout, refill=None):
     # Endless variants are score runs: arcade mode 2 keeps the file's move limit and has
     # no goals, so a run ends when the moves are spent. (Mode 1 would give unlimited moves,
-    # and a tower of plain pillows would then never end.)
-    return Level(colours, min_group, rows, moves, "", layout, arcade=2)
+    # and a tower of plain pillows would then never end; the checker refuses such a file.)
+    # refill: key -> (frequency, start count, drift interval): one object every `frequency`
+    # destroyed pillows, `start count` at the start, and every `interval` destroyed pillows
+    # the frequency steps (below 0: the kind comes more rarely).
+    level = Level(colours, min_group, rows, moves, "", layout, arcade=2)
+    for key, (frequency, start, interval) in (refill or {}).items():
+        level.meta[key] = (frequency, start)
+        level.intervals[key] = interval
+    return level
 
 
 # Main map: worlds 1 to 10 from their recipes.
@@ -100,6 +108,27 @@ BONUS = [
     L(6, 3, 10, 25, "c1:20 c2:20 c3:20 c4:20", "patches:60"),
 ]
 
+# What the special-event and bonus levels bring besides their colours: level -> (kind ->
+# objects, invaders or None), only kinds taught by level 50 (side_maps.py).
+INVADERS_SIDE = {"numChars": 4, "waves": 2, "towerHealt": 2}
+SPECIAL_EVENT_CONTENT = {
+    1: ({"bubble": 6},),
+    2: ({"bone": 6, "jail": 4},),
+    3: ({"colorLego": 4}, INVADERS_SIDE),
+    4: ({"ice": 6, "prisoner": 2},),
+    5: ({"lego": 4, "bubble": 6},),
+}
+BONUS_CONTENT = {
+    2: ({"bone": 5},), 3: ({"bubble": 6},), 4: ({"prisoner": 2},), 5: ({"lego": 4},),
+    6: ({}, INVADERS_SIDE), 7: ({"colorLego": 4},), 8: ({"jail": 5},),
+    9: ({"ice": 5},), 10: ({"bone": 5, "bubble": 5},), 11: ({"jail": 4, "prisoner": 2},),
+    12: ({"ice": 6},), 13: ({"colorLego": 3, "lego": 3},), 14: ({"bubble": 8},), 15: ({"jail": 6}, INVADERS_SIDE),
+    16: ({"bone": 6},), 17: ({"ice": 6, "bubble": 4},), 18: ({"prisoner": 3},), 19: ({"colorLego": 4},),
+    20: ({"jail": 5, "ice": 4},), 21: ({"bone": 6}, INVADERS_SIDE), 22: ({"bubble": 8, "lego": 3},),
+    23: ({"ice": 8},), 24: ({"colorLego": 4, "jail": 4},), 25: ({"prisoner": 2, "ice": 6},),
+}
+
+
 def C(colours, min_group, rows, climbers, goals, layout):
     # Conquer levels ("tc1 - N"): climbers on the wall in one wave, colour goals, no move
     # limit and no tower health (the level is lost when every climber died).
@@ -115,14 +144,22 @@ CONQUER = [
 ]
 
 # Endless level 10000 and its variants "a" to "f", drawn more often the further the player is.
+# A variant enters the draw once the player's highest level reaches its band (a 21, b 61,
+# c 161, d 221, e 701, f 751) and brings only kinds taught by then. Sand clocks, which give
+# moves back, stay out, so the moves keep running down.
+ENDLESS_A = {"balls": (14, 2, 40), "pup1": (30, 0, 60), "pup2": (40, 0, 80)}
+ENDLESS_B = dict(ENDLESS_A, moneyBoxs=(30, 1, 90), prisoners=(35, 1, -60))
+ENDLESS_C = dict(ENDLESS_B, randBlocks=(20, 2, 50), poolColors=(18, 2, 70), bbombs=(45, 0, -40), pup3=(50, 0, 90))
+ENDLESS_D = dict(ENDLESS_C, sewingMachines=(50, 1, -70), voodieJails=(60, 0, -50))
+ENDLESS_E = dict(ENDLESS_D, secuencers=(40, 2, 80), matchers=(45, 0, 100), randBObjects=(55, 1, -60))
 ENDLESS = [
     ("", E(4, 2, 8, 30, "patches:65")),
-    ("a", E(4, 2, 9, 30, "diagonal:3 noise:45")),
-    ("b", E(5, 2, 9, 32, "twist:4 noise:50")),
-    ("c", E(5, 2, 10, 32, "blocks:4x2 noise:55")),
-    ("d", E(5, 3, 10, 34, "patches:60")),
-    ("e", E(6, 2, 10, 34, "patches:60")),
-    ("f", E(6, 3, 10, 36, "stripes:1 noise:60 holes:15")),
+    ("a", E(4, 2, 9, 30, "diagonal:3 noise:45", ENDLESS_A)),
+    ("b", E(5, 2, 9, 32, "twist:4 noise:50", ENDLESS_B)),
+    ("c", E(5, 2, 10, 32, "blocks:4x2 noise:55", ENDLESS_C)),
+    ("d", E(5, 3, 10, 34, "patches:60", ENDLESS_D)),
+    ("e", E(6, 2, 10, 34, "patches:60", ENDLESS_E)),
+    ("f", E(6, 3, 10, 36, "stripes:1 noise:60 holes:15", dict(ENDLESS_E, balls=(10, 3, 30)))),
 ]
 ENDLESS_LEVEL = 10000
 
@@ -193,8 +230,10 @@ def build_files():
         alt.goals, alt.goal_keys, alt.invaders, alt.meta = dict(base.goals), dict(base.goal_keys), base.invaders, dict(base.meta)
         files["td1 - %db.csv" % n] = level_text(alt, 5000 + n, plays)
     for n, level in enumerate(SPECIAL_EVENT, 1):
+        side_maps.finish_side(level, n, 2000 + n, *SPECIAL_EVENT_CONTENT.get(n, ({},)))
         files["tdse1 - %d.csv" % n] = level_text(level, 2000 + n)
     for n, level in enumerate(BONUS, 1):
+        side_maps.finish_side(level, n, 3000 + n, *BONUS_CONTENT.get(n, ({},)))
         files["tddlc1 - %d.csv" % n] = level_text(level, 3000 + n)
     for n, level in enumerate(CONQUER, 1):
         files["tc1 - %d.csv" % n] = level_text(level, 6000 + n)

@@ -8,8 +8,8 @@ The levels are written with three times their recipe's moves to a scratch assets
 copy of the program's own assets) and played with `--autoplay LEVEL --seed K`. A win with M
 moves left used 3 x ramp - M moves. The proposed limit is the smallest count at which the
 share of runs won within it reaches the level's target win rate: from 95 % in world 1
-falling by 3.5 points a world, 90 % at least on a lesson level, 10 points less on a level
-the map marks as hard, never below 40 %. A level the bot wins too rarely even with the
+falling by 3.5 points a world to world 10, then gently to 42 % in world 46, 90 % at least on
+a lesson level, 10 points less on a level the map marks as hard, never below 30 %. A level the bot wins too rarely even with the
 generous limit keeps it; no limit is below 10. The limits go to
 tools/levelgen/move_limits.csv (merged with the levels not played), which the generator
 reads; rerun propose_thresholds.py after it.
@@ -31,16 +31,21 @@ from propose_thresholds import level_range, play  # noqa: E402
 
 GENEROUS = 3  # times the recipe's moves the measuring runs get
 FEWEST_MOVES = 10  # a level never asks to be won in fewer
+FIRST_WORLDS = 10  # the worlds whose target falls by 3.5 points each
+LAST_WORLD_RATE = 0.42  # the target of the last world
 
 
 def target_rate(level):
     plan = level.plan
-    rate = 0.95 - 0.035 * plan.world_index
+    world = plan.world_index
+    rate = 0.95 - 0.035 * min(world, FIRST_WORLDS - 1)
+    if world >= FIRST_WORLDS:
+        rate -= (rate - LAST_WORLD_RATE) * (world - FIRST_WORLDS + 1) / (len(main_worlds.WORLDS) - FIRST_WORLDS)
     if plan.is_lesson:
         rate = max(rate, 0.9)
     elif level.hard:
         rate -= 0.1
-    return max(0.4, rate)
+    return max(0.4 if world < FIRST_WORLDS else 0.3, rate)
 
 
 def scratch_assets(exe, levels):
@@ -83,23 +88,25 @@ def main():
             jobs = {pool.submit(play, opts.exe, "main", n, seed): (n, seed)
                     for n in levels for seed in range(1, opts.seeds + 1)}
             used = {n: [] for n in levels}
+            stuck = {n: 0 for n in levels}
             for future in concurrent.futures.as_completed(jobs):
                 n, _ = jobs[future]
                 outcome, _, note = future.result()
+                stuck[n] += outcome in ("stuck", "error")
                 moves_left = int(note.rsplit("moves_left=", 1)[1]) if outcome == "win" else None
                 used[n].append(None if moves_left is None else GENEROUS * gen.MAIN[n - 1].ramp_moves - moves_left)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     limits = {}
-    print("%5s %6s %6s %8s %6s" % ("level", "target", "ramp", "won/all", "limit"))
+    print("%5s %6s %6s %8s %6s %6s" % ("level", "target", "ramp", "won/all", "limit", "stuck"))
     for n in levels:
         level = gen.MAIN[n - 1]
         wins = sorted(u for u in used[n] if u is not None)
         needed = int(target_rate(level) * len(used[n]) + 0.999)
         limit = wins[needed - 1] if 0 < needed <= len(wins) else GENEROUS * level.ramp_moves
         limits[n] = max(FEWEST_MOVES, limit)
-        print("%5d %5d%% %6d %4d/%-3d %6d" % (n, int(100 * target_rate(level)), level.ramp_moves, len(wins),
-                                             len(used[n]), limits[n]))
+        print("%5d %5d%% %6d %4d/%-3d %6d %6d" % (n, int(100 * target_rate(level)), level.ramp_moves, len(wins),
+                                                  len(used[n]), limits[n], stuck[n]))
     if not opts.report_only:
         write_limits(limits)
     return 0

@@ -3,6 +3,7 @@
 
     python3 tools/thresholds/propose_thresholds.py [--exe build/release/plumwick]
         [--seeds 20] [--jobs N] [--maps main,se,dlc] [--levels 1-10] [--report-only]
+        [--results FILE]
 
 Each level is played with `plumwick --autoplay LEVEL --map MAP --seed K` (K = 1..seeds) in
 parallel processes, on a fresh data folder each time, as by a player who reached the level
@@ -16,10 +17,17 @@ none). It prints the win rate and the lines per level, writes them to
 tools/levelgen/star_thresholds.csv (merged with the lines of levels not played) and reruns
 tools/levelgen/generate_levels.py so the star files follow. --report-only writes nothing.
 A run that ends stuck, or that cannot start, is reported and counted as no win.
+
+Every run's result is kept in the results file (default tools/thresholds/runs.csv, not
+committed: "map,level,seed,digest,outcome,score,note" a line) and reused while the level's
+files are unchanged (the digest is of the files the run can play), so the map can be played
+in chunks (--levels) and a rerun plays only what changed. The per-level win rates and
+stuck counts of every level in the results go to tools/levelgen/win_rates.csv.
 """
 
 import argparse
 import concurrent.futures
+import hashlib
 import os
 import re
 import subprocess
@@ -32,6 +40,48 @@ import generate_levels as gen  # noqa: E402
 RESULT = re.compile(r"^result: (win|lose|stuck) level=(\d+)(?: score=(\d+) stars=(\d) moves_left=(-?\d+))?")
 MAPS = {"main": len(gen.MAIN), "se": len(gen.SPECIAL_EVENT), "dlc": len(gen.BONUS)}
 TIMEOUT_SECONDS = 600
+RESULTS_FILE = os.path.join(ROOT, "tools", "thresholds", "runs.csv")
+WIN_RATES_FILE = os.path.join(ROOT, "tools", "levelgen", "win_rates.csv")
+PREFIX = {"main": "td1 - ", "se": "tdse1 - ", "dlc": "tddlc1 - "}
+
+
+def level_digest(files, map_name, level):
+    """A digest of the files a run of the level can play (its alternate layout too)."""
+    h = hashlib.sha1()
+    for suffix in ("", "b"):
+        h.update(files.get("%s%d%s.csv" % (PREFIX[map_name], level, suffix), "").encode())
+    return h.hexdigest()[:12]
+
+
+def read_results(path):
+    """(map, level, seed) -> (digest, outcome, score, note) of the runs kept so far."""
+    kept = {}
+    if not os.path.exists(path):
+        return kept
+    with open(path) as f:
+        for line in f:
+            fields = line.rstrip("\n").split(",", 6)
+            if len(fields) != 7 or not fields[1].isdigit():
+                continue
+            kept[(fields[0], int(fields[1]), int(fields[2]))] = (fields[3], fields[4], int(fields[5]), fields[6])
+    return kept
+
+
+def write_win_rates(kept, files):
+    """Per level: runs, wins and stuck runs of the kept results that match today's files."""
+    table = {}
+    for (map_name, level, _), (digest, outcome, _, _) in kept.items():
+        if digest != level_digest(files, map_name, level):
+            continue
+        row = table.setdefault((map_name, level), [0, 0, 0])
+        row[0] += 1
+        row[1] += outcome == "win"
+        row[2] += outcome in ("stuck", "error")
+    order = {"main": 0, "se": 1, "dlc": 2}
+    with open(WIN_RATES_FILE, "w", newline="\n") as f:
+        f.write("# Autoplay runs of tools/thresholds/propose_thresholds.py: map,level,runs,wins,stuck\n")
+        for (map_name, level), (runs, wins, stuck) in sorted(table.items(), key=lambda i: (order[i[0][0]], i[0][1])):
+            f.write("%s,%d,%d,%d,%d\n" % (map_name, level, runs, wins, stuck))
 
 
 def play(exe, map_name, level, seed):
@@ -92,20 +142,34 @@ def main():
     parser.add_argument("--maps", default="main,se,dlc")
     parser.add_argument("--levels", default="", help="a range such as 1-10 (default: every level)")
     parser.add_argument("--report-only", action="store_true")
+    parser.add_argument("--results", default=RESULTS_FILE)
     opts = parser.parse_args()
     if not os.access(opts.exe, os.X_OK):
         sys.exit("no game program at %s (make build, or --exe)" % opts.exe)
 
+    files = gen.build_files()
+    kept = read_results(opts.results)
     jobs = {}
-    with concurrent.futures.ThreadPoolExecutor(max_workers=opts.jobs) as pool:
+    runs = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=opts.jobs) as pool, open(opts.results, "a") as out:
         for map_name in opts.maps.split(","):
             for level in level_range(opts.levels, MAPS[map_name]):
+                digest = level_digest(files, map_name, level)
                 for seed in range(1, opts.seeds + 1):
-                    jobs[pool.submit(play, opts.exe, map_name, level, seed)] = (map_name, level, seed)
-        runs = {}
+                    old = kept.get((map_name, level, seed))
+                    if old and old[0] == digest:
+                        runs.setdefault((map_name, level), []).append((seed,) + old[1:])
+                        continue
+                    jobs[pool.submit(play, opts.exe, map_name, level, seed)] = (map_name, level, seed, digest)
         for future in concurrent.futures.as_completed(jobs):
-            map_name, level, seed = jobs[future]
-            runs.setdefault((map_name, level), []).append((seed,) + future.result())
+            map_name, level, seed, digest = jobs[future]
+            outcome, score, note = future.result()
+            runs.setdefault((map_name, level), []).append((seed, outcome, score, note))
+            kept[(map_name, level, seed)] = (digest, outcome, score, note)
+            out.write("%s,%d,%d,%s,%s,%d,%s\n" % (map_name, level, seed, digest, outcome, score, note.replace("\n", " ")))
+            out.flush()
+    if not opts.report_only:
+        write_win_rates(kept, files)
 
     proposed = {}
     failed = False

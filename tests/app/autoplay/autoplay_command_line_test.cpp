@@ -37,6 +37,12 @@ TEST(AutoplayCommandLine, RefusesWhatItCannotDo) {
         {{"--max-level", "5"}, "--max-level goes with --autoplay, --level, --screenshot or --script"},
         {{"--autoplay", "3", "--move-cap", "-1"}, "--move-cap takes"},
         {{"--autoplay", "3", "--time-cap", "never"}, "--time-cap takes"},
+        {{"--autoplay", "10000", "--variant", "g"}, "--variant takes an endless variant"},
+        {{"--autoplay", "10000", "--variant", "ab"}, "--variant takes an endless variant"},
+        {{"--autoplay", "10000", "--variant", "A"}, "--variant takes an endless variant"},
+        {{"--autoplay", "9999", "--variant", "a"}, "--variant goes with --autoplay 10000"},
+        {{"--level", "10000", "--variant", "a"}, "--variant goes with --autoplay 10000"},
+        {{"--variant", "a"}, "--variant goes with --autoplay 10000"},
     };
     for (const auto& [args, fragment] : cases) {
         const auto cl = parse(args);
@@ -44,9 +50,20 @@ TEST(AutoplayCommandLine, RefusesWhatItCannotDo) {
     }
 }
 
+TEST(AutoplayCommandLine, AVariantIsTheEndlessFileToPlay) {
+    const std::vector<std::pair<std::string, int>> cases = {{"", 0}, {"a", 1}, {"c", 3}, {"f", 6}};
+    for (const auto& [letter, variant] : cases) {
+        const auto cl = parse({"--autoplay", "10000", "--variant", letter});
+        ASSERT_TRUE(cl.error.empty()) << letter << ": " << cl.error;
+        EXPECT_EQ(cl.endlessVariant, variant) << letter;
+    }
+    EXPECT_FALSE(parse({"--autoplay", "10000"}).endlessVariant.has_value());
+}
+
 TEST(AutoplayCommandLine, TheHelpTextNamesTheMode) {
     const std::string usage = app::usageText();
     EXPECT_NE(usage.find("--autoplay N"), std::string::npos);
+    EXPECT_NE(usage.find("--variant X"), std::string::npos);
     EXPECT_NE(usage.find("result: win|lose level=N score=S stars=K moves_left=M"), std::string::npos);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,25 +11,78 @@
 #include "engine/core/paths.h"
 #include "support/engine_fixture.h"
 
-// Every shipped level, played by the autoplay bot from a save that reached it, ends with
-// a win or a loss: none leaves the bot without a move or runs into its caps. One case per
-// ten levels, so the cases run side by side.
+// A fixed sample of the shipped levels, played by the autoplay bot from a save that reached
+// each, ends with a win or a loss every time: none leaves the bot without a move or runs
+// into its caps. The whole map is played in Release before its files are committed
+// (`make autoplay-all`); the sanitizer build plays this sample in its place:
+//   - every lesson level of the lesson table,
+//   - the first and the last level of every world of 25,
+//   - every level whose number ends in 0 or 5,
+//   - every special-event and bonus level,
+//   - every endless variant, played with --variant.
+// (The alternate layouts are played by ShippedAlternateLayoutsAutoplay below.) Ten runs a
+// case, so the cases run side by side.
 namespace {
 
 using autoplay_tests::isDecided;
 using autoplay_tests::runAutoplay;
 
-struct Chunk {
+namespace fs = std::filesystem;
+
+struct Run {
     std::string map;
-    int first;
-    int last;
+    int level;
+    std::string variant;  // endless runs: "" or a to f; "-" for none
 };
 
+struct Chunk {
+    std::string name;
+    std::vector<Run> runs;
+};
+
+int shippedLevels(const std::string& prefix) {
+    int n = 0;
+    // Bounded by the first endless level.
+    while (n + 1 < 10000 && fs::exists(engine::Paths::assetsDir() / "TowerTemplates" / (prefix + std::to_string(n + 1) + ".csv"))) ++n;
+    return n;
+}
+
+std::set<int> lessonLevels() {
+    std::ifstream in(PLUMWICK_LESSON_TABLE);
+    std::set<int> levels;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] >= '1' && line[0] <= '9') levels.insert(std::stoi(line.substr(0, line.find(','))));
+    }
+    return levels;
+}
+
+std::vector<Run> sample() {
+    std::vector<Run> runs;
+    const std::set<int> lessons = lessonLevels();
+    const int main = shippedLevels("td1 - ");
+    for (int level = 1; level <= main; ++level) {
+        const int inWorld = (level - 1) % 25;
+        if (lessons.count(level) || inWorld == 0 || inWorld == 24 || level % 5 == 0) runs.push_back({"main", level, "-"});
+    }
+    for (int level = 1; level <= shippedLevels("tdse1 - "); ++level) runs.push_back({"se", level, "-"});
+    for (int level = 1; level <= shippedLevels("tddlc1 - "); ++level) runs.push_back({"dlc", level, "-"});
+    for (const char* variant : {"", "a", "b", "c", "d", "e", "f"}) runs.push_back({"main", 10000, variant});
+    return runs;
+}
+
 std::vector<Chunk> chunks() {
+    const std::vector<Run> runs = sample();
     std::vector<Chunk> all;
-    for (int first = 1; first <= 250; first += 10) all.push_back({"main", first, first + 9});
-    all.push_back({"se", 1, 5});
-    for (int first = 1; first <= 25; first += 5) all.push_back({"dlc", first, first + 4});
+    for (std::size_t i = 0; i < runs.size(); i += 10) {
+        Chunk chunk;
+        chunk.runs.assign(runs.begin() + static_cast<std::ptrdiff_t>(i),
+                          runs.begin() + static_cast<std::ptrdiff_t>(std::min(runs.size(), i + 10)));
+        const Run& first = chunk.runs.front();
+        chunk.name = first.map + "_" + std::to_string(first.level) + (first.variant == "-" ? "" : "_" + first.variant) + "_and_" +
+                     std::to_string(chunk.runs.size() - 1) + "_more";
+        all.push_back(chunk);
+    }
     return all;
 }
 
@@ -37,21 +92,23 @@ protected:
 };
 
 TEST_P(ShippedLevelsAutoplay, EveryLevelEndsWonOrLost) {
-    const Chunk& chunk = GetParam();
-    for (int level = chunk.first; level <= chunk.last; ++level) {
-        const std::string args = "--autoplay " + std::to_string(level) + " --map " + chunk.map + " --seed " +
-                                 std::to_string(level) + " --skip-ending";
+    for (const Run& run : GetParam().runs) {
+        std::string args = "--autoplay " + std::to_string(run.level) + " --map " + run.map + " --seed " +
+                           std::to_string(run.level) + " --skip-ending --stats";
+        if (run.variant != "-") args += " --variant '" + run.variant + "'";
         const auto r = runAutoplay(dir_.path(), args);
         EXPECT_EQ(r.exitCode, 0) << args << "\n" << r.out << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
-        EXPECT_TRUE(isDecided(r.resultLine(), level)) << args << ": " << r.resultLine();
+        EXPECT_TRUE(isDecided(r.resultLine(), run.level)) << args << ": " << r.resultLine();
+        if (run.variant != "-") {
+            // An endless run is never won: it ends when its moves are spent or something ends it first.
+            EXPECT_EQ(r.resultLine().rfind("result: lose", 0), 0u) << args << ": " << r.resultLine();
+            EXPECT_EQ(r.levelFile(), "TowerTemplates/td1 - 10000" + run.variant) << args;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ShippedLevelsAutoplay, ::testing::ValuesIn(chunks()),
-                         [](const ::testing::TestParamInfo<Chunk>& info) {
-                             return info.param.map + "_" + std::to_string(info.param.first) + "_to_" +
-                                    std::to_string(info.param.last);
-                         });
+                         [](const ::testing::TestParamInfo<Chunk>& info) { return info.param.name; });
 
 // A level with an alternate layout plays it on its first starts and its own file after;
 // the same data folder carries the count from run to run, as the game's save does.
@@ -83,10 +140,10 @@ TEST(ShippedAlternateLayoutsAutoplay, BothLayoutsEndWonOrLost) {
     }
 }
 
-// The endless level: a score run on the file's moves, entered as the game's first endless
-// entry of a run does (the plain file: the variant draw counts the highest level only once
-// a level has been bound in the run).
-TEST(ShippedEndlessAutoplay, TheEndlessLevelEndsWhenItsMovesAreSpent) {
+// Without --variant the endless level plays as the game's first endless entry of a run does:
+// the plain file (the variant draw counts the highest level only once a level has been bound
+// in the run).
+TEST(ShippedEndlessAutoplay, TheFirstEndlessEntryPlaysThePlainFileUntilItsMovesAreSpent) {
     testing_support::TempDir dir;
     const auto r = runAutoplay(dir.path(), "--autoplay 10000 --seed 3 --stats");
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
