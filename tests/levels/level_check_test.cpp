@@ -125,7 +125,8 @@ TEST(LevelCheckDecode, ArcadeModeOutsideOneAndTwoIsANormalLevel) {
 }
 
 TEST(LevelCheckDecode, ArcadeLevelsNeedNeitherMovesNorGoals) {
-    EXPECT_TRUE(LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,30", "0,0,0,1"), "td1 - 10000a.csv").valid());
+    // Mode 1 has no move limit: a count-down bomb is what can end its run (EndlessEndTest).
+    EXPECT_TRUE(LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,30", "0,0,0,1", "", "1,2,112,4"), "td1 - 10000a.csv").valid());
     EXPECT_TRUE(LevelCheck::checkLevel(level("2,3,9999,2,0,0,1,0", "0,0,0,2"), "td1 - 10000b.csv").valid());
 }
 

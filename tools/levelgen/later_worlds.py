@@ -118,14 +118,25 @@ LATER_WORLDS = [
 ]
 
 # Objects of the later kinds on a level, as COUNTS in main_worlds.py: (fewest, most) just
-# after the lesson, then later, and the goal's share of them.
+# after the lesson, then later, and the goal's share of them. Curtains and three-hit money
+# boxes ask for no goal (the bot met almost none of theirs), so they only stand in the way.
 LATER_COUNTS = {
-    "matcher": ((3, 3), (3, 4), 1.0), "moneyBox3": ((2, 2), (2, 3), 0.5), "ballon": ((2, 3), (3, 4), 0.7),
+    "matcher": ((3, 3), (3, 4), 1.0), "moneyBox3": ((2, 2), (2, 3), 0.0), "ballon": ((2, 3), (3, 4), 0.5),
     "laserAuto": ((1, 1), (1, 2), 0.0), "laserManual": ((1, 1), (1, 2), 1.0), "voodieBallon": ((1, 1), (1, 2), 0.0),
-    "randBObject": ((2, 3), (3, 5), 0.6), "flying": ((1, 1), (1, 2), 1.0), "blockGenerator": ((1, 1), (1, 2), 0.0),
-    "eater": ((1, 1), (1, 1), 0.0), "clam": ((2, 3), (3, 5), 0.7), "mole": ((2, 3), (3, 5), 0.7),
-    "curtain": ((3, 5), (4, 8), 0.7), "jelly": ((2, 3), (3, 5), 1.0), "toaster": ((1, 2), (2, 3), 0.7),
+    "randBObject": ((2, 3), (3, 5), 0.6), "flying": ((1, 1), (1, 2), 0.5), "blockGenerator": ((1, 1), (1, 2), 0.0),
+    "eater": ((1, 1), (1, 1), 0.0), "clam": ((2, 3), (3, 5), 0.4), "mole": ((2, 3), (3, 5), 0.4),
+    "curtain": ((3, 5), (4, 8), 0.0), "jelly": ((2, 3), (3, 5), 1.0), "toaster": ((1, 2), (2, 3), 0.7),
     "magnet": ((1, 2), (2, 3), 0.7), "honeyComb": ((2, 3), (3, 5), 0.7), "lightSerie": ((2, 3), (3, 5), 0.7),
     "reward": ((2, 3), (3, 4), 0.7), "ufo": ((1, 2), (2, 3), 0.7), "randomSecuencer": ((2, 3), (3, 5), 1.0),
-    "target": ((2, 3), (3, 4), 0.6), "ring": ((1, 1), (1, 2), 0.0),
+    "target": ((2, 3), (3, 4), 0.4), "ring": ((1, 1), (1, 2), 0.0),
+}
+
+# Levels the bot won at most once in five runs with three times their moves
+# (tools/thresholds/propose_moves.py): their goals are eased (main_worlds.eased).
+EASED_LEVELS = {
+    276, 277, 280, 288, 290, 294, 301, 303, 315, 317, 319, 329, 334, 345, 349, 352, 354, 356, 360,
+    369, 374, 381, 399, 433, 439, 500, 502, 503, 524, 535, 549, 577, 594, 599, 612, 627, 650, 656,
+    663, 665, 719, 748, 782, 819, 820, 848, 869, 899, 934, 943, 951, 952, 962, 975, 1003, 1007,
+    1011, 1013, 1027, 1029, 1030, 1032, 1048, 1052, 1062, 1064, 1075, 1076, 1079, 1080, 1087, 1101,
+    1108, 1129, 1141,
 }

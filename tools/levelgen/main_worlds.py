@@ -8,7 +8,7 @@ from kinds import INVADERS_LESSON, IRONCLAD_LESSON, KINDS, POWER_UP_GOALS
 from lessons import neighbours, read_lessons, split_content
 from level_model import Level, Rng
 from recipes import LAYOUTS_EARLY, LAYOUTS_LATE, WORLD_SIZE, World, ramp
-from later_worlds import LATER_COUNTS, LATER_WORLDS
+from later_worlds import EASED_LEVELS, LATER_COUNTS, LATER_WORLDS
 
 # Move limits measured by tools/thresholds/propose_moves.py: "level,moves" a line.
 MOVES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "move_limits.csv")
@@ -71,6 +71,7 @@ OVERRIDES = {
     25: {"min_group": 3, "kinds": [], "invaders": None, "goals": {1: 25, 2: 25, 3: 25, 4: 25}, "moves": 20},
 }
 
+FIRST_TEN_WORLDS = 250
 MAX_ROWS = 10  # playable rows of the tallest tower the level scene holds
 GENTLE_LEVELS = 6  # levels after a lesson that get the smaller counts and draw the new kind first
 
@@ -337,6 +338,12 @@ def main_levels():
     return levels
 
 
+def eased(plan):
+    """Lessons after the first ten worlds, and the levels the bot could not win, ask for one
+    object of each kind and half the colours."""
+    return plan.number in EASED_LEVELS or (plan.is_lesson and plan.number > FIRST_TEN_WORLDS)
+
+
 def pick_goals(level, plan, placed):
     """Goals from what the level brings: each kind's share of its objects, the lesson's
     power-up, the invaders to beat, and colour goals in the slots left."""
@@ -351,7 +358,10 @@ def pick_goals(level, plan, placed):
         share = COUNTS[name][2]
         if kind.goal is None or share <= 0 or placed.get(name, 0) == 0 or name in POWER_UP_GOALS:
             continue
-        goals[kind.goal] = goals.get(kind.goal, 0) + max(1, int(placed[name] * kind.per_hit * share + 0.5))
+        wanted_objects = max(1, int(placed[name] * kind.per_hit * share + 0.5))
+        if eased(plan):
+            wanted_objects = 1
+        goals[kind.goal] = goals.get(kind.goal, 0) + wanted_objects
     # Power-up goals where the power-up is taught, and now and then on a level of plain
     # colours, where forming one is the level's whole task.
     lesson_pup = {3: "pup1", 5: "pup2", 7: "pup3"}.get(plan.number)
@@ -364,6 +374,8 @@ def pick_goals(level, plan, placed):
     wanted = 0 if free <= 0 else (1 if free == 1 or goals else 1 + rng.below(2))
     colours = list(range(1, level.colours + 1))
     each = (10 + level.ramp_moves) // max(1, wanted) if wanted else 0
+    if eased(plan):
+        each //= 2
     for _ in range(wanted):
         colour = colours.pop(rng.below(len(colours)))
         level.goals[colour] = max(10, each - rng.below(8))

@@ -118,10 +118,14 @@ def propose(wins, everything):
 
 
 def level_range(text, count):
+    """Levels of "1-10", "7", or such items joined by commas; every level when empty."""
     if not text:
         return range(1, count + 1)
-    first, _, last = text.partition("-")
-    return range(int(first), min(int(last or first), count) + 1)
+    levels = []
+    for item in text.split(","):
+        first, _, last = item.partition("-")
+        levels.extend(range(int(first), min(int(last or first), count) + 1))
+    return sorted(set(levels))
 
 
 def write_thresholds(lines):
@@ -140,7 +144,8 @@ def main():
     parser.add_argument("--seeds", type=int, default=20)
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
     parser.add_argument("--maps", default="main,se,dlc")
-    parser.add_argument("--levels", default="", help="a range such as 1-10 (default: every level)")
+    parser.add_argument("--levels", default="", help="a range such as 1-10, or ranges and levels joined by "
+                                                     "commas (default: every level)")
     parser.add_argument("--report-only", action="store_true")
     parser.add_argument("--results", default=RESULTS_FILE)
     opts = parser.parse_args()

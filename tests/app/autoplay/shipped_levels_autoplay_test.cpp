@@ -29,7 +29,7 @@ using autoplay_tests::runAutoplay;
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct SampleRun {
     std::string map;
     int level;
     std::string variant;  // endless runs: "" or a to f; "-" for none
@@ -37,7 +37,7 @@ struct Run {
 
 struct Chunk {
     std::string name;
-    std::vector<Run> runs;
+    std::vector<SampleRun> runs;
 };
 
 int shippedLevels(const std::string& prefix) {
@@ -57,8 +57,8 @@ std::set<int> lessonLevels() {
     return levels;
 }
 
-std::vector<Run> sample() {
-    std::vector<Run> runs;
+std::vector<SampleRun> sample() {
+    std::vector<SampleRun> runs;
     const std::set<int> lessons = lessonLevels();
     const int main = shippedLevels("td1 - ");
     for (int level = 1; level <= main; ++level) {
@@ -72,13 +72,13 @@ std::vector<Run> sample() {
 }
 
 std::vector<Chunk> chunks() {
-    const std::vector<Run> runs = sample();
+    const std::vector<SampleRun> runs = sample();
     std::vector<Chunk> all;
     for (std::size_t i = 0; i < runs.size(); i += 10) {
         Chunk chunk;
         chunk.runs.assign(runs.begin() + static_cast<std::ptrdiff_t>(i),
                           runs.begin() + static_cast<std::ptrdiff_t>(std::min(runs.size(), i + 10)));
-        const Run& first = chunk.runs.front();
+        const SampleRun& first = chunk.runs.front();
         chunk.name = first.map + "_" + std::to_string(first.level) + (first.variant == "-" ? "" : "_" + first.variant) + "_and_" +
                      std::to_string(chunk.runs.size() - 1) + "_more";
         all.push_back(chunk);
@@ -92,7 +92,7 @@ protected:
 };
 
 TEST_P(ShippedLevelsAutoplay, EveryLevelEndsWonOrLost) {
-    for (const Run& run : GetParam().runs) {
+    for (const SampleRun& run : GetParam().runs) {
         std::string args = "--autoplay " + std::to_string(run.level) + " --map " + run.map + " --seed " +
                            std::to_string(run.level) + " --skip-ending --stats";
         if (run.variant != "-") args += " --variant '" + run.variant + "'";
