@@ -3,27 +3,22 @@
 #include <string_view>
 
 #include "board/level_header.h"
+#include "levelcheck/header_reads.h"
 
 namespace levelcheck {
 namespace {
 
 using board::LevelHeader;
 
-constexpr int kMetaDivisor = 100;
 constexpr int kIceDigit = 9;
 constexpr int kBombCondition = 11;
 constexpr int kEightBallCondition = 17;
 constexpr int kVoodooBalloonCondition = 29;
 constexpr int kVoodooBalloonGeneratorCondition = 30;
 
-int intKey(const board::IntGrid& grid, std::string_view key) {
-    return static_cast<int>(LevelHeader::templateData(grid, key));
-}
-
 // A start count or a refill of the kind brings one during the run.
 bool metaBrings(const board::IntGrid& grid, std::string_view key) {
-    const int meta = LevelHeader::templateMetaData(grid, key);
-    return LevelHeader::initialCount(meta, kMetaDivisor) > 0 || LevelHeader::frequency(meta, kMetaDivisor) > 0;
+    return startCount(grid, key) > 0 || refillFrequency(grid, key) > 0;
 }
 
 // Whether a tower cell places one of the objects that can end the run (the ice digit turns

@@ -9,28 +9,16 @@
 #include "board/level_header.h"
 #include "game/goal_keys.h"
 #include "levelcheck/cell_codes.h"
+#include "levelcheck/header_reads.h"
 
 namespace levelcheck {
 namespace {
 
 using board::LevelHeader;
 
-constexpr int kMetaDivisor = 100;
 constexpr int kIceGeneratorCode = 91;
 // Below this a flying enemy's drop rate reads as 2: a drop every second move.
 constexpr int kLowestDropRate = 3;
-
-int intKey(const board::IntGrid& grid, std::string_view key) {
-    return static_cast<int>(LevelHeader::templateData(grid, key));
-}
-
-int startCount(const board::IntGrid& grid, std::string_view key) {
-    return std::max(0, LevelHeader::initialCount(LevelHeader::templateMetaData(grid, key), kMetaDivisor));
-}
-
-int refillFrequency(const board::IntGrid& grid, std::string_view key) {
-    return LevelHeader::frequency(LevelHeader::templateMetaData(grid, key), kMetaDivisor);
-}
 
 // The goal key an obstacle code's object counts toward ("" for none), as the placement
 // reads the code: the ice digit wins over most conditions.

@@ -118,17 +118,18 @@ LATER_WORLDS = [
 ]
 
 # Objects of the later kinds on a level, as COUNTS in main_worlds.py: (fewest, most) just
-# after the lesson, then later, and the goal's share of them. Curtains and three-hit money
-# boxes ask for no goal (the bot met almost none of theirs), so they only stand in the way.
+# after the lesson, then later, and the goal's share of them. Curtains, three-hit money boxes,
+# clams, moles and targets ask for no goal (the bot met almost none of theirs, even one of a
+# kind with three times the moves), so they only stand in the way.
 LATER_COUNTS = {
     "matcher": ((3, 3), (3, 4), 1.0), "moneyBox3": ((2, 2), (2, 3), 0.0), "ballon": ((2, 3), (3, 4), 0.5),
     "laserAuto": ((1, 1), (1, 2), 0.0), "laserManual": ((1, 1), (1, 2), 1.0), "voodieBallon": ((1, 1), (1, 2), 0.0),
     "randBObject": ((2, 3), (3, 5), 0.6), "flying": ((1, 1), (1, 2), 0.5), "blockGenerator": ((1, 1), (1, 2), 0.0),
-    "eater": ((1, 1), (1, 1), 0.0), "clam": ((2, 3), (3, 5), 0.4), "mole": ((2, 3), (3, 5), 0.4),
+    "eater": ((1, 1), (1, 1), 0.0), "clam": ((2, 3), (3, 5), 0.0), "mole": ((2, 3), (3, 5), 0.0),
     "curtain": ((3, 5), (4, 8), 0.0), "jelly": ((2, 3), (3, 5), 1.0), "toaster": ((1, 2), (2, 3), 0.7),
     "magnet": ((1, 2), (2, 3), 0.7), "honeyComb": ((2, 3), (3, 5), 0.7), "lightSerie": ((2, 3), (3, 5), 0.7),
     "reward": ((2, 3), (3, 4), 0.7), "ufo": ((1, 2), (2, 3), 0.7), "randomSecuencer": ((2, 3), (3, 5), 1.0),
-    "target": ((2, 3), (3, 4), 0.4), "ring": ((1, 1), (1, 2), 0.0),
+    "target": ((2, 3), (3, 4), 0.0), "ring": ((1, 1), (1, 2), 0.0),
 }
 
 # Levels the bot won at most once in five runs with three times their moves
@@ -140,3 +141,9 @@ EASED_LEVELS = {
     1011, 1013, 1027, 1029, 1030, 1032, 1048, 1052, 1062, 1064, 1075, 1076, 1079, 1080, 1087, 1101,
     1108, 1129, 1141,
 }
+
+# Levels the bot still could not win once eased: groups of two and no invaders, and on four
+# of them colours only (a voodoo balloon reaching the top ended every run of 502 and 535; the
+# balloons, magnets and honeycombs of 329 and 349 were never cleared in time).
+LATER_OVERRIDES = {n: {"min_group": 2, "invaders": None} for n in (374, 399, 524, 549, 782, 899, 951)}
+LATER_OVERRIDES.update({n: {"min_group": 2, "invaders": None, "kinds": []} for n in (329, 349, 502, 535)})

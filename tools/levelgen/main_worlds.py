@@ -8,7 +8,7 @@ from kinds import INVADERS_LESSON, IRONCLAD_LESSON, KINDS, POWER_UP_GOALS
 from lessons import neighbours, read_lessons, split_content
 from level_model import Level, Rng
 from recipes import LAYOUTS_EARLY, LAYOUTS_LATE, WORLD_SIZE, World, ramp
-from later_worlds import EASED_LEVELS, LATER_COUNTS, LATER_WORLDS
+from later_worlds import EASED_LEVELS, LATER_COUNTS, LATER_OVERRIDES, LATER_WORLDS
 
 # Move limits measured by tools/thresholds/propose_moves.py: "level,moves" a line.
 MOVES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "move_limits.csv")
@@ -70,6 +70,7 @@ FLYING_DROP_CODES = (11, 12, 13)
 OVERRIDES = {
     25: {"min_group": 3, "kinds": [], "invaders": None, "goals": {1: 25, 2: 25, 3: 25, 4: 25}, "moves": 20},
 }
+OVERRIDES.update(LATER_OVERRIDES)
 
 FIRST_TEN_WORLDS = 250
 MAX_ROWS = 10  # playable rows of the tallest tower the level scene holds
