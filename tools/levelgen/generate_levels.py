@@ -72,11 +72,11 @@ ALTERNATE = {
 }
 
 SPECIAL_EVENT = [
-    L(4, 2, 8, 25, "c1:25 c2:25", "diagonal:2 noise:40"),
+    L(4, 2, 8, 32, "c1:25 c2:25", "diagonal:2 noise:40"),
     L(4, 2, 9, 25, "c3:30 c4:20", "blocks:5x3 noise:45"),
     L(5, 2, 9, 26, "c1:20 c2:20 c5:20", "twist:5 noise:50"),
-    L(5, 3, 10, 25, "c2:20 c3:20 c4:20", "patches:65"),
-    L(5, 3, 10, 25, "c1:20 c2:20 c3:20 c4:20", "columns:5 noise:55"),
+    L(5, 3, 10, 32, "c2:20 c3:20 c4:20", "patches:65"),
+    L(5, 3, 10, 32, "c1:20 c2:20 c3:20 c4:20", "columns:5 noise:55"),
 ]
 
 # Bonus map: four colours, then five, then six.
@@ -91,7 +91,7 @@ BONUS = [
     L(5, 2, 9, 26, "c3:20 c4:20 c5:10", "stripes:1 noise:50"),
     L(5, 2, 10, 26, "c2:35", "patches:65"),
     L(5, 3, 10, 25, "c1:20 c3:20 c5:20", "columns:3 noise:50"),
-    L(5, 2, 10, 25, "c2:25 c4:25", "diagonal:2 noise:55"),
+    L(5, 2, 10, 32, "c2:25 c4:25", "diagonal:2 noise:55"),
     L(5, 3, 10, 25, "c1:15 c2:15 c3:15 c4:15", "blocks:6x2 noise:55"),
     L(5, 3, 10, 25, "c5:40", "twist:5 noise:55"),
     L(5, 3, 10, 24, "c1:25 c2:25", "patches:60 holes:15"),
@@ -109,19 +109,20 @@ BONUS = [
 ]
 
 # What the special-event and bonus levels bring besides their colours: level -> (kind ->
-# objects, invaders or None), only kinds taught by level 50 (side_maps.py).
+# objects, invaders or None), only kinds taught by level 50 (side_maps.py). Special-event
+# levels 1, 4 and 5 and bonus level 11 have 32 moves for their obstacles' sake.
 INVADERS_SIDE = {"numChars": 4, "waves": 2, "towerHealt": 2}
 SPECIAL_EVENT_CONTENT = {
-    1: ({"bubble": 6},),
+    1: ({"bone": 4},),
     2: ({"bone": 6, "jail": 4},),
     3: ({"colorLego": 4}, INVADERS_SIDE),
-    4: ({"ice": 6, "prisoner": 2},),
-    5: ({"lego": 4, "bubble": 6},),
+    4: ({"bone": 4, "prisoner": 1},),
+    5: ({"lego": 3},),
 }
 BONUS_CONTENT = {
     2: ({"bone": 5},), 3: ({"bubble": 6},), 4: ({"prisoner": 2},), 5: ({"lego": 4},),
     6: ({}, INVADERS_SIDE), 7: ({"colorLego": 4},), 8: ({"jail": 5},),
-    9: ({"ice": 5},), 10: ({"bone": 5, "bubble": 5},), 11: ({"jail": 4, "prisoner": 2},),
+    9: ({"ice": 5},), 10: ({"bone": 5, "bubble": 5},), 11: ({"bone": 4},),
     12: ({"ice": 6},), 13: ({"colorLego": 3, "lego": 3},), 14: ({"bubble": 8},), 15: ({"jail": 6}, INVADERS_SIDE),
     16: ({"bone": 6},), 17: ({"ice": 6, "bubble": 4},), 18: ({"prisoner": 3},), 19: ({"colorLego": 4},),
     20: ({"jail": 5, "ice": 4},), 21: ({"bone": 6}, INVADERS_SIDE), 22: ({"bubble": 8, "lego": 3},),

@@ -133,13 +133,15 @@ LATER_COUNTS = {
 }
 
 # Levels the bot won at most once in five runs with three times their moves
-# (tools/thresholds/propose_moves.py): their goals are eased (main_worlds.eased).
+# (tools/thresholds/propose_moves.py), or in fewer than a quarter of its runs at their
+# measured limit (propose_thresholds.py): their goals are eased (main_worlds.eased).
 EASED_LEVELS = {
     276, 277, 280, 288, 290, 294, 301, 303, 315, 317, 319, 329, 334, 345, 349, 352, 354, 356, 360,
-    369, 374, 381, 399, 433, 439, 500, 502, 503, 524, 535, 549, 577, 594, 599, 612, 627, 650, 656,
-    663, 665, 719, 748, 782, 819, 820, 848, 869, 899, 934, 943, 951, 952, 962, 975, 1003, 1007,
-    1011, 1013, 1027, 1029, 1030, 1032, 1048, 1052, 1062, 1064, 1075, 1076, 1079, 1080, 1087, 1101,
-    1108, 1129, 1141,
+    369, 374, 381, 399, 406, 433, 439, 441, 500, 502, 503, 511, 522, 524, 525, 535, 547, 549, 567,
+    577, 594, 599, 611, 612, 622, 627, 642, 650, 656, 662, 663, 665, 668, 670, 714, 719, 748, 752,
+    782, 819, 820, 822, 832, 844, 848, 869, 886, 890, 899, 934, 943, 951, 952, 954, 958, 962, 975,
+    1003, 1007, 1011, 1012, 1013, 1025, 1027, 1029, 1030, 1032, 1048, 1052, 1054, 1062, 1064, 1075,
+    1076, 1079, 1080, 1087, 1101, 1108, 1126, 1129, 1134, 1141,
 }
 
 # Levels the bot still could not win once eased: groups of two and no invaders, and on four
@@ -147,3 +149,7 @@ EASED_LEVELS = {
 # balloons, magnets and honeycombs of 329 and 349 were never cleared in time).
 LATER_OVERRIDES = {n: {"min_group": 2, "invaders": None} for n in (374, 399, 524, 549, 782, 899, 951)}
 LATER_OVERRIDES.update({n: {"min_group": 2, "invaders": None, "kinds": []} for n in (329, 349, 502, 535)})
+# Levels whose towers ran out of groups under the bot (six colours with groups of three, or
+# ice spreading from a generator): groups of two, and on 483 the matchers alone.
+LATER_OVERRIDES.update({n: {"min_group": 2} for n in (924, 934, 962, 1049)})
+LATER_OVERRIDES[483] = {"min_group": 2, "kinds": ["matcher"]}

@@ -9,7 +9,8 @@ copy of the program's own assets) and played with `--autoplay LEVEL --seed K`. A
 moves left used 3 x ramp - M moves. The proposed limit is the smallest count at which the
 share of runs won within it reaches the level's target win rate: from 95 % in world 1
 falling by 3.5 points a world to world 10, then gently to 42 % in world 46, 90 % at least on
-a lesson level, 10 points less on a level the map marks as hard, never below 30 %. A level the bot wins too rarely even with the
+a lesson level, 10 points less on a level the map marks as hard, never below 30 %; a lesson
+after level 250 gets 15 moves at least, since its steps take moves of their own. A level the bot wins too rarely even with the
 generous limit keeps it; no limit is below 10. The limits go to
 tools/levelgen/move_limits.csv (merged with the levels not played), which the generator
 reads; rerun propose_thresholds.py after it.
@@ -31,6 +32,7 @@ from propose_thresholds import level_range, play  # noqa: E402
 
 GENEROUS = 3  # times the recipe's moves the measuring runs get
 FEWEST_MOVES = 10  # a level never asks to be won in fewer
+LESSON_FEWEST_MOVES = 15  # nor a lesson after the first ten worlds, whose steps take moves of their own
 FIRST_WORLDS = 10  # the worlds whose target falls by 3.5 points each
 LAST_WORLD_RATE = 0.42  # the target of the last world
 
@@ -104,7 +106,8 @@ def main():
         wins = sorted(u for u in used[n] if u is not None)
         needed = int(target_rate(level) * len(used[n]) + 0.999)
         limit = wins[needed - 1] if 0 < needed <= len(wins) else GENEROUS * level.ramp_moves
-        limits[n] = max(FEWEST_MOVES, limit)
+        limits[n] = max(LESSON_FEWEST_MOVES if level.plan.is_lesson and n > main_worlds.FIRST_TEN_WORLDS else FEWEST_MOVES,
+                        limit)
         print("%5d %5d%% %6d %4d/%-3d %6d %6d" % (n, int(100 * target_rate(level)), level.ramp_moves, len(wins),
                                                   len(used[n]), limits[n], stuck[n]))
     if not opts.report_only:
