@@ -160,7 +160,7 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
 }
 
 void buildLivesReadout() {
-    // Until the map is built: a screen canvas with the two lives labels the first-run
+    // A screen canvas of its own with the two lives labels the first-run
     // read-out writes.
     GameObject& object = GameObject::create("LivesReadout");
     auto& canvas = object.addComponent<engine::Canvas>();

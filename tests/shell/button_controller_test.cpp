@@ -51,6 +51,8 @@ protected:
         if (layout.withWindow) {
             engine::GameObject& windowObject = widgets::element("RouletteWindow", canvas, widgets::fill(200.0f));
             made.window = &windowObject.addComponent<shell::WindowAnimation>();
+            // Placed inactive, so it must not close itself at its first start.
+            made.window->deactivateAfterStart = false;
             windowObject.setActive(false);
         }
         // Built switched off, as a scene template is: its links are set before it wakes.
