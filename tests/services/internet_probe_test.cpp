@@ -27,9 +27,11 @@ double waitUntil(Done done, double limit) {
 TEST(InternetProbe, TurnsTrueWhenTheServerAnswersAndFalseFiveSecondsAfterItFallsSilentWithoutEverWaiting) {
     LocalHttpListener server;
     ASSERT_TRUE(server.ok());
+    server.hold();  // the first probe stays out until the reads below are done
     services::InternetProbe probe(server.url());
     EXPECT_FALSE(probe.read()) << "no answer yet: not connected";
     EXPECT_TRUE(probe.inFlight()) << "the read came back while its probe is still out";
+    server.release();
     waitUntil([&] { return probe.cached(); }, 10.0);
     ASSERT_TRUE(probe.cached());
     waitUntil([&] { return !probe.inFlight(); }, 10.0);

@@ -15,7 +15,9 @@
 namespace services_tests {
 
 // A web server on the loopback address for one test: it answers every GET with a short
-// page, or, once silenced, takes connections and never answers. It stops with the test.
+// page, or, once silenced, takes connections and never answers. While held it keeps what
+// comes in and answers it on release, so a test can look at a request still out. It stops
+// with the test.
 class LocalHttpListener {
 public:
     LocalHttpListener() {
@@ -36,39 +38,54 @@ public:
         stop_ = true;
         if (thread_.joinable()) thread_.join();
         for (int client : clients_) ::close(client);
+        for (int client : held_) ::close(client);
         if (fd_ >= 0) ::close(fd_);
     }
     bool ok() const { return port_ != 0; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     void silence() { answering_ = false; }
+    void hold() { holding_ = true; }
+    void release() { holding_ = false; }
 
 private:
     void serve() {
         // Bounded: a test never needs the server for more than a minute.
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!stop_ && std::chrono::steady_clock::now() < end) {
+            if (!holding_) {
+                for (int client : held_) answer(client);
+                held_.clear();
+            }
             pollfd listening{fd_, POLLIN, 0};
             if (::poll(&listening, 1, 20) <= 0) continue;
             const int client = ::accept(fd_, nullptr, nullptr);
             if (client < 0) continue;
             if (!answering_) {
                 clients_.push_back(client);  // held open, unanswered
-                continue;
+            } else if (holding_) {
+                held_.push_back(client);  // answered on release
+            } else {
+                answer(client);
             }
-            char request[2048];
-            pollfd incoming{client, POLLIN, 0};
-            if (::poll(&incoming, 1, 1000) > 0) (void)::recv(client, request, sizeof request, 0);
-            const std::string page = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nok";
-            (void)::send(client, page.data(), page.size(), MSG_NOSIGNAL);
-            ::close(client);
         }
+    }
+
+    static void answer(int client) {
+        char request[2048];
+        pollfd incoming{client, POLLIN, 0};
+        if (::poll(&incoming, 1, 1000) > 0) (void)::recv(client, request, sizeof request, 0);
+        const std::string page = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nok";
+        (void)::send(client, page.data(), page.size(), MSG_NOSIGNAL);
+        ::close(client);
     }
 
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<bool> answering_{true};
+    std::atomic<bool> holding_{false};
     std::vector<int> clients_;  // the server thread's until it is joined
+    std::vector<int> held_;     // the server thread's
     std::thread thread_;
 };
 
