@@ -61,4 +61,27 @@ TEST(AnimationCurveTest, KeysStayInTimeOrderAndInfiniteTangentsStep) {
     EXPECT_FLOAT_EQ(step.evaluate(1.0f), 2.0f);
 }
 
+TEST(AnimationCurveTest, CopiesKeepTheirOwnKeysWhenEitherGainsOne) {
+    AnimationCurve original = AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f);
+    AnimationCurve copy = original;
+    AnimationCurve copyOfCopy = copy;
+    copy.addKey(0.5f, 3.0f);
+    EXPECT_EQ(copy.length(), 3);
+    EXPECT_NEAR(copy.evaluate(0.5f), 3.0f, 1e-5f);
+    EXPECT_EQ(original.length(), 2);
+    EXPECT_NEAR(original.evaluate(0.5f), 0.5f, 1e-5f);
+    EXPECT_EQ(copyOfCopy.length(), 2);
+
+    original.addKey(1.0f, 4.0f);  // replaces its last key
+    EXPECT_NEAR(original.evaluate(1.0f), 4.0f, 1e-5f);
+    EXPECT_NEAR(copyOfCopy.evaluate(1.0f), 1.0f, 1e-5f);
+    EXPECT_NEAR(copy.evaluate(1.0f), 1.0f, 1e-5f);
+
+    AnimationCurve assigned;
+    assigned = copy;
+    assigned.addKey(2.0f, 2.0f);
+    EXPECT_EQ(assigned.length(), 4);
+    EXPECT_EQ(copy.length(), 3);
+}
+
 }  // namespace

@@ -118,6 +118,28 @@ TEST_F(FindByNameTest, ObjectsOfAnUnloadedSceneAreNotFoundInTheFrameItUnloads) {
     EXPECT_EQ(probe.seen, "none");
 }
 
+// A template's part names come and go with its copies: a name borne again is found again,
+// and a name no object bears is neither found nor counted.
+TEST_F(FindByNameTest, ANameWhoseObjectsAreGoneIsFoundAgainOnceAnotherBearsIt) {
+    engine::Scene& scene = *engine().scenes().sceneByName("FindSecond");
+    const std::size_t names = scene.namedCount();
+    for (int round = 0; round < 3; ++round) {
+        std::vector<GameObject*> parts;
+        for (int i = 0; i < 3; ++i) parts.push_back(&scene.createObject("needle" + std::to_string(i)));
+        parts.back()->setTag("round " + std::to_string(round));
+        EXPECT_EQ(scene.namedCount(), names + 3);
+        EXPECT_EQ(found("needle2"), "round " + std::to_string(round));
+        parts[1]->setName("Loner");  // joins a borne name; its own is left to no one
+        EXPECT_EQ(found("needle1"), "none");
+        EXPECT_EQ(scene.namedCount(), names + 2);
+        for (GameObject* o : parts) GameObject::destroy(o);
+        step();
+        EXPECT_EQ(found("needle2"), "none");
+        EXPECT_EQ(found("Loner"), "second");
+        EXPECT_EQ(scene.namedCount(), names);
+    }
+}
+
 TEST_F(FindByNameTest, ObjectsThatComeAndGoByTheHundredThousandLeaveTheNameIndexAsItWas) {
     engine::Scene& scene = *engine().scenes().sceneByName("FindSecond");
     engine::Scene& kept = engine().scenes().persistentScene();

@@ -21,21 +21,30 @@ AnimationCurve AnimationCurve::easeInOut(float t0, float v0, float t1, float v1)
 
 AnimationCurve AnimationCurve::constant(float value) { return AnimationCurve({{0.0f, value, 0.0f, 0.0f}}); }
 
-int AnimationCurve::addKey(const Key& key) {
-    if (!std::isfinite(key.time) || !std::isfinite(key.value)) return -1;
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                               [](const Key& k, float t) { return k.time < t; });
-    if (it != keys_.end() && it->time == key.time) {
-        *it = key;
-    } else {
-        it = keys_.insert(it, key);
-    }
-    return static_cast<int>(it - keys_.begin());
+const std::vector<AnimationCurve::Key>& AnimationCurve::keys() const {
+    static const std::vector<Key> none;
+    return keys_ ? *keys_ : none;
 }
 
-float AnimationCurve::wrapTime(float time) const {
-    const float first = keys_.front().time;
-    const float last = keys_.back().time;
+int AnimationCurve::addKey(const Key& key) {
+    if (!std::isfinite(key.time) || !std::isfinite(key.value)) return -1;
+    // Keys shared with another copy are copied first, so the change stays with this one.
+    auto own = keys_ && keys_.use_count() == 1 ? std::const_pointer_cast<std::vector<Key>>(keys_)
+                                                : std::make_shared<std::vector<Key>>(keys());
+    std::vector<Key>& list = *own;
+    keys_ = own;
+    auto it = std::lower_bound(list.begin(), list.end(), key.time, [](const Key& k, float t) { return k.time < t; });
+    if (it != list.end() && it->time == key.time) {
+        *it = key;
+    } else {
+        it = list.insert(it, key);
+    }
+    return static_cast<int>(it - list.begin());
+}
+
+float AnimationCurve::wrapTime(const std::vector<Key>& list, float time) const {
+    const float first = list.front().time;
+    const float last = list.back().time;
     const float span = last - first;
     if (!(span > 0.0f)) return first;
     const WrapMode mode = time < first ? preWrapMode : (time > last ? postWrapMode : WrapMode::Clamp);
@@ -56,12 +65,13 @@ float AnimationCurve::wrapTime(float time) const {
 }
 
 float AnimationCurve::evaluate(float time) const {
-    if (keys_.empty()) return 0.0f;
-    if (keys_.size() == 1 || !std::isfinite(time)) return keys_.front().value;
-    const float t = wrapTime(time);
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Key& k) { return v < k.time; });
-    if (next == keys_.begin()) return keys_.front().value;
-    if (next == keys_.end()) return keys_.back().value;
+    const std::vector<Key>& list = keys();
+    if (list.empty()) return 0.0f;
+    if (list.size() == 1 || !std::isfinite(time)) return list.front().value;
+    const float t = wrapTime(list, time);
+    auto next = std::upper_bound(list.begin(), list.end(), t, [](float v, const Key& k) { return v < k.time; });
+    if (next == list.begin()) return list.front().value;
+    if (next == list.end()) return list.back().value;
     const Key& a = *(next - 1);
     const Key& b = *next;
     const float dt = b.time - a.time;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -8,6 +9,8 @@ namespace engine {
 // between the keys. Outside the keys the wrap modes decide: Clamp holds the end value,
 // Loop repeats the curve, PingPong runs it back and forth. Values are not clamped, so
 // an overshooting curve overshoots.
+// Copies share their keys until one of them adds a key: templates hand the same few
+// curves to every copy they make.
 class AnimationCurve {
 public:
     struct Key {
@@ -30,8 +33,8 @@ public:
     // Adds a key in time order (a key at an existing time replaces it); returns its index.
     int addKey(const Key& key);
     int addKey(float time, float value) { return addKey(Key{time, value, 0.0f, 0.0f}); }
-    const std::vector<Key>& keys() const { return keys_; }
-    int length() const { return static_cast<int>(keys_.size()); }
+    const std::vector<Key>& keys() const;
+    int length() const { return static_cast<int>(keys().size()); }
 
     WrapMode preWrapMode = WrapMode::Clamp;
     WrapMode postWrapMode = WrapMode::Clamp;
@@ -40,9 +43,9 @@ public:
     float evaluate(float time) const;
 
 private:
-    float wrapTime(float time) const;
+    float wrapTime(const std::vector<Key>& list, float time) const;
 
-    std::vector<Key> keys_;  // sorted by time
+    std::shared_ptr<const std::vector<Key>> keys_;  // sorted by time; none: no keys
 };
 
 }  // namespace engine

@@ -46,7 +46,9 @@ void Scene::syncStepping(Component& component) {
 void Scene::indexName(GameObject& object) {
     // Appended: renames of old objects into a crowded name (a pillow back "onPool") must not
     // walk the chain; findNamed() picks the oldest instead.
-    NameChain& chain = names_[object.name_];
+    auto [it, added] = names_.try_emplace(object.name_);
+    NameChain& chain = it->second;
+    if (!added && chain.first == nullptr) --emptyNames_;  // a kept name borne again
     object.prevNamed_ = chain.last;
     object.nextNamed_ = nullptr;
     (chain.last != nullptr ? chain.last->nextNamed_ : chain.first) = &object;
@@ -57,11 +59,22 @@ void Scene::unindexName(GameObject& object) {
     auto it = names_.find(object.name_);
     if (it == names_.end()) return;
     NameChain& chain = it->second;
+    if (object.prevNamed_ == nullptr && chain.first != &object) return;  // not in this chain
     (object.prevNamed_ != nullptr ? object.prevNamed_->nextNamed_ : chain.first) = object.nextNamed_;
     (object.nextNamed_ != nullptr ? object.nextNamed_->prevNamed_ : chain.last) = object.prevNamed_;
     object.prevNamed_ = nullptr;
     object.nextNamed_ = nullptr;
-    if (chain.first == nullptr) names_.erase(it);
+    if (chain.first != nullptr) return;
+    ++emptyNames_;
+    constexpr std::size_t kKeptEmptyFloor = 256;
+    if (emptyNames_ > kKeptEmptyFloor && emptyNames_ > names_.size() - emptyNames_) dropEmptyNames();
+}
+
+void Scene::dropEmptyNames() {
+    for (auto it = names_.begin(); it != names_.end();) {
+        it = it->second.first == nullptr ? names_.erase(it) : std::next(it);
+    }
+    emptyNames_ = 0;
 }
 
 GameObject* Scene::findNamed(std::string_view name) const {

@@ -32,8 +32,8 @@ public:
     // The first active object of this scene with exactly this name, not on its way out
     // (in creation order, as objects()), or nullptr: a lookup in the scene's name index.
     GameObject* findNamed(std::string_view name) const;
-    // How many distinct names the index holds.
-    std::size_t namedCount() const { return names_.size(); }
+    // How many distinct names the scene's objects bear.
+    std::size_t namedCount() const { return names_.size() - emptyNames_; }
     // How many components take updates in this scene (on or off just now).
     std::size_t updatingCount() const { return updates_.count(); }
 
@@ -73,6 +73,11 @@ private:
     std::unordered_map<std::string, NameChain, NameHash, std::equal_to<>,
                        PoolAllocator<std::pair<const std::string, NameChain>>>
         names_;
+    // Names no object bears any more stay in the index for a while: a template's part names
+    // come back with its next copy (a refill makes hundreds). Once they outnumber the borne
+    // ones (and a floor), they are all dropped, so the index stays within twice its use.
+    std::size_t emptyNames_ = 0;
+    void dropEmptyNames();
     StepList updates_{&Component::updateSlot_};
     StepList lateUpdates_{&Component::lateSlot_};
     std::vector<std::unique_ptr<GameObject>> objects_;
