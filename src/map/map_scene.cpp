@@ -10,6 +10,7 @@
 #include "map/map_wheel.h"
 #include "map/wheel_geometry.h"
 #include "map/world_models.h"
+#include "shell/map_pop_ups.h"
 
 namespace map {
 namespace {
@@ -41,6 +42,7 @@ void buildMapScene() {
     buildViewObjects(camera.gameObject());
     buildMapScreen(camera);
     buildMapScroll();
+    shell::buildMapPopUps();
     game::buildControllerObject();
 }
 

@@ -43,7 +43,33 @@ bool literal(std::string_view text, std::size_t& r_pos, char c) {
     return true;
 }
 
+bool twoDigits(std::string_view text, std::size_t pos, int& r_value) {
+    if (pos + 2 > text.size()) return false;
+    const char a = text[pos];
+    const char b = text[pos + 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return false;
+    r_value = (a - '0') * 10 + (b - '0');
+    return true;
+}
+
 }  // namespace
+
+std::optional<DateTime> TimeCodec::parseQueueDate(std::string_view text) {
+    constexpr std::size_t kLength = 8;  // "MM,dd,yy"
+    int month = 0;
+    int day = 0;
+    int year = 0;
+    if (text.size() != kLength || text[2] != ',' || text[5] != ',' || !twoDigits(text, 0, month) ||
+        !twoDigits(text, 3, day) || !twoDigits(text, 6, year)) {
+        return std::nullopt;
+    }
+    DateTime date;
+    date.year = year < 30 ? 2000 + year : 1900 + year;
+    if (month < 1 || month > 12 || day < 1 || day > DateTime::daysInMonth(date.year, month)) return std::nullopt;
+    date.month = month;
+    date.day = day;
+    return date;
+}
 
 std::string TimeCodec::ticksText(const DateTime& time) { return int64Text(time.ticks()); }
 

@@ -16,7 +16,9 @@ namespace save {
 // - date-time text: "MM/dd/yyyy HH:mm:ss";
 // - the 64-bit encoded form as text: the local tick count in decimal (these dates carry
 //   no kind bits, so it equals the tick count);
-// - ticks through the 64-bit layer (PrefsX::setLong).
+// - ticks through the 64-bit layer (PrefsX::setLong);
+// - the window queue's dates: "MM,dd,yy" at local midnight, years 00 to 29 being 2000 to
+//   2029 and 30 to 99 being 1930 to 1999.
 class TimeCodec final {
 public:
     static std::string ticksText(const engine::DateTime& time);
@@ -33,6 +35,10 @@ public:
 
     static std::string encodedText(const engine::DateTime& time);
     static std::optional<engine::DateTime> parseEncodedText(std::string_view text);
+
+    // Exactly two digits each, a real calendar date; anything else (blanks, other
+    // separators, four-digit years) is refused.
+    static std::optional<engine::DateTime> parseQueueDate(std::string_view text);
 
     static void setTicks(const std::string& key, const engine::DateTime& time);
     // Empty when neither half is stored.

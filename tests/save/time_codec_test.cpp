@@ -56,6 +56,10 @@ TEST_F(GermanLocaleTest, TextsUseNoLocaleCharacters) {
     EXPECT_EQ(TimeCodec::ticksText(DateTime{1, 1, 2}), "864000000000");
     EXPECT_EQ(TimeCodec::parseSeconds("1,5"), std::nullopt);
     EXPECT_EQ(TimeCodec::parseSeconds("0"), 0.0);
+    // A date written the way this locale writes it is still no queue date.
+    EXPECT_EQ(TimeCodec::parseQueueDate("30.08.18"), std::nullopt);
+    EXPECT_EQ(TimeCodec::parseQueueDate("10/12/18"), std::nullopt);
+    EXPECT_EQ(TimeCodec::parseQueueDate("10,12,18"), (DateTime{2018, 10, 12}));
 }
 
 TEST(TimeCodecTest, RejectsMalformedTexts) {
@@ -65,6 +69,22 @@ TEST(TimeCodecTest, RejectsMalformedTexts) {
     }
     for (const char* text : {"", "13/01/2026 00:00:00", "02/30/2026 00:00:00", "1/2/2026 00:00:00", "12/27/2026"}) {
         EXPECT_EQ(TimeCodec::parseDateTimeText(text), std::nullopt) << text;
+    }
+}
+
+TEST(TimeCodecTest, QueueDatesAreTwoDigitMonthDayYearAtMidnight) {
+    struct Case {
+        const char* text;
+        DateTime date;
+    };
+    for (const Case& c : {Case{"08,30,18", {2018, 8, 30}}, Case{"01,01,00", {2000, 1, 1}},
+                          Case{"12,31,29", {2029, 12, 31}}, Case{"01,01,30", {1930, 1, 1}},
+                          Case{"02,29,96", {1996, 2, 29}}, Case{"06,15,99", {1999, 6, 15}}}) {
+        EXPECT_EQ(TimeCodec::parseQueueDate(c.text), c.date) << c.text;
+    }
+    for (const char* text : {"", "8,30,18", "08,30,2018", "08/30/18", "08-30-18", " 08,30,18", "08,30,18 ", "13,01,18",
+                             "02,29,18", "00,10,18", "04,31,18", "+8,30,18", "08,-3,18", "08,30,1x"}) {
+        EXPECT_EQ(TimeCodec::parseQueueDate(text), std::nullopt) << text;
     }
 }
 
