@@ -74,6 +74,10 @@ const Slot kSlots[] = {
     {kEmptyEffect, {S::Quad, kWhite, 0.0f, 0.1f, 0, 0.0f}},
 };
 
+// The win celebration's burst: gold sparks round a bright core that shines for its second.
+constexpr const char* kDrimsel = "doDrimsel";
+constexpr BurstLook kDrimselSparks{S::Sphere, kGold, 0.06f, 1.0f, 8, 0.35f};
+
 // The slots the effect variant picker sets; "vfx" 1 gives the empty effect for them.
 constexpr std::array<std::string_view, 16> kVariantSlots = {
     "particleOnSelect", "powHitBlock2",      "particleOilLamp",   "particleArrow",
@@ -94,12 +98,17 @@ void registerEffectTemplates() {
         BurstLook look{S::Sphere, board::pillowLook(colour).color, 0.08f, 0.5f, 10, 0.35f};
         engine::registerPrefabOnce(colourSlot(colour), [look](engine::GameObject& root) { EffectBurst::build(root, look); });
     }
+    engine::registerPrefabOnce(kDrimsel, [](engine::GameObject& root) {
+        engine::addShapeLook(root, S::Sphere, engine::Vec3(0.12f), Color{1.0f, 1.0f, 0.85f, 1.0f}, kDrimsel);
+        EffectBurst::build(root, kDrimselSparks);
+    });
 }
 
 std::vector<std::string> burstTemplateNames() {
     std::vector<std::string> names;
     for (const Slot& slot : kSlots) names.emplace_back(slot.name);
     for (int colour = 0; colour < board::kPillowColours; ++colour) names.push_back(colourSlot(colour));
+    names.emplace_back(kDrimsel);
     return names;
 }
 

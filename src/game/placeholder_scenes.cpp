@@ -15,7 +15,6 @@
 #include "characters/character_templates.h"
 #include "characters/npc.h"
 #include "characters/tiger_control.h"
-#include "effects/drimsel_burst.h"
 #include "effects/vfx_controll.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -110,7 +109,6 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
 
     shell::setLevelClips(GameObject::create("SoundControll").addComponent<shell::SoundControl>());
     GameObject::create("VFXControll").addComponent<effects::VFXControll>();
-    effects::registerDrimselBurst();
     GameObject::create("TutorialControll");
     huds.gameTutorial = &GameObject::create("GameTutorial").addComponent<tutorial::GameTutorial>();
     // The back-key handler and its quit prompt, over everything of the HUD.
