@@ -21,6 +21,7 @@
 #include "save/stack_sql.h"
 #include "services/back_end_score.h"
 #include "store/take_time.h"
+#include "store/wallet.h"
 
 namespace game {
 namespace {
@@ -126,9 +127,7 @@ void CameraControll::exitReferences() {
         write("the legacy level row", [=] { save::SQLiteQueriesClass::updateLevel(stars, 6, 1, level); });
         const int coins = gc->coinsCount;
         write("the level's coins", [coins] {
-            if (coins <= 0) return;
-            const long long total = static_cast<long long>(save::keys::coins.get()) + coins;
-            save::keys::coins.set(total > INT32_MAX ? INT32_MAX : static_cast<int>(total));
+            if (coins > 0) store::Wallet::add(coins);
         });
         return;
     }

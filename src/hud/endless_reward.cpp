@@ -13,6 +13,7 @@
 #include "hud/hud_texts.h"
 #include "save/pref_keys.h"
 #include "shell/sound_control.h"
+#include "store/wallet.h"
 
 namespace hud {
 namespace {
@@ -59,7 +60,7 @@ void GameHuds::calcGoldCoins() {
     // The whole grant, before the count shows it: leaving early loses nothing.
     const int silver = rewardCounter > 0 ? rewardCounter : 0;
     grantedGold_ = silver / kSilverPerGold + (silver % kSilverPerGold != 0 ? 1 : 0);
-    save::keys::coins.set(game::saturatingAdd(save::keys::coins.get(), grantedGold_));
+    store::Wallet::add(grantedGold_);
     countingGold_ = true;
     startRoutine(calcGoldCoinsCoroutine());
 }

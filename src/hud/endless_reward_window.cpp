@@ -11,6 +11,7 @@
 #include "hud/hud_texts.h"
 #include "save/pref_keys.h"
 #include "shell/sound_control.h"
+#include "store/wallet.h"
 
 namespace hud {
 
@@ -35,7 +36,7 @@ void GameHuds::getDoubleReward() {
 // reward arrives; the label counts it only once the count-up has ended, so it ends at twice
 // the grant and the two counts never write it together.
 void GameHuds::doubleEndlessCoins() {
-    save::keys::coins.set(game::saturatingAdd(save::keys::coins.get(), grantedGold_));
+    store::Wallet::add(grantedGold_);
     if (countingGold_) {
         doubleAwaiting_ = game::saturatingAdd(doubleAwaiting_, grantedGold_);
         return;

@@ -15,13 +15,14 @@
 #include "save/pref_keys.h"
 #include "shell/in_game_window.h"
 #include "shell/sound_control.h"
+#include "store/wallet.h"
 
 namespace hud {
 namespace {
 
 // The player's coins, read afresh at every price test.
 int readCoins() {
-    const int coins = save::keys::coins.get();
+    const int coins = store::Wallet::balance();
     if (game::GameControll* gc = game::runningController()) gc->actualCoins = coins;
     return coins;
 }
@@ -47,12 +48,11 @@ void GameHuds::addExtraPUP() { buyExtraPUP(3, actualPUCost); }
 void GameHuds::addExtraPUPOne() { buyExtraPUP(1, actualPUCostOne); }
 
 void GameHuds::buyExtraPUP(int count, int price) {
-    const int coins = readCoins();
-    if (coins < price) {
+    readCoins();
+    if (!store::Wallet::spend(price)) {
         requestShop();  // over the offer, which stays open
         return;
     }
-    save::keys::coins.set(coins - price);
     addThreePowerUps(idPUPBuy, count);
     hideRequestExtraPUP();
     if (board::TowerControll* t = game::runningTower()) t->addExtraPUP();

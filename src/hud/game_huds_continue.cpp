@@ -16,6 +16,7 @@
 #include "services/internet_class.h"
 #include "shell/in_game_window.h"
 #include "shell/sound_control.h"
+#include "store/wallet.h"
 
 namespace hud {
 namespace {
@@ -52,7 +53,7 @@ const LoseCause* loseCause() {
 
 // The player's coins, read afresh (the controller keeps the last read).
 int readCoins() {
-    const int coins = save::keys::coins.get();
+    const int coins = store::Wallet::balance();
     if (game::GameControll* gc = game::runningController()) gc->actualCoins = coins;
     return coins;
 }
@@ -91,12 +92,11 @@ void GameHuds::addExtraMoves() {
     game::GameControll* gc = game::runningController();
     // A continue a video paid for touches no coins: nothing is added, taken or reported.
     if (!freeExtraMoves) {
-        const int coins = readCoins();
-        if (coins < actualMovesCost) {
+        readCoins();
+        if (!store::Wallet::spend(actualMovesCost)) {
             requestShop();
             return;
         }
-        save::keys::coins.set(coins - actualMovesCost);
         if (gc != nullptr) gc->GA_extraMoves(actualMovesCost);
     } else {
         actualMovesCost -= shell::Global::INCREMENT_EXTRA_MOVES_COST;

@@ -2,12 +2,12 @@
 #include "engine/core/transform.h"
 #include "game/game_controll.h"
 #include "game/running_level.h"
-#include "game/saturating.h"
 #include "hud/game_huds.h"
 #include "hud/hud_texts.h"
 #include "save/pref_keys.h"
 #include "services/ad_mediation.h"
 #include "shell/sound_control.h"
+#include "store/wallet.h"
 
 namespace hud {
 
@@ -21,7 +21,7 @@ void GameHuds::onShare() {
     game::GameControll* gc = game::runningController();
     // The badge pays as the share starts; nothing reports whether the share completes.
     if (isShown(sharePlus)) {
-        save::keys::coins.set(game::saturatingAdd(save::keys::coins.get(), kShareCoins));
+        store::Wallet::add(kShareCoins);
         show(sharePlus, false);
         shell::SoundControl* sounds = gc != nullptr ? gc->soundControll.get() : nullptr;
         if (sounds != nullptr && !sounds->coinSounds.empty()) {

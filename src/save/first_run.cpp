@@ -11,15 +11,12 @@ bool FirstRun::apply(FirstRunWriter writer) {
     keys::FirstTime.set(1);
     switch (writer) {
         case FirstRunWriter::LivesClock:
-            break;
         case FirstRunWriter::LivesReadout:
-            keys::coins.set(0);
             break;
         case FirstRunWriter::ResetTool:
             keys::segundospause.set("0");
             keys::segundosReloj.set(0);
             keys::Unlimited.set(0);
-            keys::coins.set(100);
             keys::NeedLife.set(0);
             break;
     }

@@ -10,6 +10,7 @@
 #include "game/saturating.h"
 #include "powerups/power_up_activation.h"
 #include "powerups/pre_level_boosters.h"
+#include "store/wallet.h"
 
 namespace store {
 
@@ -29,15 +30,13 @@ void BuyMiniStore::compra(int typeofBuy) {
         engine::Log::warning("BuyMiniStore: a price of " + std::to_string(cost) + " coins is refused");
         return;
     }
-    const int coins = powerups::readBoosterCount("coins");
-    if (coins < cost) {
+    if (!Wallet::spend(cost)) {
         engine::Log::info("BuyMiniStore: " + std::to_string(amount) + " of \"" + booster->stockKey + "\" cost " +
-                          std::to_string(cost) + " coins, the player has " + std::to_string(coins) +
+                          std::to_string(cost) + " coins, the player has " + std::to_string(Wallet::balance()) +
                           ": nothing bought");
         return;
     }
     const int stock = powerups::readBoosterCount(booster->stockKey);
-    engine::prefs().setInt("coins", coins - cost);
     engine::prefs().setInt(booster->stockKey, game::saturatingAdd(stock, amount));
     if (powerups::PowerUpActivation* p = panel.get()) p->boughtUnits(booster->booster, amount);
     if (game::GameControll* gc = game::runningController()) {

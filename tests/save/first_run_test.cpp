@@ -20,7 +20,7 @@ class FirstRunTest : public testing_support::EngineTest {};
 struct OrderCase {
     const char* name;
     std::vector<FirstRunWriter> order;
-    int coins;  // -1: never written
+    int coins;  // -1: never written (the coin counter gives the starting 25)
     const char* segundospause;  // nullptr: never written
 };
 
@@ -29,10 +29,10 @@ TEST_F(FirstRunTest, TheFirstWriterDecides) {
     const std::vector<OrderCase> cases = {
         {"lives clock first", {W::LivesClock, W::LivesReadout, W::ResetTool}, -1, nullptr},
         {"lives clock, reset tool", {W::LivesClock, W::ResetTool, W::LivesReadout}, -1, nullptr},
-        {"read-out first", {W::LivesReadout, W::LivesClock, W::ResetTool}, 0, nullptr},
-        {"read-out, reset tool", {W::LivesReadout, W::ResetTool, W::LivesClock}, 0, nullptr},
-        {"reset tool first", {W::ResetTool, W::LivesClock, W::LivesReadout}, 100, "0"},
-        {"reset tool, read-out", {W::ResetTool, W::LivesReadout, W::LivesClock}, 100, "0"},
+        {"read-out first", {W::LivesReadout, W::LivesClock, W::ResetTool}, -1, nullptr},
+        {"read-out, reset tool", {W::LivesReadout, W::ResetTool, W::LivesClock}, -1, nullptr},
+        {"reset tool first", {W::ResetTool, W::LivesClock, W::LivesReadout}, -1, "0"},
+        {"reset tool, read-out", {W::ResetTool, W::LivesReadout, W::LivesClock}, -1, "0"},
     };
     for (const auto& c : cases) {
         engine::prefs().deleteAll();
@@ -75,7 +75,8 @@ protected:
 
 TEST_F(ResetToolTest, StartTakesTheFirstRunStepAndResetRunsItAgain) {
     save::Reset& tool = makeTool();
-    EXPECT_EQ(keys::coins.get(), 100);
+    EXPECT_FALSE(keys::coins.exists());
+    EXPECT_EQ(keys::segundospause.get(), "0");
     keys::coins.set(40);
     keys::EventoActivo.set(1);
     tool.reset();
@@ -85,7 +86,7 @@ TEST_F(ResetToolTest, StartTakesTheFirstRunStepAndResetRunsItAgain) {
     EXPECT_EQ(keys::EventoActivo.get(), 0);
     EXPECT_EQ(keys::segundospauseSE.get(), "0");
     makeTool();  // the next start of the tool's scene
-    EXPECT_EQ(keys::coins.get(), 100);
+    EXPECT_EQ(keys::coins.get(), 0);
     EXPECT_EQ(keys::FirstTime.get(), 1);
 }
 

@@ -119,7 +119,7 @@ TEST_F(LivesReadout, OnAFreshSaveTheReadoutWritesFiveLivesAndNoCoinsAndTouchesNo
     const std::string window = lifeWindow();
     shell::FirstTime& readout = startReadout();
     EXPECT_EQ(pref("Lifes"), 5);
-    EXPECT_EQ(pref("coins"), 0);
+    EXPECT_EQ(pref("coins"), -1);  // never written: the coin counter gives the starting 25
     EXPECT_EQ(pref("FirstTime"), 1);
     EXPECT_EQ(readout.lifes->text(), "");
     EXPECT_EQ(lifeWindow(), window);
