@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -250,6 +252,30 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndOtherTweensGoOn) {
     EXPECT_TRUE(log_.contains("bad save"));
     EXPECT_TRUE(otherCompleted);
     EXPECT_FLOAT_EQ(a.transform().position().x, 1.0f);
+}
+
+TEST_F(TweenTest, ACallbackThatReplacesItselfFinishesAndTheNewOneRunsFromTheNextCall) {
+    GameObject& go = object();
+    std::vector<std::string> calls;
+    Tween tween = Tween::moveX(go.transform(), 1.0f, 1.0f).setLoops(2);
+    // Captures big enough to live on the heap: replacing the running function frees them.
+    const std::string first(64, 'a');
+    const std::string second(64, 'b');
+    tween.onUpdate([&calls, &tween, first, second] {
+        tween.onUpdate([&calls, second] { calls.push_back(second); });
+        calls.push_back(first);
+    });
+    tween.onStepComplete([&calls, &tween, first] {
+        tween.onStepComplete({});  // cleared from inside stays cleared
+        calls.push_back("loop " + first);
+    });
+    step(FramesPerSecond * 2 + 2);
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], first);
+    EXPECT_EQ(calls[1], second);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "loop " + first), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), first), 1);
+    EXPECT_FALSE(log_.contains("exception"));
 }
 
 TEST_F(TweenTest, RestartLoopsRunFromTheStartEachTime) {

@@ -332,19 +332,19 @@ Tween& Tween::setLink(Object& owner) {
 }
 
 Tween& Tween::onStart(std::function<void()> callback) {
-    if (TweenCore* c = core()) c->setCallbacks().onStart = std::move(callback);
+    if (TweenCore* c = core()) c->setCallback(&TweenCore::Callbacks::onStart, std::move(callback));
     return *this;
 }
 Tween& Tween::onUpdate(std::function<void()> callback) {
-    if (TweenCore* c = core()) c->setCallbacks().onUpdate = std::move(callback);
+    if (TweenCore* c = core()) c->setCallback(&TweenCore::Callbacks::onUpdate, std::move(callback));
     return *this;
 }
 Tween& Tween::onStepComplete(std::function<void()> callback) {
-    if (TweenCore* c = core()) c->setCallbacks().onStepComplete = std::move(callback);
+    if (TweenCore* c = core()) c->setCallback(&TweenCore::Callbacks::onStepComplete, std::move(callback));
     return *this;
 }
 Tween& Tween::onComplete(std::function<void()> callback) {
-    if (TweenCore* c = core()) c->setCallbacks().onComplete = std::move(callback);
+    if (TweenCore* c = core()) c->setCallback(&TweenCore::Callbacks::onComplete, std::move(callback));
     return *this;
 }
 

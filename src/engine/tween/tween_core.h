@@ -97,6 +97,8 @@ struct alignas(64) TweenCore {
         std::function<void()> onUpdate;
         std::function<void()> onStepComplete;
         std::function<void()> onComplete;
+        // Rises at every set, so a running callback can tell whether it was replaced.
+        std::uint32_t edits = 0;
     };
     std::unique_ptr<Callbacks> callbacks;
 
@@ -128,9 +130,10 @@ struct alignas(64) TweenCore {
         delaying = delayLeft > 0.0;
     }
 
-    Callbacks& setCallbacks() {
+    void setCallback(std::function<void()> Callbacks::*member, std::function<void()> callback) {
         if (!callbacks) callbacks = std::make_unique<Callbacks>();
-        return *callbacks;
+        callbacks.get()->*member = std::move(callback);
+        ++callbacks->edits;
     }
     // The callback `member` when set, else nullptr.
     const std::function<void()>* callback(std::function<void()> Callbacks::*member) const {

@@ -100,7 +100,7 @@ inline bool TweenSystem::stepWithinLoop(TweenCore& core, Object* target, double 
     if (!(duration > Epsilon) || position >= duration - Epsilon) return false;
     core.position = position;
     pose(core, target);
-    if (core.callbacks && core.callbacks->onUpdate) fire(core, core.callbacks->onUpdate, "tween onUpdate");
+    if (core.callbacks && core.callbacks->onUpdate) fire(core, &TweenCore::Callbacks::onUpdate, "tween onUpdate");
     return true;
 }
 
@@ -145,7 +145,7 @@ void TweenSystem::advance(TweenCore& core, Object* target, double delta) {
     if (!core.begun) {
         core.begun = true;
         tween_drive::begin(core, target);
-        if (auto* call = core.callback(&TweenCore::Callbacks::onStart); call && !fire(core, *call, "tween onStart")) {
+        if (core.callback(&TweenCore::Callbacks::onStart) && !fire(core, &TweenCore::Callbacks::onStart, "tween onStart")) {
             return;
         }
     }
@@ -163,8 +163,8 @@ void TweenSystem::advance(TweenCore& core, Object* target, double delta) {
         tween_drive::apply(core, target, core.easedAt(end));
         core.position = duration > Epsilon ? std::max(0.0, core.position - duration) : 0.0;
         if (core.loopType == LoopType::Yoyo) core.forward = !core.forward;
-        if (auto* call = core.callback(&TweenCore::Callbacks::onStepComplete);
-            call && !fire(core, *call, "tween onStepComplete")) {
+        if (core.callback(&TweenCore::Callbacks::onStepComplete) &&
+            !fire(core, &TweenCore::Callbacks::onStepComplete, "tween onStepComplete")) {
             return;
         }
         if (core.delayEveryLoop && core.delay > 0.0f) {
@@ -175,24 +175,32 @@ void TweenSystem::advance(TweenCore& core, Object* target, double delta) {
         if (!(duration > Epsilon) || ++loopsThisStep >= MaxLoopsPerStep) return;
     }
     pose(core, target);
-    if (auto* call = core.callback(&TweenCore::Callbacks::onUpdate)) fire(core, *call, "tween onUpdate");
+    if (core.callback(&TweenCore::Callbacks::onUpdate)) fire(core, &TweenCore::Callbacks::onUpdate, "tween onUpdate");
 }
 
 void TweenSystem::finish(TweenCore& core, Object* target) {
     const float end = core.forward ? 1.0f : 0.0f;
     tween_drive::apply(core, target, core.easedAt(end));
     markDead(core);
-    if (auto* call = core.callback(&TweenCore::Callbacks::onUpdate)) fire(core, *call, "tween onUpdate");
-    if (auto* call = core.callback(&TweenCore::Callbacks::onStepComplete)) fire(core, *call, "tween onStepComplete");
-    if (auto* call = core.callback(&TweenCore::Callbacks::onComplete)) {
+    if (core.callback(&TweenCore::Callbacks::onUpdate)) fire(core, &TweenCore::Callbacks::onUpdate, "tween onUpdate");
+    if (core.callback(&TweenCore::Callbacks::onStepComplete)) {
+        fire(core, &TweenCore::Callbacks::onStepComplete, "tween onStepComplete");
+    }
+    if (core.callback(&TweenCore::Callbacks::onComplete)) {
         const std::string what = std::string("onComplete of a ") + core.kind + " tween";
-        auto callback = *call;  // the callback may replace its own tween's callbacks
-        Engine::guard(what.c_str(), nullptr, callback);
+        fire(core, &TweenCore::Callbacks::onComplete, what.c_str());
     }
 }
 
-bool TweenSystem::fire(TweenCore& core, const std::function<void()>& callback, const char* what) {
-    Engine::guard(what, nullptr, callback);
+bool TweenSystem::fire(TweenCore& core, std::function<void()> TweenCore::Callbacks::*member, const char* what) {
+    // The callback runs from a local: it may set its own tween's callbacks, which would
+    // destroy the function while it runs. It goes back unless it was replaced meanwhile.
+    TweenCore::Callbacks& callbacks = *core.callbacks;
+    const std::uint32_t edits = callbacks.edits;
+    std::function<void()> running = std::move(callbacks.*member);
+    callbacks.*member = nullptr;
+    Engine::guard(what, nullptr, running);
+    if (callbacks.edits == edits) callbacks.*member = std::move(running);
     return !core.dead;
 }
 

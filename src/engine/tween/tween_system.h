@@ -69,8 +69,8 @@ private:
     void advance(TweenCore& core, Object* target, double delta);
     void finish(TweenCore& core, Object* target);
     void killCore(TweenCore& core, bool complete);
-    // Calls a callback guarded; returns false when the tween died meanwhile.
-    bool fire(TweenCore& core, const std::function<void()>& callback, const char* what);
+    // Calls the tween's callback `member` guarded; returns false when the tween died meanwhile.
+    bool fire(TweenCore& core, std::function<void()> TweenCore::Callbacks::*member, const char* what);
     void collect();
     void markDead(TweenCore& core) {
         core.dead = true;
