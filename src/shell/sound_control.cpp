@@ -37,15 +37,23 @@ bool SoundControl::passGate(bool& gate) {
     return true;
 }
 
+void SoundControl::recordPlayed(const std::string& clip) {
+    // The player lives as long as the game: keep only the recent clips.
+    if (playedClips.size() >= 2 * KeptClips) {
+        playedClips.erase(playedClips.begin(), playedClips.end() - static_cast<std::ptrdiff_t>(KeptClips));
+    }
+    playedClips.push_back(clip);
+}
+
 void SoundControl::playClip(const std::string& clip, float volume) {
     if (clip.empty()) return;
-    playedClips.push_back(clip);
+    recordPlayed(clip);
     engine::AudioSystem::current().playAtPoint(clip, transform().position(), volume);
 }
 
 void SoundControl::playClipAt(const std::string& clip, const engine::Vec3& point, float volume) {
     if (clip.empty()) return;
-    playedClips.push_back(clip);
+    recordPlayed(clip);
     engine::AudioSystem::current().playAtPoint(clip, point, volume);
 }
 
@@ -146,7 +154,7 @@ bool SoundControl::playOnVoiceSource(const std::string& clip, float volume, floa
     source.setPitch(pitch);
     source.setVolume(volume);
     source.setLoop(false);
-    playedClips.push_back(clip);
+    recordPlayed(clip);
     source.play();
     return true;
 }

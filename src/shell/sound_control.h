@@ -215,12 +215,14 @@ public:
     void start() override;
     bool wantsUpdate() const override { return false; }
 
-    // What callers asked of the player, for the board's tests: the clips played through it,
-    // and the gear clicks.
+    // What callers asked of the player, for the board's tests: the clips played through it
+    // (the last KeptClips at least, oldest first), and the gear clicks.
+    static constexpr std::size_t KeptClips = 1024;
     int gearClicks = 0;
     std::vector<std::string> playedClips;
 
 private:
+    void recordPlayed(const std::string& clip);
     engine::AudioSource& voiceSource();
     bool playOnVoiceSource(const std::string& clip, float volume, float pitch);
     void playCounted(const std::vector<std::string>& clips, int maxValue, float volume);

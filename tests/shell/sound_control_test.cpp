@@ -293,4 +293,13 @@ TEST_F(SoundControlTest, TheFacadeRecordsEveryStartWithItsGameTime) {
     EXPECT_EQ(engine::AudioSystem::current().startsNoted(), engine::AudioSystem::MaxRecordedStarts + 7);
 }
 
+TEST_F(SoundControlTest, ThePlayersOwnListKeepsTheRecentClipsOnly) {
+    for (std::size_t k = 0; k < 3 * SoundControl::KeptClips; ++k) sound().playClip("coin" + std::to_string(k));
+    const auto& clips = sound().playedClips;
+    EXPECT_GE(clips.size(), SoundControl::KeptClips);
+    EXPECT_LE(clips.size(), 2 * SoundControl::KeptClips);
+    EXPECT_EQ(clips.back(), "coin" + std::to_string(3 * SoundControl::KeptClips - 1));
+    EXPECT_EQ(clips.front(), "coin" + std::to_string(3 * SoundControl::KeptClips - clips.size()));
+}
+
 }  // namespace
