@@ -4,10 +4,12 @@
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "game/placeholder_scenes.h"
+#include "map/developer_scene_placeholder.h"
 #include "map/map_objects.h"
 #include "map/map_screen.h"
 #include "map/map_scroll.h"
 #include "map/map_wheel.h"
+#include "map/swipe_map_wiring.h"
 #include "map/wheel_geometry.h"
 #include "map/world_models.h"
 #include "shell/map_pop_ups.h"
@@ -43,11 +45,13 @@ void buildMapScene() {
     buildMapScreen(camera);
     buildMapScroll();
     shell::buildMapPopUps();
+    buildSwipeMap(camera);
     game::buildControllerObject();
 }
 
 void registerMapScene() {
     engine::SceneManager::registerScene("Map", [](engine::Scene&) { buildMapScene(); });
+    registerDeveloperScenePlaceholder();
 }
 
 }  // namespace map

@@ -11,7 +11,7 @@
 #include "hud/hud_widgets.h"
 #include "map/world_looks.h"
 #include "map/world_names.h"
-#include "shell/button_controller.h"
+#include "rewards/screen_shot_button.h"
 #include "shell/loading.h"
 
 namespace map {
@@ -71,7 +71,7 @@ void buildScreenShotButton(GameObject& canvas) {
     widgets::image("ScreenShotLockPanel", lock, widgets::fill(), "", widgets::kPanel);
     engine::Text& level = widgets::label("ScreenShotLockLevel", lock, widgets::fill(8), 28, engine::TextAnchor::MiddleCenter, true);
     lock.setActive(false);
-    auto& lockable = object.addComponent<shell::ButtonController>();
+    auto& lockable = object.addComponent<rewards::ScreenShotButton>();
     lockable.lockObject = &lock;
     lockable.lockText = &level;
     lockable.buttonText = &caption;

@@ -15,7 +15,7 @@ namespace map {
 //   "MapBackground" (look 0's picture);
 // - over it, "MapCanvas": the top bar "TopBar" with the coins label "CoinsLabel", the bottom
 //   bar "BottomBarObject" with "BottomBarImage" and "BottomPanelIphone" (five labels), the
-//   screenshot button "ScreenShotButton" (a lockable button: shell::ButtonController, its
+//   screenshot button "ScreenShotButton" (a lockable button: rewards::ScreenShotButton, its
 //   lock "ScreenShotLock" hidden) and the loading overlay with Loading (hidden).
 void buildMapScreen(engine::Camera& camera);
 

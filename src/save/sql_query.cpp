@@ -111,6 +111,21 @@ int SqlQuery::getAllStarsSE() { return allStars(SaveFileId::SpecialEvent); }
 int SqlQuery::getAllStarsDLC() { return allStars(SaveFileId::Bonus); }
 
 int SqlQuery::getStars(int level) { return stars(SaveFileId::Main, level); }
+std::vector<int> SqlQuery::getStarsUpTo(int last) {
+    std::vector<int> stars;
+    if (last < 1) return stars;
+    SaveFile::run(SaveFileId::Main, conn_db(), [&](SqlConnection& c) {
+        stars.assign(static_cast<std::size_t>(last), 0);
+        SqlStatement s(c, "SELECT Number, Stars FROM Level WHERE Number BETWEEN 1 AND ?1");
+        s.bind(1, last);
+        while (s.step()) {
+            if (s.isNull(0) || s.isNull(1)) continue;
+            const int number = s.intAt(0);
+            if (number >= 1 && number <= last) stars[static_cast<std::size_t>(number - 1)] = s.intAt(1);
+        }
+    });
+    return stars;
+}
 int SqlQuery::getStarsSE(int level) { return stars(SaveFileId::SpecialEvent, level); }
 int SqlQuery::getStarsDLC(int level) { return stars(SaveFileId::Bonus, level); }
 

@@ -65,6 +65,9 @@ public:
     static int getAllStarsDLC();
 
     static int getStars(int level);
+    // The stars of levels 1 to `last` in one statement, index level - 1: the list that
+    // getStars gives level by level (0 for a level without a row). Empty for last < 1.
+    static std::vector<int> getStarsUpTo(int last);
     static int getStarsSE(int level);
     static int getStarsDLC(int level);
 

@@ -78,7 +78,8 @@ TEST_F(MapScene, TheWheelCarriesTwentyFiveSlotsInChildOrder) {
         EXPECT_NE(slot.getComponent<engine::BoxCollider>(), nullptr);
         const auto* look = slot.getComponent<engine::Renderer>();
         ASSERT_NE(look, nullptr);
-        EXPECT_EQ(look->mesh(), "bloqueado");
+        // As a new player's map shows them: level 1 is the next to play, the rest locked.
+        EXPECT_EQ(look->mesh(), s == 0 ? "siguiente" : "bloqueado");
     }
     for (const char* mesh : {"bloqueado", "desbloqueado", "siguiente"}) EXPECT_NE(engine::SharedMeshes::find(mesh), nullptr) << mesh;
 }
@@ -93,7 +94,7 @@ TEST_F(MapScene, HoldsTheObjectsTheControllerLinksByName) {
     }
     for (int k = 0; k < 16; ++k) {
         GameObject& effect = named("WorldEffect" + std::to_string(k));
-        EXPECT_FALSE(effect.activeSelf()) << k;
+        EXPECT_EQ(effect.activeSelf(), k == 0) << k;  // the first world's look is in view
     }
     // On the wheel, so they turn with the slot they stand by.
     const engine::Transform& wheel = named("MapWheel").transform();
@@ -106,7 +107,7 @@ TEST_F(MapScene, HoldsTheObjectsTheControllerLinksByName) {
     screenshot->SetLocks(true);
     EXPECT_TRUE(named("ScreenShotLock").activeSelf());
     EXPECT_FALSE(named("ScreenShotLabel").activeSelf());
-    EXPECT_EQ(named("ScreenShotLockLevel").getComponent<engine::Text>()->text(), "11");
+    EXPECT_EQ(named("ScreenShotLockLevel").getComponent<engine::Text>()->text(), "14");  // opened by level 13
     EXPECT_NE(named("MapPortrait").getComponent<engine::Renderer>(), nullptr);
     EXPECT_NE(named("MapPortrait").getComponent<engine::BoxCollider>(), nullptr);
     EXPECT_NE(named("LastWorldSignal").getComponent<engine::BoxCollider>(), nullptr);
@@ -140,6 +141,7 @@ TEST_F(MapScene, TheSlotOfTheLevelInViewAlwaysComesToTheSamePoint) {
     for (const Vec2 shape : {Vec2(1280, 720), Vec2(720, 1280)}) {
         SCOPED_TRACE(shape.x);
         load(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        named("MapPortrait").setActive(false);  // it stands over the next level's slot
         GameObject& wheel = named("MapWheel");
         const engine::Transform& botones = named("botones").transform();
         std::optional<Vec2> first;

@@ -192,3 +192,19 @@ TEST_F(SqlQueryTest, MissingTemplateLogsAndCreatesNoEmptyDatabase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one-statement read of many levels' stars gives the list the per-level read gives:
+// 0 in a gap between rows, past the last row, and for a row whose stars are NULL.
+TEST_F(SqlQueryTest, StarsUpToALevelMatchTheReadsLevelByLevel) {
+    for (int level : {1, 2, 4, 5, 9}) SqlQuery::insertLevel(level, level % 3 + 1, 1, 1, 100 * level);
+    save_test::exec(mainFile(), "INSERT INTO Level (Number, Stars, Status, World, Score) VALUES (6, NULL, 1, 1, 10)");
+    const std::vector<int> stars = SqlQuery::getStarsUpTo(8);
+    ASSERT_EQ(stars.size(), 8u);
+    for (int level = 1; level <= 8; ++level) EXPECT_EQ(stars[static_cast<std::size_t>(level - 1)], SqlQuery::getStars(level)) << level;
+    EXPECT_EQ(stars, (std::vector<int>{2, 3, 0, 2, 3, 0, 0, 0}));  // a gap at 3, NULL at 6, nothing past 6
+    EXPECT_TRUE(SqlQuery::getStarsUpTo(0).empty());
+}
+
+}  // namespace
