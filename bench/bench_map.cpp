@@ -1,9 +1,12 @@
 // The main map's building costs: one half-model copied and hung under the wheel (a scroll
 // step that crosses an exchange window pays for one, with the old half destroyed), and the
-// whole "Map" scene built as its load does, with its first frame.
+// whole "Map" scene built as its load does, with its first frame: on a new save, and with
+// every level won, where the controller's start reads 1,150 levels' stars and dresses the
+// wheel for the map's end.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include "bench_engine.h"
 #include "engine/core/game_object.h"
@@ -13,6 +16,7 @@
 #include "map/map_scene.h"
 #include "map/world_models.h"
 #include "map/world_names.h"
+#include "save/sql_query.h"
 
 static void BM_HalfModelExchange(benchmark::State& state) {
     BenchEngine bench;
@@ -38,6 +42,11 @@ BENCHMARK(BM_HalfModelExchange)->UseManualTime()->Unit(benchmark::kMicrosecond);
 static void BM_MapSceneBuilt(benchmark::State& state) {
     BenchEngine bench;
     engine::Screen::setSize(1280, 720);
+    if (state.range(0) > 0) {
+        std::vector<save::SqlQuery::LevelRow> rows;
+        for (int level = 1; level <= state.range(0); ++level) rows.push_back({level, 1 + level % 3, 1, 1, 100 * level});
+        save::SqlQuery::insertLevelsWithoutStars(0, rows);
+    }
     map::registerMapScene();
     engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
     for (auto _ : state) {
@@ -52,6 +61,7 @@ static void BM_MapSceneBuilt(benchmark::State& state) {
         bench.engine->stepFixed();
     }
 }
-BENCHMARK(BM_MapSceneBuilt)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Argument: the levels won on the save.
+BENCHMARK(BM_MapSceneBuilt)->Arg(0)->Arg(1150)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -14,11 +14,11 @@
 #include <tuple>
 
 #include "app/game_program_fixture.h"
+#include "app/pose_output.h"
 #include "app/platform/sdl_window.h"
 #include "app/render/png_file.h"
 #include "app/window_front_end.h"
 #include "engine/core/game_object.h"
-#include "engine/core/prefabs.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -27,7 +27,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "map/map_scene.h"
+#include "map/map_rules.h"
 #include "map/map_screen.h"
+#include "map/swipe_map_v4.h"
 #include "map/wheel_geometry.h"
 #include "map/world_names.h"
 #include "support/engine_fixture.h"
@@ -50,16 +52,8 @@ TEST_F(GameProgram, TheStartUpRoadComesHomeToTheMapsWheel) {
     EXPECT_NE(r.out.find("find MapWheel: active\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("find Drimsel_Button24: active\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("text Drimsel_Button0 = \"1\"\n"), std::string::npos) << r.out;
-    // Standing on level 1: turned by 14.4 - 36 degrees about x.
-    const auto at = r.out.find("pose MapWheel = ");
-    ASSERT_NE(at, std::string::npos) << r.out;
-    float p[3], e[3], s[3];
-    ASSERT_EQ(std::sscanf(r.out.c_str() + at, "pose MapWheel = position %f %f %f, rotation %f %f %f, scale %f %f %f", &p[0],
-                          &p[1], &p[2], &e[0], &e[1], &e[2], &s[0], &s[1], &s[2]),
-              9);
-    const engine::Quat shown = engine::quatFromEuler({e[0], e[1], e[2]});
-    const engine::Quat level1 = engine::quatFromEuler({map::wheel::angleForLevel(1), 0, 0});
-    EXPECT_NEAR(std::fabs(glm::dot(shown, level1)), 1.0f, 1e-5f) << r.out;
+    // Centred on level 1: turned by 14.4 - 50.4 degrees about x.
+    EXPECT_TRUE(app_tests::turnedAboutX(app_tests::poseRotation(r.out, "MapWheel"), map::rules::centredAngle(1))) << r.out;
 }
 
 // Which halves stand under the wheel, the level in front and the background's look.
@@ -76,18 +70,18 @@ constexpr Dressing kDressings[] = {{"look-0", "World01", "World02", 8, 0},
                                    {"end", "WorldEnd", "World28", 1148, 13}};
 constexpr const char* kInWindow = "PLUMWICK_MAP_LOOKS_OUT";
 
-// As the controller will: copies "(Clone)" under the wheel at pos1's place, the numbers of
-// the slots around the level in front, the wheel turned to it, the world's background.
+// Through the map's controller: its halves replaced by the dressing's, the numbers of the
+// slots around the level in front, the wheel turned to it, the world's background.
 void dress(const Dressing& d) {
     GameObject* wheel = GameObject::find("MapWheel");
-    GameObject* pos1 = GameObject::find("pos1");
-    ASSERT_TRUE(wheel != nullptr && pos1 != nullptr);
-    for (const char* half : {d.first, d.second}) {
-        GameObject* copy = engine::Prefabs::instantiate(half, &wheel->transform(), engine::Prefabs::CopyName::Clone);
-        ASSERT_NE(copy, nullptr) << half;
-        copy->transform().setLocalScale(engine::Vec3(1));
-        copy->transform().setLocalPosition(pos1->transform().localPosition());
-    }
+    GameObject* controller = GameObject::find("SwipeMap");
+    ASSERT_TRUE(wheel != nullptr && controller != nullptr);
+    auto* swipe = controller->getComponent<map::SwipeMap_v4>();
+    ASSERT_NE(swipe, nullptr);
+    swipe->WorldSpawn(true, d.first);
+    swipe->WorldSpawn(false, d.second);
+    ASSERT_EQ(swipe->world1->name(), std::string(d.first) + "(Clone)");
+    ASSERT_EQ(swipe->world2->name(), std::string(d.second) + "(Clone)");
     const engine::Transform& botones = GameObject::find("botones")->transform();
     for (int offset = -12; offset <= 12; ++offset) {
         const int level = d.level + offset;

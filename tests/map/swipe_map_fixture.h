@@ -106,6 +106,15 @@ protected:
         }
         return -1;
     }
+    // The portrait stands on slot `s`, active, set to the level `text` it shows.
+    void expectPortraitOn(int s, const std::string& text) {
+        map::MoveOnPath* portrait = map().portrait.get();
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_EQ(portrait->child.get(), &slot(s));
+        EXPECT_EQ(portrait->levelText, text);
+        EXPECT_EQ(portrait->currentSlot, s);
+        EXPECT_TRUE(portrait->gameObject().activeSelf());
+    }
     // The wheel's turn compared as rotations with a turn of `degrees` about x.
     bool wheelTurnedTo(float degrees) {
         const engine::Quat q = map().world->transform().localRotation();

@@ -2,6 +2,8 @@
 // numbers, meshes and stars, the portrait, and the stars read in one statement.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "map/move_on_path.h"
 #include "save/pref_keys.h"
@@ -57,13 +59,8 @@ TEST_F(SwipeMapStart, ANewPlayerSeesTheFirstWorldWithTheNextLevelOnSlotZero) {
         EXPECT_EQ(mesh(s), s == 0 ? "siguiente" : "bloqueado");
         EXPECT_EQ(lit(s), (std::array<bool, 3>{false, false, false}));
     }
-    map::MoveOnPath* portrait = map().portrait.get();
-    ASSERT_NE(portrait, nullptr);
-    EXPECT_EQ(portrait->child.get(), &slot(0));
-    EXPECT_EQ(portrait->levelText, "1");
-    EXPECT_EQ(portrait->currentSlot, 0);
-    EXPECT_TRUE(portrait->gameObject().activeSelf());
-    EXPECT_EQ(portrait->walksAsked, 0);
+    expectPortraitOn(0, "1");
+    EXPECT_EQ(map().portrait->walksAsked, 0);
 }
 
 TEST_F(SwipeMapStart, AtFortyTheNextLevelCarriesThePortraitAndWonLevelsTheirStars) {
@@ -90,12 +87,9 @@ TEST_F(SwipeMapStart, AtFortyTheNextLevelCarriesThePortraitAndWonLevelsTheirStar
             EXPECT_EQ(mesh(s), "bloqueado") << level;
             EXPECT_EQ(lit(s), (std::array<bool, 3>{false, false, false})) << level;
         }
+        expectPortraitOn(15, "41");
         map::MoveOnPath* portrait = map().portrait.get();
         ASSERT_NE(portrait, nullptr);
-        EXPECT_EQ(portrait->child.get(), &slot(15));
-        EXPECT_EQ(portrait->levelText, "41");
-        EXPECT_EQ(portrait->currentSlot, 15);
-        EXPECT_TRUE(portrait->gameObject().activeSelf());
         EXPECT_EQ(portrait->walksAsked, backflvl);
         // It stands over its slot, nearer the camera than the slot's face.
         EXPECT_LT(glm::distance(portrait->transform().position(), slot(15).transform().position()), 1.0f);
@@ -159,6 +153,44 @@ TEST_F(SwipeMapStart, TheWheelIsDressedForTheWorldInView) {
         }
         EXPECT_EQ(halves, 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+int halvesUnder(const engine::Transform& wheel) {
+    int halves = 0;
+    for (const engine::Transform* child : wheel.children()) {
+        if (child->gameObject().name().ends_with("(Clone)")) ++halves;
+    }
+    return halves;
+}
+
+TEST_F(SwipeMapStart, AReplacedHalfLeavesTheWheelInTheSameFrameAndAMissingNameKeepsTheHalf) {
+    load();
+    engine::GameObject* old = map().world1.get();
+    ASSERT_NE(old, nullptr);
+    old->transform().setLocalPosition({0.0f, 0.25f, 0.0f});
+    old->transform().setLocalEulerAngles({10.0f, 0.0f, 0.0f});
+    map().WorldSpawn(true, "World05");
+    // Before the frame ends: the new half in place of the old, the old one off the wheel.
+    EXPECT_EQ(halvesUnder(map().world->transform()), 2);
+    EXPECT_EQ(map().world1->name(), "World05(Clone)");
+    EXPECT_FALSE(old->activeSelf());
+    EXPECT_NE(old->transform().parent(), &map().world->transform());
+    EXPECT_NEAR(map().world1->transform().localPosition().y, 0.25f, 1e-6f);
+    EXPECT_NEAR(std::fabs(glm::dot(map().world1->transform().localRotation(), engine::quatFromEuler({10.0f, 0.0f, 0.0f}))),
+                1.0f, 1e-6f);
+    step(1);
+    EXPECT_EQ(halvesUnder(map().world->transform()), 2);
+
+    engine::GameObject* second = map().world2.get();
+    map().WorldSpawn(false, "World99");
+    EXPECT_EQ(map().world2.get(), second);
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_TRUE(log_.contains("no half-model \"World99\"; the wheel keeps its current half"));
+    EXPECT_EQ(halvesUnder(map().world->transform()), 2);
 }
 
 }  // namespace
