@@ -134,14 +134,19 @@ LATER_COUNTS = {
 
 # Levels the bot won at most once in five runs with three times their moves
 # (tools/thresholds/propose_moves.py), or in fewer than a quarter of its runs at their
-# measured limit (propose_thresholds.py): their goals are eased (main_worlds.eased).
+# measured limit (propose_thresholds.py): their goals are eased (main_worlds.eased). 58, 92
+# and 164 are of the first ten worlds (the money-box lesson, ice and balls, colour legos).
 EASED_LEVELS = {
+    58, 92, 164,
     276, 277, 280, 288, 290, 294, 301, 303, 315, 317, 319, 329, 334, 345, 349, 352, 354, 356, 360,
     369, 374, 381, 399, 406, 433, 439, 441, 500, 502, 503, 511, 522, 524, 525, 535, 547, 549, 567,
     577, 594, 599, 611, 612, 622, 627, 642, 650, 656, 662, 663, 665, 668, 670, 714, 719, 748, 752,
     782, 819, 820, 822, 832, 844, 848, 869, 886, 890, 899, 934, 943, 951, 952, 954, 958, 962, 975,
     1003, 1007, 1011, 1012, 1013, 1025, 1027, 1029, 1030, 1032, 1048, 1052, 1054, 1062, 1064, 1075,
     1076, 1079, 1080, 1087, 1101, 1108, 1126, 1129, 1134, 1141,
+    # won in one of eight runs or none at their measured limit, after six colours took groups
+    # of two
+    363, 767, 853, 860, 947, 1051, 1137,
 }
 
 # Levels the bot still could not win once eased: groups of two and no invaders, and on four

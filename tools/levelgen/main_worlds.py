@@ -69,10 +69,20 @@ FLYING_DROP_CODES = (11, 12, 13)
 # first world's last, is four colour goals on a tall tower with groups of three.
 OVERRIDES = {
     25: {"min_group": 3, "kinds": [], "invaders": None, "goals": {1: 25, 2: 25, 3: 25, 4: 25}, "moves": 20},
+    # Ice alone: with its balls as well the bot won a third of its runs even with its goals eased
+    # and three times its moves, and twice its tower ran out of groups.
+    92: {"kinds": ["ice"]},
 }
 OVERRIDES.update(LATER_OVERRIDES)
 
 FIRST_TEN_WORLDS = 250
+# A tower no group is left on keeps its moves and can be neither won nor lost. Under the bot
+# that happened with six colours and groups of three (levels 790, 924, 934, 962 and 1049), so
+# six colours always take groups of two; and where ice spreads a pillow a move for long enough
+# (levels 92 and 139 ran dry after 62 and 74 moves), so a level with ice asks for few enough.
+SIX_COLOURS = 6
+ICE_MOVE_CAP = 45
+ICE_KINDS = ("ice", "iceGenerator")
 MAX_ROWS = 10  # playable rows of the tallest tower the level scene holds
 GENTLE_LEVELS = 6  # levels after a lesson that get the smaller counts and draw the new kind first
 
@@ -131,6 +141,8 @@ class LevelPlan:
         self.override = OVERRIDES.get(self.number, {})
         colours = w.colours(self.i)
         min_group = self.override.get("min_group", 2 if self.is_lesson else w.min_group(self.i))
+        if colours >= SIX_COLOURS and "min_group" not in self.override:
+            min_group = 2
         rows = max(ramp(w.rows, self.i), lesson_rows_needed(self.lesson))
         rows = min(rows, MAX_ROWS)
         moves = self.override.get("moves", ramp(w.moves, self.i))
@@ -210,6 +222,7 @@ def lay_out(level, plan, seed, layout_rows):
             put(cell, KINDS[what].code(colour))
         else:
             raise ValueError("level %d: lesson content %s is no kind the generator knows" % (plan.number, content))
+    start_lesson_matchers(plan, level, at, grid, group_colour)
     # A cell beside a group takes a colour of no group it touches.
     beside = {}
     for cell, content in plan.lesson.items():
@@ -285,6 +298,36 @@ def lay_out(level, plan, seed, layout_rows):
     return grid, placed
 
 
+MATCHER_COLOURS = 3  # colours a matcher turns through; its code's digit modulo 3 is the one it shows
+
+
+def start_lesson_matchers(plan, level, at, grid, group_colour):
+    """A lesson's matchers start showing one colour, so the lesson's first move opens them all
+    together. Left at random, three matchers matched within the lesson's moves in about half the
+    bot's runs; one touch from matching, in three of four."""
+    cells = sorted(cell for cell, content in plan.lesson.items()
+                   if split_content(content)[0] == "matcher" and not in_spare_row(cell, level))
+    if len(cells) < 2:
+        return
+    condition = KINDS["matcher"].condition
+    group_colours = set(group_colour.values())
+
+    def digit_showing(shown, cell):
+        near_groups = {group_colour[split_content(plan.lesson[n])[1]] for n in neighbours(cell)
+                       if n in plan.lesson and split_content(plan.lesson[n])[0] == "group"}
+        choices = [d for d in range(1, level.colours + 1) if d % MATCHER_COLOURS == shown and d not in near_groups]
+        if not choices:
+            raise ValueError("level %d: no colour lets the matcher on %s show colour %d" % (plan.number, cell, shown))
+        # A colour of no lesson group first, so the matcher's pillow never joins one.
+        return min(choices, key=lambda d: (d in group_colours, d))
+
+    r, col = at(cells[0])
+    first = grid[r][col] % 10 % MATCHER_COLOURS
+    for cell in cells[1:]:
+        r, col = at(cell)
+        grid[r][col] = condition * 10 + digit_showing(first, cell)
+
+
 def in_spare_row(cell, level):
     """A lesson cell in the hidden spare row of the tallest tower: the level scene holds
     ten playable rows, so these cells are left to the spare row's pillows."""
@@ -336,7 +379,18 @@ def main_levels():
     for n, moves in measured_moves().items():
         if 1 <= n <= len(levels) and "moves" not in OVERRIDES.get(n, {}):
             levels[n - 1].moves = moves
+    for level in levels:
+        if any(kind in ICE_KINDS for kind in level.plan.kinds):
+            level.moves = min(level.moves, ICE_MOVE_CAP)
     return levels
+
+
+# Levels the bot won in nine runs of ten or more within ten moves, the fewest a level asks
+# for, so a lower limit could not make them harder: their colour goals grow by these factors
+# (the bot still won these by half as much again; by twice as much it lost 207, 210, 214 and
+# 218 nearly every time, so those keep one and a half).
+RAISED_LEVELS = {n: 2.0 for n in (202, 205, 215, 216, 220, 227, 233, 234, 235, 239, 240, 241)}
+RAISED_LEVELS.update({n: 1.5 for n in (207, 210, 214, 218)})
 
 
 def eased(plan):
@@ -377,6 +431,8 @@ def pick_goals(level, plan, placed):
     each = (10 + level.ramp_moves) // max(1, wanted) if wanted else 0
     if eased(plan):
         each //= 2
+    elif plan.number in RAISED_LEVELS:
+        each = int(each * RAISED_LEVELS[plan.number])
     for _ in range(wanted):
         colour = colours.pop(rng.below(len(colours)))
         level.goals[colour] = max(10, each - rng.below(8))

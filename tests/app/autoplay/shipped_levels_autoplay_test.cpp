@@ -19,7 +19,9 @@
 //   - the first and the last level of every world of 25,
 //   - every level whose number ends in 0 or 5,
 //   - every special-event and bonus level,
-//   - every endless variant, played with --variant.
+//   - every endless variant, played with --variant,
+//   - the levels whose towers once ran out of groups under the bot (ice spreading over them,
+//     six colours with groups of three), on the seeds that ran out and a few more.
 // (The alternate layouts are played by ShippedAlternateLayoutsAutoplay below.) Ten runs a
 // case, so the cases run side by side.
 namespace {
@@ -33,6 +35,19 @@ struct SampleRun {
     std::string map;
     int level;
     std::string variant;  // endless runs: "" or a to f; "-" for none
+    int seed = level;
+};
+
+// A level no group was left on keeps every move it has and can be neither won nor lost: the
+// player could only leave it. These levels were tuned so it cannot happen again.
+struct OutOfGroups {
+    int level;
+    std::vector<int> seeds;
+};
+const OutOfGroups kOutOfGroups[] = {
+    {92, {3, 13, 1}},  // ice
+    {139, {10}},       // ice
+    {790, {5}},        // six colours
 };
 
 struct Chunk {
@@ -68,6 +83,10 @@ std::vector<SampleRun> sample() {
     for (int level = 1; level <= shippedLevels("tdse1 - "); ++level) runs.push_back({"se", level, "-"});
     for (int level = 1; level <= shippedLevels("tddlc1 - "); ++level) runs.push_back({"dlc", level, "-"});
     for (const char* variant : {"", "a", "b", "c", "d", "e", "f"}) runs.push_back({"main", 10000, variant});
+    for (const OutOfGroups& level : kOutOfGroups) {
+        if (level.level > main) continue;
+        for (int seed : level.seeds) runs.push_back({"main", level.level, "-", seed});
+    }
     return runs;
 }
 
@@ -79,7 +98,8 @@ std::vector<Chunk> chunks() {
         chunk.runs.assign(runs.begin() + static_cast<std::ptrdiff_t>(i),
                           runs.begin() + static_cast<std::ptrdiff_t>(std::min(runs.size(), i + 10)));
         const SampleRun& first = chunk.runs.front();
-        chunk.name = first.map + "_" + std::to_string(first.level) + (first.variant == "-" ? "" : "_" + first.variant) + "_and_" +
+        chunk.name = first.map + "_" + std::to_string(first.level) + (first.variant == "-" ? "" : "_" + first.variant) +
+                     (first.seed == first.level ? "" : "_seed_" + std::to_string(first.seed)) + "_and_" +
                      std::to_string(chunk.runs.size() - 1) + "_more";
         all.push_back(chunk);
     }
@@ -94,7 +114,7 @@ protected:
 TEST_P(ShippedLevelsAutoplay, EveryLevelEndsWonOrLost) {
     for (const SampleRun& run : GetParam().runs) {
         std::string args = "--autoplay " + std::to_string(run.level) + " --map " + run.map + " --seed " +
-                           std::to_string(run.level) + " --skip-ending --stats";
+                           std::to_string(run.seed) + " --skip-ending --stats";
         if (run.variant != "-") args += " --variant '" + run.variant + "'";
         const auto r = runAutoplay(dir_.path(), args);
         EXPECT_EQ(r.exitCode, 0) << args << "\n" << r.out << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
