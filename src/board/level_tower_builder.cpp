@@ -36,6 +36,8 @@ const PillowMaterial kColours[] = {
 
 // One pillow: a little wider than a column's arc, one row high, a cushion deep.
 const engine::Vec3 kPillowSize{0.205f, 0.2f, 0.12f};
+constexpr float kRowHeight = 0.21f;
+constexpr float kGemReach = 0.1f;  // half a column: a climber beside the cell does not take it
 
 engine::GameObject& child(engine::GameObject& parent, const char* name, const engine::Vec3& local) {
     engine::GameObject& c = engine::GameObject::create(name, &parent);
@@ -80,7 +82,9 @@ void registerTowerTemplates() {
         root.addComponent<effects::Gem>();
         // Its own trigger meets the climbers; taps pass through it to the pillow.
         root.setLayer(characters::kUnpickedLayer);
-        root.addComponent<engine::SphereCollider>(0.06f).setTrigger(true);
+        // It lies on a ledge; the climber standing on that ledge is in the cell above, so the
+        // trigger spans the place a row up, no wider than a column.
+        root.addComponent<engine::SphereCollider>(kGemReach, engine::Vec3(0.0f, kRowHeight, 0.0f)).setTrigger(true);
     });
     auto eaterPiece = [](bool head) {
         return [head](engine::GameObject& root) {
@@ -138,7 +142,8 @@ engine::GameObject& createStockPillow(engine::GameObject& parent, int colour) {
     b.jumpPointC = &child(root, "jumpPointC", face + engine::Vec3(0.0f, 0.05f, 0.0f));
     b.winPoint = &child(root, "winPoint", face + engine::Vec3(0.0f, 0.1f, 0.0f));
     b.decalPoint = &child(root, "decalPoint", face);
-    b.spawnPoint = &child(root, "spawnPoint", face + outward * 0.05f);
+    // On top of the body: once the pillow opens, its gem lies on the ledge.
+    b.spawnPoint = &child(root, "spawnPoint", surface + engine::Vec3(0.0f, 0.105f, 0.0f));
     b.particleSpawnPoint = &child(root, "particleSpawnPoint", face);
     b.color = colour;
     b.ornaments = {"Ornaments/Lantern", "Ornaments/Banner"};
@@ -161,7 +166,7 @@ TowerControll& buildTowerObjects(const TowerSceneOptions& options) {
     tower.emptyBlocks = {"EmptyBlock"};
     tower.crownInstance = &engine::GameObject::create("Crown", &towerObject);
     // The plane of the row booster leaves over the top of the tower and away.
-    constexpr float kTopOfTower = static_cast<float>(kTallestTowerRows) * 0.21f;
+    constexpr float kTopOfTower = static_cast<float>(kTallestTowerRows) * kRowHeight;
     tower.estraPowPoint1 = &child(towerObject, "estraPowPoint1", engine::Vec3(0.0f, kTopOfTower + 0.6f, 1.5f));
     tower.estraPowPoint2 = &child(towerObject, "estraPowPoint2", engine::Vec3(0.0f, kTopOfTower + 2.5f, 6.0f));
 

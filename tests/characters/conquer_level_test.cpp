@@ -7,6 +7,7 @@
 
 #include "climber_fixture.h"
 #include "effects/crown_controll.h"
+#include "effects/gem.h"
 #include "hud/navigator.h"
 
 namespace climber_tests {
@@ -194,6 +195,34 @@ TEST_F(ConquerLevel, AClimberWithNowhereToGoDiesOnItsOpenPillow) {
     EXPECT_EQ(pathCells(archer), (std::vector<std::pair<int, int>>(3, {2, 15})));
     EXPECT_EQ(gc.leftChars, 1);
     EXPECT_FALSE(gc.stop);
+}
+
+// A move on the row under the spider leaves three ledges, each with a gem; the spider walks
+// onto the first: that gem pays its value times the coin multiplier and goes, the others wait.
+TEST_F(ConquerLevel, AClimberWalkingOntoALedgeTakesItsGem) {
+    game::GameControll& gc = shipped(2);
+    waitForPlay();
+    NPC* spider = ofKind(NPC::spider);
+    ASSERT_NE(spider, nullptr);
+    ASSERT_EQ(std::make_pair(spider->ren, spider->col), std::make_pair(5, 24));
+    const Cells row = {{4, 25}, {4, 26}, {4, 27}};
+    paintCells(row, kA);
+    swipeCells(row);
+    const int coins = gc.coinsCount;
+    std::vector<engine::Handle<engine::GameObject>> gems;
+    ASSERT_TRUE(runUntil([&] { return at(4, 27)->gemInstance.get() != nullptr; }, 1.0)) << "no gems on the ledges";
+    for (auto [r, c] : row) gems.emplace_back(at(r, c)->gemInstance.get());
+    auto* first = gems[0].get()->getComponent<effects::Gem>();
+    ASSERT_NE(first, nullptr);
+    const int value = first->value;
+    ASSERT_GE(value, 1);
+    ASSERT_TRUE(runUntil([&] { return !gems[0].alive(); }, 4.0)) << "the spider never took the gem";
+    EXPECT_EQ(gc.coinsCount, coins + value * gc.coinMultiplier);
+    settleClimber(spider);
+    EXPECT_EQ(std::make_pair(spider->ren, spider->col), std::make_pair(5, 25));
+    EXPECT_TRUE(gems[1].alive());
+    EXPECT_TRUE(gems[2].alive());
+    EXPECT_EQ(gc.coinsCount, coins + value * gc.coinMultiplier) << "only the gem walked onto pays";
 }
 
 class ConquerLoss : public ConquerLevel, public ::testing::WithParamInterface<int> {};
