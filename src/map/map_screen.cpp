@@ -68,13 +68,16 @@ void buildScreenShotButton(GameObject& canvas) {
     engine::Text& caption = widgets::label("ScreenShotLabel", object, {{0.5f, 0}, {0.5f, 1}, {0, -4}, {120, 28}}, 20);
     caption.setText("Photo");
     GameObject& lock = widgets::element("ScreenShotLock", object, widgets::fill());
-    widgets::image("ScreenShotLockPanel", lock, widgets::fill(), "", widgets::kPanel);
+    engine::Image& lockPanel = widgets::image("ScreenShotLockPanel", lock, widgets::fill(), "", widgets::kPanel);
     engine::Text& level = widgets::label("ScreenShotLockLevel", lock, widgets::fill(8), 28, engine::TextAnchor::MiddleCenter, true);
     lock.setActive(false);
     auto& lockable = object.addComponent<rewards::ScreenShotButton>();
     lockable.lockObject = &lock;
     lockable.lockText = &level;
     lockable.buttonText = &caption;
+    // A tap while locked: a shine sweeps across the lock and the button shakes.
+    lockable.shineController = &lockPanel.gameObject().addComponent<effects::UIUVShineController>();
+    lockable.shakerController = &object.addComponent<effects::UIObjectShaker>();
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace map {
 //   "MapBackground" (look 0's picture);
 // - over it, "MapCanvas": the top bar "TopBar" with the coins label "CoinsLabel", the bottom
 //   bar "BottomBarObject" with "BottomBarImage" and "BottomPanelIphone" (five labels), the
-//   screenshot button "ScreenShotButton" (a lockable button: rewards::ScreenShotButton, its
-//   lock "ScreenShotLock" hidden) and the loading overlay with Loading (hidden).
+//   screenshot button "ScreenShotButton" (a lockable button: rewards::ScreenShotButton with
+//   its shaker; its lock "ScreenShotLock" hidden, the shine on "ScreenShotLockPanel") and
+//   the loading overlay with Loading (hidden).
 void buildMapScreen(engine::Camera& camera);
 
 // Shows look `look`'s background on `image`: the picture "Backgrounds/RX_" + its entry, or

@@ -1,6 +1,7 @@
 // Conquer levels played with the finger: the shipped "tc1" levels' walls, the kill box,
 // climbers climbing move by move (a spider's web firing), a climber reaching the crown and
-// the level won, a climber with nowhere to go, and the level lost with no continue.
+// the level won, a climber with nowhere to go, a climber taking the gem of the ledge it walks
+// onto, and the level lost with no continue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
