@@ -11,7 +11,7 @@
 #include "obstacles/win_box.h"
 #include "services/ad_banner.h"
 #include "services/back_end_score.h"
-#include "store/take_time.h"
+#include "store/lives_displays.h"
 #include "characters/character_templates.h"
 #include "characters/npc.h"
 #include "characters/tiger_control.h"
@@ -104,7 +104,7 @@ void buildLevelObjects(const std::function<void()>& towerBuilder) {
     slow.transform().setLocalPosition(engine::Vec3(0.0f, 0.35f, -1.9f));
     slow.setActive(false);
     rig.slowIstance = &slow;
-    GameObject::create("LifesDirector").addComponent<store::TakeTime>();
+    store::buildLivesDirector();
     GameObject::create("BackEndScore").addComponent<services::BackEndScore>();
 
     shell::setLevelClips(GameObject::create("SoundControll").addComponent<shell::SoundControl>());
@@ -171,6 +171,7 @@ void buildLivesReadout() {
     auto& readout = object.addComponent<shell::FirstTime>();
     readout.lifes = &widgets::label("lifes", object, {{0, 1}, {0, 1}, {90, -16}, {60, 64}}, 34, engine::TextAnchor::MiddleLeft, true);
     readout.lifesFull = &widgets::label("lifesFull", object, {{0, 1}, {0, 1}, {150, -16}, {80, 64}}, 20, engine::TextAnchor::MiddleLeft);
+    store::buildLivesDisplays(object, readout.lifes->gameObject());
 }
 
 GameObject& buildMapWindows() {
@@ -188,6 +189,7 @@ GameObject& buildMapWindows() {
 
 void buildMapShell() {
     buildLivesReadout();
+    store::buildLivesDirector();
     buildMapWindows();
     buildMapSound();
 }

@@ -13,6 +13,7 @@
 #include "map/world_names.h"
 #include "rewards/screen_shot_button.h"
 #include "shell/loading.h"
+#include "store/get_coins.h"
 
 namespace map {
 namespace {
@@ -41,7 +42,8 @@ void buildTopBar(GameObject& canvas) {
     widgets::image("CoinsPanel", bar, {{0, 1}, {0, 1}, {252, -16}, {200, 64}}, "", widgets::kPanel);
     widgets::image("CoinsIcon", bar, {{0, 1}, {0, 1}, {262, -24}, {48, 48}}, widgets::sprite("coin"));
     widgets::label("CoinsLabel", bar, {{0, 1}, {0, 1}, {320, -16}, {120, 64}}, 30, engine::TextAnchor::MiddleLeft, true)
-        .setText("0");
+        .gameObject()
+        .addComponent<store::GetCoins>();
 }
 
 void buildBottomBar(GameObject& canvas) {

@@ -6,7 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/wall_clock.h"
 #include "game_program_fixture.h"
+#include "save/time_codec.h"
 
 // The start-up road through the program, headless on a fresh data folder: splash times s
 // count from the splash's first frame, about 1 s after the start.
@@ -109,6 +111,9 @@ TEST_F(StartUpProgram, QuittingFromTheConsentExitsZeroAndTheNextRunShowsItAgain)
 TEST_F(StartUpProgram, AReturningPlayerEndsOnTheMapWhereTheLivesReadoutShowsTheStoredLives) {
     const ProgramRun r = headless(
         "set-pref ComicPlayed int 1\nset-pref PolicyShown int 1\nset-pref FirstTime int 1\nset-pref Lifes int 0\n"
+        // Paused just now, so the lives clock's start adds no life.
+        "clock 2026-03-01T12:00:00\nset-pref segundospause text " +
+            save::TimeCodec::secondsText(engine::DateTime{2026, 3, 1, 12, 0, 0}) + "\nset-pref segundosReloj int 1800\n"
         "wait 11\nscene\ntext lifes\ntext lifesFull\n",
         "--max-level 3 ");
     ASSERT_EQ(r.exitCode, 0) << r.err;

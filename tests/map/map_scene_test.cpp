@@ -19,12 +19,15 @@
 #include "engine/ui/text.h"
 #include "map/map_scene.h"
 #include "map/wheel_geometry.h"
+#include "engine/core/wall_clock.h"
 #include "save/pref_keys.h"
+#include "save/time_codec.h"
 #include "shell/button_controller.h"
 #include "shell/exit_script.h"
 #include "shell/first_time.h"
 #include "shell/map_sound_manager.h"
 #include "shell/sound_on_off.h"
+#include "store/take_time.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -52,6 +55,11 @@ protected:
         return spare_ != nullptr ? *spare_ : *(spare_ = &GameObject::create("missing"));
     }
     GameObject* spare_ = nullptr;
+    // The lives clock's pause, stored now: its start adds no life.
+    static void pausedJustNow() {
+        save::keys::segundospause.set(save::TimeCodec::secondsText(engine::WallClock::now()));
+        save::keys::segundosReloj.set(1800);
+    }
     static engine::Camera& camera() { return *GameObject::findWithTag(engine::Camera::MainCameraTag)->getComponent<engine::Camera>(); }
 };
 
@@ -123,6 +131,7 @@ TEST_F(MapScene, HoldsTheObjectsTheControllerLinksByName) {
 TEST_F(MapScene, KeepsTheMapShellsObjects) {
     save::keys::FirstTime.set(1);  // a later run: the read-out shows the stored lives
     save::keys::Lifes.set(3);
+    pausedJustNow();
     load();
     EXPECT_NE(named("ExitScript").getComponent<shell::ExitScript>(), nullptr);
     EXPECT_NE(named("MapSoundManager").getComponent<shell::MapSoundManager>(), nullptr);
@@ -133,6 +142,31 @@ TEST_F(MapScene, KeepsTheMapShellsObjects) {
     ASSERT_NE(readout->lifes.get(), nullptr);
     EXPECT_EQ(readout->lifes->text(), "3");
     EXPECT_EQ(readout->lifesFull->text(), "3");
+}
+
+TEST_F(MapScene, ANewPlayersFirstMapShowsTwentyFiveCoinsAndFullLives) {
+    load();
+    EXPECT_EQ(named("CoinsLabel").getComponent<engine::Text>()->text(), "25");
+    EXPECT_EQ(save::keys::coins.get(), 25);
+    EXPECT_EQ(save::keys::Lifes.get(), 5);
+    EXPECT_EQ(named("LivesTimerText").getComponent<engine::Text>()->text(), "Full");
+}
+
+TEST_F(MapScene, TheTopBarShowsTheLivesCountingDown) {
+    save::keys::FirstTime.set(1);
+    save::keys::Lifes.set(3);
+    pausedJustNow();
+    load();
+    GameObject& director = named("LifesDirector");
+    EXPECT_EQ(director.tag(), "LifesDirector");
+    auto* clock = director.getComponent<store::TakeTime>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock, store::TakeTime::instance());
+    EXPECT_EQ(named("LivesTimer").tag(), "Timer");
+    EXPECT_EQ(named("LivesTimerText").getComponent<engine::Text>()->text(),
+              store::TakeTime::countdownText(clock->getActualSeconds(), false));
+    EXPECT_GT(clock->getActualSeconds(), 1790);
+    EXPECT_EQ(named("lifes").getComponent<engine::Text>()->text(), "3");
 }
 
 // With the wheel at 14.4 L - 36 the slot of L comes to one point of the view, the next

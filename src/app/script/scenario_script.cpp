@@ -29,6 +29,7 @@ constexpr CommandSpec Commands[] = {
     {"quit", Kind::Quit},         {"wins", Kind::Wins},         {"size", Kind::Size},
     {"network", Kind::Network},   {"ad-next", Kind::AdNext},    {"load-scene", Kind::LoadScene},
     {"audio", Kind::Audio},       {"pose", Kind::Pose},
+    {"notifications", Kind::Notifications},
 };
 
 // Largest wait or clock step a script may ask for: a year of seconds.
@@ -192,6 +193,7 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
         case Kind::Scene:
         case Kind::Quit:
         case Kind::Audio:
+        case Kind::Notifications:
             return expect(0, "no arguments");
         case Kind::Network:
             if (args != 1 || (t[1] != "online" && t[1] != "offline")) return "takes online or offline";

@@ -44,6 +44,7 @@ struct ScriptCommand {
         AdNext,       // ad-next rewarded|closed|failed|unready
         LoadScene,    // load-scene NAME (developer builds only)
         Audio,        // audio
+        Notifications,  // notifications
     };
     enum class PrefType { Int, Float, Text };
 

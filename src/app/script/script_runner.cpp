@@ -20,6 +20,7 @@
 #include "save/developer_build.h"
 #include "services/ad_mediation.h"
 #include "services/internet_class.h"
+#include "services/local_notifications.h"
 
 namespace app {
 namespace {
@@ -370,6 +371,9 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
         }
         case Kind::Audio:
             out_ << describeAudio(audioStartsSeen_) << "\n";
+            return true;
+        case Kind::Notifications:
+            out_ << services::LocalNotifications::describe() << "\n";
             return true;
         case Kind::Text:
             out_ << describeText(cmd.name) << "\n";

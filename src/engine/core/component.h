@@ -47,6 +47,9 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationFocus(bool /*hasFocus*/) {}
+    // Told of a focus change after every other component: for one that stores what the
+    // others did in answer to the same change.
+    virtual bool focusAfterOthers() const { return false; }
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
     virtual void onTriggerEnter(Collider& /*other*/) {}

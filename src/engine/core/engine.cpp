@@ -5,8 +5,10 @@
 #include <unordered_set>
 #include <cmath>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -277,9 +279,19 @@ void Engine::flushDestroyed() {
 
 void Engine::setApplicationFocus(bool hasFocus) {
     forEachSystem([hasFocus](EngineSystem& s) { s.onApplicationFocus(hasFocus); });
-    forEachActiveComponent([hasFocus](Component& c) {
+    std::vector<Handle<Component>> last;
+    forEachActiveComponent([hasFocus, &last](Component& c) {
+        if (c.focusAfterOthers()) {
+            last.emplace_back(&c);
+            return;
+        }
         guard("onApplicationFocus", &c, [&c, hasFocus] { c.onApplicationFocus(hasFocus); });
     });
+    for (const Handle<Component>& handle : last) {
+        Component* c = handle.get();
+        if (c == nullptr || c->isDestroying() || !c->isActiveAndEnabled()) continue;
+        guard("onApplicationFocus", c, [c, hasFocus] { c->onApplicationFocus(hasFocus); });
+    }
     if (!hasFocus) prefs_->commit();
 }
 
