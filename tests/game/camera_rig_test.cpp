@@ -275,9 +275,10 @@ TEST_F(CameraRig, FocusLostAndRegainedDuringALevelLeavesTheLives) {
 }
 
 TEST_F(CameraRig, FocusChangesAfterTheEndOfTheLevelBeganTakeNothing) {
-    playing();
+    game::GameControll& gc = playing();
     tower().endSecuence = true;
     engine::prefs().setInt("Lifes", 3);
+    gc.lifesDirector->startTime();  // the countdown a lost life starts
     engine().setApplicationFocus(false);
     engine().setApplicationFocus(true);
     EXPECT_EQ(lifes(), 3);

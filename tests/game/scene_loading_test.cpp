@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/lives_pause.h"
 #include "controller_fixture.h"
 #include "engine/core/scene.h"
 #include "game/level_entry.h"
@@ -92,6 +93,7 @@ TEST_F(SceneLoading, MissingLevelFileGoesHomeWithoutCostingALife) {
     game::GameControll& kept = boot();
     engine::prefs().setInt("FirstTime", 1);  // a returning player, so the lives clock keeps the 4
     engine::prefs().setInt("Lifes", 4);
+    testing_support::storeLivesPauseNow();
     kept.level = 321;
     kept.typeGameplay = Rules::Defend;
     load("Conquer1");
