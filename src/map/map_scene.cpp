@@ -36,6 +36,8 @@ engine::Camera& buildMapCamera() {
 }
 
 void buildMapScene() {
+    // First: the queue's version check comes before any other map component starts.
+    shell::ManagerWindow_v2& popUps = shell::buildManagerWindow();
     registerWorldModels();
     game::buildMapShell();
     engine::Camera& camera = buildMapCamera();
@@ -44,7 +46,7 @@ void buildMapScene() {
     buildViewObjects(camera.gameObject());
     buildMapScreen(camera);
     buildMapScroll();
-    shell::buildMapPopUps();
+    shell::buildMapPopUps(popUps);
     buildSwipeMap(camera);
     game::buildControllerObject();
 }

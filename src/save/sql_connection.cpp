@@ -9,6 +9,7 @@
 namespace save {
 namespace {
 std::atomic<int> g_openConnections{0};
+std::atomic<long long> g_openedTotal{0};
 std::atomic<int> g_busyTimeoutMs{1000};
 }
 
@@ -26,6 +27,7 @@ SqlConnection::SqlConnection(const std::filesystem::path& path, std::string file
     // Another reader of the file (a developer tool, say) delays a statement instead of failing it.
     sqlite3_busy_timeout(db_, g_busyTimeoutMs.load());
     ++g_openConnections;
+    ++g_openedTotal;
 }
 
 SqlConnection::~SqlConnection() {
@@ -36,6 +38,8 @@ SqlConnection::~SqlConnection() {
 }
 
 int SqlConnection::openCount() { return g_openConnections.load(); }
+
+long long SqlConnection::openedTotal() { return g_openedTotal.load(); }
 
 int SqlConnection::busyTimeoutMs() { return g_busyTimeoutMs.load(); }
 

@@ -23,6 +23,8 @@ public:
 
     // Connections open right now, in the whole game (tests check that none leak).
     static int openCount();
+    // Connections opened so far in the whole run (one per table operation).
+    static long long openedTotal();
 
     // How long a statement of a connection opened now waits on a file another program
     // holds (1 s unless a scope says otherwise).

@@ -136,6 +136,17 @@ std::vector<std::string> StackSQL::getValues(const std::string& windowTag) {
                   [&](SqlStatement& s) { s.bind(1, windowTag); });
 }
 
+std::vector<std::vector<std::string>> StackSQL::allRows() {
+    const std::vector<std::string> flat =
+        rowsOf(std::string("SELECT ") + kAllColumns + " FROM WindowStack ORDER BY rowid", kColumnCount, {});
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t i = 0; i + kColumnCount <= flat.size(); i += kColumnCount) {
+        rows.emplace_back(flat.begin() + static_cast<std::ptrdiff_t>(i),
+                          flat.begin() + static_cast<std::ptrdiff_t>(i + kColumnCount));
+    }
+    return rows;
+}
+
 std::vector<std::string> StackSQL::getWindowInfo() {
     return rowsOf(std::string("SELECT ") + kAllColumns +
                       " FROM WindowStack WHERE Available = 1 ORDER BY Prioridad, Subprioridad LIMIT 1",

@@ -34,6 +34,8 @@ public:
 
     // Every column of the tag's row, as texts.
     static std::vector<std::string> getValues(const std::string& windowTag);
+    // Every row in table order, each as its eight columns.
+    static std::vector<std::vector<std::string>> allRows();
     // The first due window by priority, then sub-priority; empty when none is due.
     static std::vector<std::string> getWindowInfo();
     // The older manager's walk from the position kept in "PrioridadWin"/"SubPrioridadWin".

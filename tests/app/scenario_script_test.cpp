@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{"network offline", Kind::Network, 0, 0, 0, 0, 0, "offline", ""},
                       GoodCase{"ad-next unready", Kind::AdNext, 0, 0, 0, 0, 0, "unready", ""},
                       GoodCase{"audio", Kind::Audio, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"queue", Kind::Queue, 0, 0, 0, 0, 0, "", ""},
+                      GoodCase{"queue StarBottle off", Kind::Queue, 0, 0, 0, 0, 0, "StarBottle", "off"},
+                      GoodCase{"queue-due LevelWindow", Kind::QueueDue, 0, 0, 0, 0, 0, "LevelWindow", ""},
                       GoodCase{"  wait 1   # a comment", Kind::Wait, 1, 0, 0, 0, 0, "", ""},
                       GoodCase{"find a#b", Kind::Find, 0, 0, 0, 0, 0, "a#b", ""}));
 
@@ -208,6 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"network down", 1, "online or offline"},
                       BadCase{"ad-next skipped", 1, "rewarded, closed, failed or unready"},
                       BadCase{"audio clips", 1, "no arguments"},
+                      BadCase{"queue Store", 1, "queue TAG on|off"},
+                      BadCase{"queue Store yes", 1, "queue TAG on|off"},
+                      BadCase{"queue Store on now", 1, "queue TAG on|off"},
+                      BadCase{"queue-due", 1, "queue-due TAG"},
+                      BadCase{"queue-due Store Deeplink", 1, "queue-due TAG"},
                       BadCase{"size", 1, "size WxH"},
                       BadCase{"size 720 1280", 1, "size WxH"},
                       BadCase{"size 720", 1, "WIDTHxHEIGHT"},

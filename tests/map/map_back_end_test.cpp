@@ -1,8 +1,9 @@
-// The main map's back-end manager and the portrait's level-window opener, as the map's
-// pop-up queue finds them.
+// The main map's pop-up queue with its tagged windows and links, the back-end manager that
+// lets it run, and the portrait's level-window opener.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/screen.h"
 #include "game/game_controll.h"
@@ -10,6 +11,11 @@
 #include "map/move_on_path.h"
 #include "save/sql_query.h"
 #include "services/play_fab_manager.h"
+#include "shell/manager_window_v2.h"
+#include "shell/window_animation.h"
+#include "store/sell_item_iap_promo.h"
+#include "store/set_promos.h"
+#include "store/show_win_offer.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -29,6 +35,34 @@ protected:
         return object != nullptr ? object->getComponent<map::MoveOnPath>() : nullptr;
     }
 };
+
+TEST_F(MapBackEnd, TheQueueFindsEveryTaggedObjectAndItsLinks) {
+    load();
+    const engine::Scene& scene = *engine().scenes().activeScene();
+    // Made first, so its version check precedes every other map component's start.
+    ASSERT_FALSE(scene.objects().empty());
+    EXPECT_EQ(scene.objects().front()->name(), "ManagerWindow_v2");
+    auto* queue = scene.objects().front()->getComponent<shell::ManagerWindow_v2>();
+    ASSERT_NE(queue, nullptr);
+    for (const std::string& tag : shell::ManagerWindow_v2::queueTags()) {
+        SCOPED_TRACE(tag);
+        GameObject* object = queue->windowForTag(tag);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->tag(), tag);
+        EXPECT_EQ(&object->scene(), &scene);
+    }
+    ASSERT_NE(queue->newStore.get(), nullptr);
+    EXPECT_NE(queue->newStore->getComponent<store::SetPromos>(), nullptr);
+    EXPECT_NE(queue->newStore->getComponent<store::SellItemIAP_Promo>(), nullptr);
+    EXPECT_FALSE(queue->newStore->activeSelf());
+    ASSERT_NE(queue->windowOffer.get(), nullptr);
+    EXPECT_NE(queue->windowOffer->getComponent<store::ShowWinOffer>(), nullptr);
+    ASSERT_NE(queue->portrait.get(), nullptr);
+    EXPECT_EQ(queue->portrait->name(), "MapPortrait");
+    EXPECT_NE(queue->portrait->getComponent<map::MoveOnPath>(), nullptr);
+    ASSERT_NE(queue->rateusWindow.get(), nullptr);
+    EXPECT_EQ(queue->rateusWindow->gameObject().tag(), "RateUs");
+}
 
 TEST_F(MapBackEnd, ItsStartLetsThePopUpQueueRun) {
     load();

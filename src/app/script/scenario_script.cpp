@@ -28,8 +28,8 @@ constexpr CommandSpec Commands[] = {
     {"text", Kind::Text},         {"rect", Kind::Rect},         {"screenshot", Kind::Screenshot},
     {"quit", Kind::Quit},         {"wins", Kind::Wins},         {"size", Kind::Size},
     {"network", Kind::Network},   {"ad-next", Kind::AdNext},    {"load-scene", Kind::LoadScene},
-    {"audio", Kind::Audio},       {"pose", Kind::Pose},
-    {"notifications", Kind::Notifications},
+    {"audio", Kind::Audio},       {"pose", Kind::Pose},         {"queue", Kind::Queue},
+    {"queue-due", Kind::QueueDue}, {"notifications", Kind::Notifications},
 };
 
 // Largest wait or clock step a script may ask for: a year of seconds.
@@ -195,6 +195,16 @@ std::string fill(ScriptCommand& cmd, const std::vector<std::string_view>& t, std
         case Kind::Audio:
         case Kind::Notifications:
             return expect(0, "no arguments");
+        case Kind::Queue:
+            if (args == 0) return {};
+            if (args != 2 || (t[2] != "on" && t[2] != "off")) return "takes nothing, or a tag and on or off: queue TAG on|off";
+            cmd.name = std::string(t[1]);
+            cmd.value = std::string(t[2]);
+            return {};
+        case Kind::QueueDue:
+            if (auto e = expect(1, "one tag: queue-due TAG"); !e.empty()) return e;
+            cmd.name = std::string(t[1]);
+            return {};
         case Kind::Network:
             if (args != 1 || (t[1] != "online" && t[1] != "offline")) return "takes online or offline";
             cmd.name = std::string(t[1]);

@@ -44,6 +44,8 @@ struct ScriptCommand {
         AdNext,       // ad-next rewarded|closed|failed|unready
         LoadScene,    // load-scene NAME (developer builds only)
         Audio,        // audio
+        Queue,        // queue, queue TAG on|off
+        QueueDue,     // queue-due TAG
         Notifications,  // notifications
     };
     enum class PrefType { Int, Float, Text };
@@ -55,9 +57,9 @@ struct ScriptCommand {
     float x = 0.0f, y = 0.0f;
     int row = 0, column = 0;
     std::vector<std::pair<int, int>> cells;  // swipe-cells: (row, column) in order
-    std::string name;      // object name, preference key, file or scene; network and ad-next: the word
+    std::string name;      // object name, preference key, file, scene or queue tag; network and ad-next: the word
     PrefType prefType = PrefType::Int;
-    std::string value;     // set-pref value, as written
+    std::string value;     // set-pref value, as written; queue TAG: on or off
     int intValue = 0;      // set-pref int, as read
     float floatValue = 0.0f;  // set-pref float, as read
     engine::DateTime when; // clock set

@@ -7,6 +7,7 @@
 
 #include "app/autoplay/won_levels_seed.h"
 #include "app/script/audio_report.h"
+#include "app/script/queue_commands.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -367,6 +368,16 @@ bool ScriptRunner::execute(const ScriptCommand& cmd, int& r_exit) {
             const engine::GameObject* object = findAny(cmd.name, active);
             out_ << "find " << cmd.name << ": " << (object == nullptr ? "absent" : active ? "active" : "inactive")
                  << "\n";
+            return true;
+        }
+        case Kind::Queue:
+        case Kind::QueueDue: {
+            if (cmd.kind == Kind::Queue && cmd.name.empty()) {
+                out_ << describeQueue() << "\n";
+                return true;
+            }
+            const bool due = cmd.kind == Kind::QueueDue || cmd.value == "on";
+            if (!markQueueRow(cmd.name, due)) return fail(cmd, "the pop-up queue has no row \"" + cmd.name + "\"", r_exit);
             return true;
         }
         case Kind::Audio:

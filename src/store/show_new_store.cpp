@@ -1,0 +1,7 @@
+#include "store/show_new_store.h"
+
+namespace store {
+
+void ShowNewStore::ShowWindow() { open("ShowNewStore.ShowWindow"); }
+
+}  // namespace store

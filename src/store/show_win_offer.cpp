@@ -1,0 +1,7 @@
+#include "store/show_win_offer.h"
+
+namespace store {
+
+void ShowWinOffer::showWindow() { open("ShowWinOffer.showWindow"); }
+
+}  // namespace store
