@@ -1,6 +1,8 @@
 // The map-start pass of the pop-up queue on the shipped template: the activation pass over
 // the gated rows and the first window taken, each queue operation on its own connection.
 // Target: under 5 ms per map start. The "queries" counter is the connections one start opens.
+// Each availability change is a commit of its own, so on a busy disk the wall time is mostly
+// the commits' syncs: TMPDIR=/dev/shm measures the queue's own work.
 #include <benchmark/benchmark.h>
 
 #include "bench_engine.h"

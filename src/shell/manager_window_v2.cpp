@@ -22,7 +22,9 @@ namespace queue = window_queue;
 // By then the map's back-end manager has said whether the queue may run.
 constexpr double kFlagWait = 0.1;
 
-void setAvailable(const std::string& tag, bool available) {
+// Writes only a change: each write is a commit of its own.
+void setAvailable(const std::string& tag, bool available, bool wasAvailable) {
+    if (available == wasAvailable) return;
     if (available) {
         StackSQL::YesAvailable(tag);
     } else {
@@ -93,34 +95,40 @@ engine::Routine ManagerWindow_v2::mapStart() {
 }
 
 void ManagerWindow_v2::checkTagActivation() {
+    // The gated rows as one read, in table order (Tag, ..., Lvl, Time, Available).
+    constexpr std::size_t kTag = 0, kLevels = 5, kDates = 6, kAvailable = 7;
     const int highest = save::SqlQuery::getMaxLevel();
     const engine::DateTime now = engine::WallClock::now();
-    for (const std::string& tag : StackSQL::getTagsWithLvlAndDates()) {
-        const std::string levels = StackSQL::getLevels(tag);
-        const std::string dates = StackSQL::getDates(tag);
+    for (const std::vector<std::string>& row : StackSQL::allRows()) {
+        if (row.size() <= kAvailable) continue;
+        const std::string& tag = row[kTag];
+        const std::string& levels = row[kLevels];
+        const std::string& dates = row[kDates];
         const bool levelGate = levels != "0";
         const bool dateGate = dates != "0";
+        if (!levelGate && !dateGate) continue;
+        const bool was = row[kAvailable] == "1";
         std::optional<queue::DateRange> range;
         if (dateGate) {
             range = queue::parseDateRange(dates);
             if (!range) {
                 logUnreadableDates(tag, dates, levelGate);
-                StackSQL::NoAvailable(tag);
+                setAvailable(tag, false, was);
                 continue;
             }
         }
         const bool levelHolds = levelGate && queue::levelListHolds(levels, highest);
         if (levelGate && dateGate) {
-            setAvailable(tag, levelHolds && queue::rangeHolds(*range, now));
+            setAvailable(tag, levelHolds && queue::rangeHolds(*range, now), was);
         } else if (levelGate) {
             if (!levelHolds) {
-                StackSQL::NoAvailable(tag);
+                setAvailable(tag, false, was);
             } else if (tag != "Get_giftlvl" || save::keys::LastCompletedLevel.get() < highest) {
                 // The world gift stays as it was once its gift has been given at this level.
-                StackSQL::YesAvailable(tag);
+                setAvailable(tag, true, was);
             }
-        } else if (dateGate) {
-            setAvailable(tag, queue::rangeHolds(*range, now));
+        } else {
+            setAvailable(tag, queue::rangeHolds(*range, now), was);
         }
     }
 }
