@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/prefs/prefs.h"
+#include "map/map_signs.h"
 #include "map/move_on_path.h"
+#include "save/developer_build.h"
 #include "save/pref_keys.h"
 #include "swipe_map_fixture.h"
 
@@ -191,6 +194,44 @@ TEST_F(SwipeMapStart, AReplacedHalfLeavesTheWheelInTheSameFrameAndAMissingNameKe
     EXPECT_TRUE(second->activeSelf());
     EXPECT_TRUE(log_.contains("no half-model \"World99\"; the wheel keeps its current half"));
     EXPECT_EQ(halvesUnder(map().world->transform()), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SwipeMapStart, PreferencesStoredAsTextReadAsTheirDefaults) {
+    seed(40);
+    engine::prefs().setString("levelPlayed", "12");
+    engine::prefs().setString("goLevel", "2");
+    load();
+    EXPECT_EQ(map().currentLevel, 40);
+    EXPECT_EQ(shown(15), "41");
+}
+
+TEST_F(SwipeMapStart, TheBannerIsSentInForTheNextWorldLateInTheProgressWorld) {
+    struct Case {
+        int highest;
+        std::vector<int> looks;
+    };
+    for (const Case& c : {Case{17, {}}, Case{18, {1}}, Case{25, {}}, Case{43, {2}}, Case{399, {0}}}) {
+        SCOPED_TRACE(c.highest);
+        freshStart();
+        seed(c.highest);
+        load();
+        engine::GameObject* sign = named("WorldBannerSignal");
+        ASSERT_NE(sign, nullptr);
+        auto* banner = sign->getComponent<map::MapSignController>();
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->lookSentIn, c.looks);
+    }
+}
+
+TEST_F(SwipeMapStart, UnlockAllStoresLevelHundredInDeveloperBuildsOnly) {
+    load();
+    map().unlockAll();
+    EXPECT_EQ(save::SqlQuery::getMaxLevel(), save::kDeveloperBuild ? 100 : 0);
+    EXPECT_EQ(save::SqlQuery::getStars(100), save::kDeveloperBuild ? 3 : 0);
 }
 
 }  // namespace
