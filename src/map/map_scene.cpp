@@ -8,6 +8,7 @@
 #include "map/map_objects.h"
 #include "map/map_screen.h"
 #include "map/map_scroll.h"
+#include "map/map_texts.h"
 #include "map/map_wheel.h"
 #include "map/swipe_map_wiring.h"
 #include "map/wheel_geometry.h"
@@ -48,6 +49,7 @@ void buildMapScene() {
     buildMapScroll();
     shell::buildMapPopUps(popUps);
     buildSwipeMap(camera);
+    buildMapTexts();
     game::buildControllerObject();
 }
 

@@ -51,7 +51,7 @@ void buildBottomBar(GameObject& canvas) {
         widgets::element("BottomBarObject", canvas, widgets::span({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 110}));
     widgets::image("BottomBarImage", bar, widgets::fill(), "", widgets::kPanel);
     GameObject& panel = widgets::element("BottomPanelIphone", bar, widgets::fill(8));
-    static constexpr const char* kLabels[] = {"Map", "Store", "Events", "Contest", "Settings"};
+    static constexpr const char* kLabels[] = {"Adventure", "Maps", "Victories", "Contests", "Options"};
     for (int i = 0; i < 5; ++i) {
         const float left = 0.2f * static_cast<float>(i);
         widgets::label("BottomLabel" + std::to_string(i), panel,
