@@ -5,10 +5,8 @@
 namespace text {
 
 void BottomBarTranslation::start() {
-    const LanguageState* texts = fillerTexts("BottomBarTranslation");
-    if (texts == nullptr) return;
     constexpr auto IG = Lookup::InGame;
-    fillLabels("BottomBarTranslation", *texts,
+    fillLabels("BottomBarTranslation",
                {{OpcionesText, "OpcionesText", "options_nb", IG},
                 {MapasText, "MapasText", "maps_nb", IG},
                 {VictoriasText, "VictoriasText", "victories_nb", IG},

@@ -5,17 +5,13 @@
 namespace text {
 
 void TranslateWinEndless::start() {
-    const LanguageState* texts = fillerTexts("TranslateWinEndless");
-    if (texts == nullptr) return;
-    fillLabels("TranslateWinEndless", *texts,
+    fillLabels("TranslateWinEndless",
                {{textoJugar, "textoJugar", "jugar", Lookup::Interface},
                 {textoWindow, "textoWindow", "newEndless", Lookup::InGame}});
 }
 
 void EndlessTranslations::start() {
-    const LanguageState* texts = fillerTexts("EndlessTranslations");
-    if (texts == nullptr) return;
-    fillLabels("EndlessTranslations", *texts,
+    fillLabels("EndlessTranslations",
                {{PowerUpsText, "PowerUpsText", "iniciar", Lookup::Interface},
                 {buttonText, "buttonText", "jugar", Lookup::Interface}});
 }

@@ -5,12 +5,10 @@
 namespace text {
 
 void FBTextTranslate::start() {
-    const LanguageState* texts = fillerTexts("FBTextTranslate");
-    if (texts == nullptr) return;
     constexpr auto IG = Lookup::InGame;
     constexpr auto IfSet = Presence::IfSet;
     // "getGift2" and "getGif2" are two keys with texts of their own.
-    fillLabels("FBTextTranslate", *texts,
+    fillLabels("FBTextTranslate",
                {{hScoreLabel1, "hScoreLabel1", "hScoreLabel", IG, IfSet},
                 {hScoreLabel2, "hScoreLabel2", "hScoreLabel", IG, IfSet},
                 {friendsLabel, "friendsLabel", "friendLives", IG, IfSet},

@@ -33,4 +33,8 @@ void fillLabels(std::string_view filler, const LanguageState& texts, std::initia
     }
 }
 
+void fillLabels(std::string_view filler, std::initializer_list<LabelRow> rows) {
+    if (const LanguageState* texts = fillerTexts(filler)) fillLabels(filler, *texts, rows);
+}
+
 }  // namespace text

@@ -31,6 +31,9 @@ const LanguageState* fillerTexts(std::string_view filler);
 // label the scene lacks is skipped with a log line, so the rest still fill.
 void fillLabels(std::string_view filler, const LanguageState& texts, std::initializer_list<LabelRow> rows);
 
+// The same from the controller's texts; with none, logs (as fillerTexts) and fills nothing.
+void fillLabels(std::string_view filler, std::initializer_list<LabelRow> rows);
+
 // The text of a key in the named table, empty when absent.
 std::string lookUp(const LanguageState& texts, Lookup lookup, std::string_view key);
 

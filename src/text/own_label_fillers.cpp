@@ -7,10 +7,8 @@ namespace text {
 namespace {
 
 void fillOwnLabel(engine::Component& filler, std::string_view name, std::string_view key, Lookup lookup) {
-    const LanguageState* texts = fillerTexts(name);
-    if (texts == nullptr) return;
     const engine::Handle<engine::Text> label = filler.gameObject().getComponent<engine::Text>();
-    fillLabels(name, *texts, {{label, "its own text", key, lookup}});
+    fillLabels(name, {{label, "its own text", key, lookup}});
 }
 
 }  // namespace

@@ -5,10 +5,8 @@
 namespace text {
 
 void TranslateTextShop::start() {
-    const LanguageState* texts = fillerTexts("TranslateTextShop");
-    if (texts == nullptr) return;
     constexpr auto GUI = Lookup::Interface;
-    fillLabels("TranslateTextShop", *texts,
+    fillLabels("TranslateTextShop",
                {{buyCoinsTitleLabel, "buyCoinsTitleLabel", "comprarmon", GUI},
                 {mostBuyPackageLabel, "mostBuyPackageLabel", "mejorcompra", GUI},
                 {unlimitedLifesLabel1, "unlimitedLifesLabel1", "vidasilimitadas", GUI},

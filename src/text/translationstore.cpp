@@ -5,11 +5,9 @@
 namespace text {
 
 void Translationstore::start() {
-    const LanguageState* texts = fillerTexts("Translationstore");
-    if (texts == nullptr) return;
     constexpr auto GUI = Lookup::Interface;
     constexpr auto IG = Lookup::InGame;
-    fillLabels("Translationstore", *texts,
+    fillLabels("Translationstore",
                {{tittle, "tittle", "n_store", IG},
                 {BuyNow1, "BuyNow1", "buy_ns", IG},
                 {BuyNow2, "BuyNow2", "buy_ns", IG},
