@@ -70,7 +70,8 @@ void buildLanguageWindow(GameObject& windows, GameObject& mapCanvas, GameObject*
     shell::stackUpperWindows(windows);
 
     engine::Text* caption = nullptr;
-    engine::Button& open = captionedButton("LanguageButton", mapCanvas, {{1, 1}, {1, 1}, {-24, -24}, {200, 64}},
+    // Below the lives read-out, clear of the sound switches at the top right.
+    engine::Button& open = captionedButton("LanguageButton", mapCanvas, {{0, 1}, {0, 1}, {16, -92}, {220, 56}},
                                            engine::Color{0.16f, 0.3f, 0.62f, 1}, caption);
     auto& captionText = open.gameObject().addComponent<text::TextTranslate>();
     captionText.translatableObjects = {{caption, "lang"}};

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/prefs/prefs.h"
-#include "services/back_end_client.h"
+#include "services/play_fab_manager.h"
 #include "text/label_fill.h"
 
 namespace text {
@@ -20,7 +20,7 @@ void LoadTextMap::start() {
     constexpr auto IG = Lookup::InGame;
     constexpr auto IfSet = Presence::IfSet;
     // Asked once: the button keeps this answer until the map loads again.
-    const char* connectKey = services::BackEndClient::isLoggedIn() ? "noConect3" : "conect2";
+    const char* connectKey = services::PlayFabManager::isLoggedIn() ? "noConect3" : "conect2";
     fillLabels("LoadTextMap", *texts,
                {{followUsText, "followUsText", "followus", GUI},
                 {jugar, "jugar", "jugar", GUI},

@@ -9,7 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
-#include "services/back_end_client.h"
+#include "services/play_fab_manager.h"
 #include "support/engine_fixture.h"
 #include "text/bottom_bar_translation.h"
 #include "text/controller_texts.h"
@@ -338,16 +338,16 @@ TEST_F(LabelFillers, TheLogInButtonFollowsTheBackEndsLoginStateAtItsStart) {
                                            {true, 1, "Desconectar"}}) {
         SCOPED_TRACE(c.want);
         useLanguage(c.language);
-        services::BackEndClient::setLoggedIn(c.loggedIn);
+        services::PlayFabManager::setLoggedIn(c.loggedIn);
         auto& filler = GameObject::create("LoadTextMap").addComponent<text::LoadTextMap>();
         engine::Text& connect = label("ConnectToFB");
         filler.ConnectToFB = &connect;
         step();
-        services::BackEndClient::setLoggedIn(!c.loggedIn);  // asked once: a later change waits for the next map
+        services::PlayFabManager::setLoggedIn(!c.loggedIn);  // asked once: a later change waits for the next map
         step();
         EXPECT_EQ(connect.text(), c.want);
     }
-    services::BackEndClient::setLoggedIn(false);
+    services::PlayFabManager::setLoggedIn(false);
 }
 
 TEST_F(LabelFillers, TheSoundSwitchPausesResumesOrLeavesTheAudio) {

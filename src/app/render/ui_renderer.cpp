@@ -111,28 +111,10 @@ void UiRenderer::drawBand(const engine::Image& image, const Rect& r, float alpha
     overlay_.rect({x0, r.y0, x1, r.y1}, engine::Color{1.0f, 1.0f, 1.0f, std::min(1.0f, seen)});
 }
 
-std::vector<std::string> UiRenderer::wrapped(const std::vector<std::string>& given, int size, bool bold, float room) {
-    std::vector<std::string> out;
-    for (const std::string& line : given) {
-        std::string current;
-        std::stringstream words(line);
-        for (std::string word; words >> word;) {
-            const std::string candidate = current.empty() ? word : current + " " + word;
-            if (!current.empty() && overlay_.measure(candidate, size, bold) > room) {
-                out.push_back(current);
-                current = word;
-            } else {
-                current = candidate;
-            }
-        }
-        out.push_back(current);
-    }
-    return out;
-}
-
 void UiRenderer::drawText(const engine::Text& text) {
-    const std::string plain = text.richText() ? text.plainText() : text.text();
-    if (plain.empty()) return;
+    std::vector<engine::Color> tagColours;
+    const std::vector<ShownLine> given = shownLines(text, tagColours);
+    if (given.empty()) return;
     const engine::Color colour = multiply(text.effectiveColor(), tintFor(text));
     if (colour.a <= 0.0f) return;
     const Rect r = toRect(text.rectTransform().screenRect());
@@ -143,25 +125,22 @@ void UiRenderer::drawText(const engine::Text& text) {
     int size = std::max(1, engine::safeRoundToInt(text.fontSize() * static_cast<double>(scale), 14));
     const bool bold = text.font().find("Bold") != std::string::npos || text.font().find("bold") != std::string::npos;
 
-    std::vector<std::string> given;
-    std::stringstream in(plain);
-    for (std::string line; std::getline(in, line);) given.push_back(line);
-    if (given.empty()) return;
     const float room = r.x1 - r.x0;
-    std::vector<std::string> lines = text.wrap() ? wrapped(given, size, bold, room) : given;
+    const auto measure = [this, &size, bold](const std::string& line) { return overlay_.measure(line, size, bold); };
+    std::vector<ShownLine> lines = text.wrap() ? wrapLines(given, room, measure) : given;
     // Best fit: a text wider than its rectangle (or, wrapped, taller) is drawn smaller until
     // it fits; a few steps at most.
     if (text.bestFit() && room > 0.0f) {
         const float height = r.y1 - r.y0;
         for (int step = 0; step < 24 && size > 6; ++step) {
             float widest = 0.0f;
-            for (const std::string& line : lines) widest = std::max(widest, overlay_.measure(line, size, bold));
+            for (const ShownLine& line : lines) widest = std::max(widest, measure(line.text));
             const bool tooTall = text.wrap() && static_cast<float>(size) * 1.15f * static_cast<float>(lines.size()) > height;
             if (widest <= room && !tooTall) break;
             size = !text.wrap() ? std::max(1, static_cast<int>(static_cast<float>(size) * room / widest))
                                 : std::max(6, static_cast<int>(static_cast<float>(size) * 0.9f));
             if (!text.wrap()) break;
-            lines = wrapped(given, size, bold, room);
+            lines = wrapLines(given, room, measure);
         }
     }
 
@@ -178,9 +157,35 @@ void UiRenderer::drawText(const engine::Text& text) {
                        : col == 1 ? OverlayRenderer::Align::Center
                                   : OverlayRenderer::Align::Right;
     const float x = col == 0 ? r.x0 : col == 1 ? 0.5f * (r.x0 + r.x1) : r.x1;
+    // Tag colours keep the label's opacity and its widget's state tint.
+    std::vector<engine::Color> shades;
+    for (const engine::Color& tag : tagColours) {
+        shades.push_back(multiply({tag.r, tag.g, tag.b, tag.a * text.effectiveColor().a}, tintFor(text)));
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float y = top - lineHeight * (static_cast<float>(i) + 0.5f);
-        overlay_.text(lines[i], x, y, size, colour, align, bold);
+        drawLine(lines[i], x, y, size, bold, align, colour, shades);
+    }
+}
+
+void UiRenderer::drawLine(const ShownLine& line, float x, float y, int size, bool bold, OverlayRenderer::Align align,
+                          const engine::Color& own, const std::vector<engine::Color>& shades) {
+    const auto shade = [&own, &shades](int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < shades.size() ? shades[static_cast<std::size_t>(index)] : own;
+    };
+    const std::vector<ColourPiece> pieces = colourPieces(line);
+    if (pieces.size() == 1) {
+        overlay_.text(line.text, x, y, size, shade(pieces.front().colour), align, bold);
+        return;
+    }
+    const float width = overlay_.measure(line.text, size, bold);
+    const float left = align == OverlayRenderer::Align::Left     ? x
+                       : align == OverlayRenderer::Align::Center ? x - 0.5f * width
+                                                                 : x - width;
+    for (const ColourPiece& piece : pieces) {
+        const float at = left + overlay_.measure(line.text.substr(0, piece.begin), size, bold);
+        overlay_.text(line.text.substr(piece.begin, piece.end - piece.begin), at, y, size, shade(piece.colour),
+                      OverlayRenderer::Align::Left, bold);
     }
 }
 

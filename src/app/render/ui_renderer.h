@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/render/overlay_renderer.h"
+#include "app/render/text_lines.h"
 #include "app/render/texture_cache.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace app {
 
 // Draws the engine's UI canvases over the scene, in their sorting order and each tree
 // depth first (the UI system's draw order): images as coloured or textured rectangles (filled ones partly), texts
-// through SDL2_ttf, widgets tinted by their state (pressed, disabled), scroll view
+// through SDL2_ttf (rich-text colour tags in their colours), widgets tinted by their state (pressed, disabled), scroll view
 // viewports clipped by their masks.
 //
 // Screen-space camera canvases (a world's backdrop, say) are drawn behind the 3D scene,
@@ -35,8 +36,9 @@ private:
     // A shine sweep's band over the picture drawn in `r`.
     void drawBand(const engine::Image& image, const OverlayRenderer::Rect& r, float alpha);
     void drawText(const engine::Text& text);
-    // The lines of `given`, broken between words to fit `room` pixels at that size.
-    std::vector<std::string> wrapped(const std::vector<std::string>& given, int size, bool bold, float room);
+    // One line at its place; stretches in tag colours side by side from the line's left edge.
+    void drawLine(const ShownLine& line, float x, float y, int size, bool bold, OverlayRenderer::Align align,
+                  const engine::Color& own, const std::vector<engine::Color>& shades);
 
     OverlayRenderer& overlay_;
     TextureCache textures_;
