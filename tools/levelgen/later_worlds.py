@@ -147,6 +147,8 @@ EASED_LEVELS = {
     # won in one of eight runs or none at their measured limit, after six colours took groups
     # of two
     363, 767, 853, 860, 947, 1051, 1137,
+    # below a quarter of twenty runs at their measured limit
+    555, 763, 835, 852, 903, 944, 1119,
 }
 
 # Levels the bot still could not win once eased: groups of two and no invaders, and on four
