@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/game_program_fixture.h"
+#include "engine/core/wall_clock.h"
+#include "save/time_codec.h"
 
 namespace {
 
@@ -58,6 +60,10 @@ TEST_F(GameProgram, TheLivesWindowsCloseButtonOpensTheDailyRewardAndTheBackKeyOp
     const ProgramRun r = run("--headless --seed 3 --script '" +
                                  script(std::string(kStartUpRoad) +
                                         "wins main 2\nset-pref FirstTime int 1\nset-pref Lifes int 0\n"
+                                        // Paused just now, so the lives clock's start adds no life.
+                                        "clock 2026-03-01T12:00:00\nset-pref segundospause text " +
+                                        save::TimeCodec::secondsText(engine::DateTime{2026, 3, 1, 12, 0, 0}) +
+                                        "\nset-pref segundosReloj int 1800\n"
                                         "queue-due Daily_reward7\nqueue-due Deeplink\nwait 12\n"
                                         "find LifeWindow\ntap-object LifeWindowClose\nwait 1\n"
                                         "find LifeWindow\nfind Daily_reward7\nback\nwait 1\n"
