@@ -8,6 +8,7 @@
 #include "rewards/claim_coins.h"
 #include "rewards/daily_reward_controller.h"
 #include "store/life_show_get.h"
+#include "support/lives_pause.h"
 #include "window_stack_fixture.h"
 
 namespace {
@@ -26,6 +27,7 @@ TEST_F(WindowStack, AnOldOrUnmarkedQueueGoesBackToTheTemplateBeforeTheMapStarts)
         // No life left: the lives read-out marks its row when it starts, after the check.
         save::keys::FirstTime.set(1);
         save::keys::Lifes.set(0);
+        testing_support::storeLivesPauseNow();  // the lives clock adds none back
         load();
         EXPECT_EQ(save::keys::VersionDBStack.get(), 10);
         const auto rows = save_test::rows(queueFile(), "SELECT Tag, Available FROM WindowStack ORDER BY rowid");
@@ -83,6 +85,7 @@ TEST_F(WindowStack, ADamagedQueueFileIsMovedAsideAndTheMapStartGoesOn) {
     }
     save::keys::FirstTime.set(1);
     save::keys::Lifes.set(0);
+    testing_support::storeLivesPauseNow();  // the lives clock adds none back
     loadAndStart();
     bool movedAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(queueFile().parent_path())) {

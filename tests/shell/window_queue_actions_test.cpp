@@ -20,6 +20,7 @@
 #include "store/set_promos.h"
 #include "store/show_new_store.h"
 #include "store/show_win_offer.h"
+#include "support/lives_pause.h"
 #include "window_stack_fixture.h"
 
 namespace {
@@ -212,6 +213,7 @@ TEST_F(WindowQueueActions, EveryWindowTagOpensItsStandIn) {
         useRows({{c.tag, 1, 1, "0", "0", 1}});
         keys::FirstTime.set(1);
         keys::Lifes.set(0);
+        testing_support::storeLivesPauseNow();  // the lives clock adds none back
         loadAndStart();
         runFor(0.5);
         EXPECT_EQ(c.calls(*this), c.expected);
@@ -264,6 +266,7 @@ TEST_F(WindowQueueActions, AQueuedWindowsCloseButtonTakesTheNextAndTheBackKeyDoe
     useRows({{"LifeWindow", 1, 2, "0", "0", 0}, {"Daily_reward7", 2, 1, "0", "0", 1}, {"Deeplink", 4, 3, "0", "0", 1}});
     keys::FirstTime.set(1);
     keys::Lifes.set(0);
+    testing_support::storeLivesPauseNow();  // the lives clock adds none back
     loadAndStart();
     runFor(1.0);
     ASSERT_TRUE(windowShown("LifeWindow"));
