@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "lives_clock_fixture.h"
+#include "save/developer_build.h"
 #include "services/local_notifications.h"
 #include "store/kill.h"
 
@@ -57,11 +58,19 @@ TEST_F(LivesDisplay, OnFullLivesShinesAndShakesTheCountdown) {
     EXPECT_TRUE(display.timer->getComponent<effects::UIObjectShaker>()->isShaking());
 }
 
-TEST_F(LivesDisplay, TheDeveloperButtonsTakeLives) {
+TEST_F(LivesDisplay, TheDeveloperButtonsTakeLivesInADeveloperBuildOnly) {
     storePause(3, 900, 0);
     store::TakeTime& clock = makeClock();
     auto& buttons = engine::GameObject::create("KillButtons").addComponent<store::Kill>();
     buttons.lifes = &engine::GameObject::create("KillLabel").addComponent<engine::Text>();
+    if (!save::kDeveloperBuild) {
+        buttons.killLife();
+        buttons.startKill();
+        EXPECT_EQ(lives(), 3);
+        EXPECT_TRUE(services::LocalNotifications::list().empty());
+        EXPECT_TRUE(log_.contains("Kill: the lives buttons are for developer builds; nothing taken"));
+        return;
+    }
     buttons.killLife();
     EXPECT_EQ(lives(), 2);
     EXPECT_EQ(buttons.lifes->text(), "2");
