@@ -9,7 +9,9 @@
 #include "map/map_screen.h"
 #include "map/map_scroll.h"
 #include "map/map_texts.h"
+#include "map/map_turn_button.h"
 #include "map/map_wheel.h"
+#include "map/swipe_map_v4.h"
 #include "map/swipe_map_wiring.h"
 #include "map/wheel_geometry.h"
 #include "map/world_models.h"
@@ -48,7 +50,8 @@ void buildMapScene() {
     buildMapScreen(camera);
     buildMapScroll();
     shell::buildMapPopUps(popUps);
-    buildSwipeMap(camera);
+    SwipeMap_v4& swipeMap = buildSwipeMap(camera);
+    buildAutoTurnButton(swipeMap);
     buildMapTexts();
     game::buildControllerObject();
 }

@@ -1,14 +1,12 @@
-// The map controller's taps and the first steps of its scroll handler.
+// The map controller's taps.
 #include "engine/core/log.h"
 #include "engine/input/touch_input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/ui/scrollbar.h"
 #include "map/last_world_targets.h"
 #include "map/map_signs.h"
 #include "map/map_wheel.h"
 #include "map/swipe_map_v4.h"
-#include "map/wheel_geometry.h"
 #include "powerups/power_up_activation.h"
 #include "save/developer_build.h"
 #include "shell/scene_table.h"
@@ -68,22 +66,6 @@ void SwipeMap_v4::tapHiddenObject() {
 void SwipeMap_v4::loadLevel(int childNumber) {
     levelsAsked.push_back(childNumber);
     engine::Log::info("loadLevel " + std::to_string(childNumber));
-}
-
-void SwipeMap_v4::movingY() {
-    // While a world present is due the map stands still, and a tap still counts.
-    if (isItPresentTime) return;
-    clickLock = true;
-    // The first event is the centring's own.
-    if (!bandRotateScroll) {
-        bandRotateScroll = true;
-        return;
-    }
-    const engine::Scrollbar* bar = scrollVert.get();
-    engine::GameObject* wheel = world.get();
-    if (bar == nullptr || wheel == nullptr) return;
-    const float angle = bar->value() * maxSizeMap - wheel::kScrollOffset;
-    wheel->transform().setLocalEulerAngles(engine::Vec3(angle, 0.0f, 0.0f));
 }
 
 }  // namespace map

@@ -156,6 +156,16 @@ public:
 
     // The scroll handler, bound to the scroll bar's value change.
     void movingY();
+    // Makes the two halves fit the world in view at wheel angle `grade`.
+    void WorldCheck(float grade);
+    // Background and effects of the world two levels ahead of `cur`, when it changed.
+    void FixBackground(int cur);
+    // The world banner for the level in view. For now it only records the level asked.
+    void NextWorldBaner(int level);
+    int bannerLevelChecked = -1;
+    int bannerChecks = 0;
+    // The automatic turn: the scroll value rises by scrollFactor a second, for good.
+    void clickRot();
 
 private:
     engine::GameObject* slot(int index) const;
@@ -169,6 +179,12 @@ private:
     void lastWorldSignTapped(bool isDlcActive);
     engine::Routine fadeOut();
     engine::Routine fadeIn();
+    engine::Routine autoTurn();
+    // The scroll handler's steps after the wheel's turn.
+    void scrolledForward(float angle);
+    void scrolledBack(int n, float angle);
+    // `WorldSpawn`, unless that half already wears `name`.
+    void wear(bool first, const std::string& name);
 };
 
 }  // namespace map
