@@ -20,7 +20,9 @@ void buildAutoTurnButton(SwipeMap_v4& map) {
     namespace widgets = hud::widgets;
     engine::Button& button =
         widgets::button("AutoTurnButton", *canvas, {{0, 0.5f}, {0, 0.5f}, {12, 0}, {56, 56}}, widgets::sprite("slot"));
-    widgets::label("AutoTurnLabel", button.gameObject(), widgets::fill(), 18).setText("Turn");
+    widgets::label("AutoTurnLabel", button.gameObject(), widgets::fill(), 18, engine::TextAnchor::MiddleCenter, true,
+                   engine::Color{0.15f, 0.2f, 0.35f, 1.0f})
+        .setText("Turn");
     button.onClick().add(button, [handle = engine::Handle<SwipeMap_v4>(&map)] {
         if (SwipeMap_v4* target = handle.get()) target->clickRot();
     });
