@@ -131,4 +131,28 @@ TEST_F(WorldModels, EachHalfKeepsToItsSideOfTheRim) {
     }
 }
 
+// The end is hung at the last world while the top of its half can be in view, so from the
+// last level's slot up to the rim's end it looks as the last world's own first half does;
+// behind its gate the rim is the end's own.
+TEST_F(WorldModels, TheEndWearsTheLastWorldsRimUpToItsGate) {
+    GameObject* end = Prefabs::instantiate("WorldEnd", nullptr, Prefabs::CopyName::Clone);
+    GameObject* last = Prefabs::instantiate(map::halfModelName(27), nullptr, Prefabs::CopyName::Clone);  // look 13's
+    ASSERT_NE(end, nullptr);
+    ASSERT_NE(last, nullptr);
+    const auto colourOf = [](const GameObject& root, const std::string& piece) {
+        for (const engine::Transform* child : root.transform().children()) {
+            if (child->gameObject().name() == piece) return child->gameObject().getComponent<engine::Renderer>()->color();
+        }
+        ADD_FAILURE() << "no " << piece;
+        return engine::Color{};
+    };
+    // Pieces 5 to 7 span rim angles 20 to 80, the last levels' slots (1147 to 1150) among them.
+    for (const char* piece : {"Rim5", "Rim6", "Rim7", "Ornament2L", "Ornament3R"}) {
+        EXPECT_EQ(colourOf(*end, piece), colourOf(*last, piece)) << piece;
+    }
+    for (const char* piece : {"Rim0", "Rim3", "Ornament0L"}) {
+        EXPECT_NE(colourOf(*end, piece), colourOf(*last, piece)) << piece;
+    }
+}
+
 }  // namespace
