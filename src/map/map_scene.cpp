@@ -16,6 +16,7 @@
 #include "map/wheel_geometry.h"
 #include "map/world_models.h"
 #include "shell/map_pop_ups.h"
+#include "shell/menus/map_menus.h"
 
 namespace map {
 namespace {
@@ -53,6 +54,7 @@ void buildMapScene() {
     SwipeMap_v4& swipeMap = buildSwipeMap(camera);
     buildAutoTurnButton(swipeMap);
     buildMapTexts();
+    shell::menus::buildMapMenus();
     game::buildControllerObject();
 }
 

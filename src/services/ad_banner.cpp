@@ -26,6 +26,7 @@ void AdMediation::loadBanner() {
     s.bannerLoaded = true;
     s.bannerDestroyed = false;
     ++s.bannerLoads;
+    recordRequest();
     showStrip(true);
 }
 

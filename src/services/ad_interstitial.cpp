@@ -37,6 +37,7 @@ bool loaded() {
 void AdMediation::loadInterstitial() {
     State& s = state();
     ++s.interstitialLoads;
+    recordRequest();
     // A load while one is loading or loaded keeps it.
     if (s.interstitialAskedAt < 0.0) s.interstitialAskedAt = engine::Time::unscaledTime();
 }

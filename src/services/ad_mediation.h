@@ -54,6 +54,9 @@ public:
         std::string appKey;
         bool targetedConsent = false;
         int consentCalls = 0;
+        // The targeting of each ad request (banner, interstitial, video), in order: the
+        // consent the network was last told when it went out.
+        std::vector<bool> requestTargeting;
         bool paused = false;
         bool bannerHidden = false;
         bool bannerDestroyed = false;
@@ -119,6 +122,7 @@ public:
 
     // What the running engine's network was told; a new engine starts with a fresh one.
     static State& state() { return engine::engineState<State>(); }
+    static void recordRequest() { state().requestTargeting.push_back(state().targetedConsent); }
 };
 
 }  // namespace services

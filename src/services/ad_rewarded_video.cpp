@@ -28,6 +28,7 @@ bool AdMediation::videoPlaying() { return static_cast<bool>(state().playingVideo
 void AdMediation::showRewardedVideo() {
     State& s = state();
     ++s.videosShown;
+    recordRequest();
     const NextVideo outcome = s.nextVideo;
     if (outcome != NextVideo::Unready) s.nextVideo = NextVideo::Rewarded;
     if (!s.rewardedVideoReady || outcome == NextVideo::Failed) {

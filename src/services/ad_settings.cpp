@@ -75,7 +75,8 @@ AdConfig AdSettings::read() {
         const std::string value = trimmed(text.substr(equals + 1));
         if (key == "appKey") {
             config.appKey = value;
-        } else if (key == "privacyUrl" || key == "termsUrl" || key == "storeUrl" || key == "probeUrl") {
+        } else if (key == "privacyUrl" || key == "termsUrl" || key == "storeUrl" || key == "probeUrl" ||
+                   key == "otherGameUrl") {
             if (!value.empty() && !isWebAddress(value)) {
                 engine::Log::warning(where + key + " is not an http:// or https:// address; refused" +
                                      (key == "probeUrl"   ? ", the check stays simulated"
@@ -86,6 +87,7 @@ AdConfig AdSettings::read() {
             (key == "privacyUrl" ? config.privacyUrl
              : key == "termsUrl" ? config.termsUrl
              : key == "storeUrl" ? config.storeUrl
+             : key == "otherGameUrl" ? config.otherGameUrl
                                  : config.probeUrl) = value;
         } else if (key == "network") {
             if (value != "online" && value != "offline") {

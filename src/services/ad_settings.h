@@ -15,6 +15,7 @@ struct AdConfig {
     std::string privacyUrl;  // the partner's privacy policy page, http:// or https://
     std::string termsUrl;    // the partner's terms of service page, http:// or https://
     std::string storeUrl;    // the game's store page, http:// or https://; empty opens nothing
+    std::string otherGameUrl;  // the store page of the studio's other game; empty hides its button
     std::string probeUrl;    // a page the connectivity check asks for; empty keeps it simulated
     bool networkOnline = true;  // "network=offline" starts the simulated connection offline
 };
@@ -26,6 +27,7 @@ public:
     static std::string privacyUrl() { return read().privacyUrl; }
     static std::string termsUrl() { return read().termsUrl; }
     static std::string storeUrl() { return read().storeUrl; }
+    static std::string otherGameUrl() { return read().otherGameUrl; }
     // An address a browser may be handed: http:// or https:// and something after it.
     static bool isWebAddress(const std::string& value);
 };
