@@ -13,6 +13,8 @@ using app_tests::ProgramRun;
 
 constexpr const char* kToTheMap =
     "set-pref ComicPlayed int 1\nset-pref PolicyShown int 1\nwins main 1\nwait 12\n";
+// The language button lies in the settings panel, opened through the side menu.
+constexpr const char* kOpenSettings = "tap-object MenuButton\nwait 1\ntap-object SettingsButton\nwait 1\n";
 
 class LanguageProgram : public GameProgram {
 protected:
@@ -23,7 +25,7 @@ protected:
 
 TEST_F(LanguageProgram, ConfirmingSpanishStoresItAndTheReloadedMapSpeaksIt) {
     const ProgramRun r = headless(std::string(kToTheMap) +
-                                  "scene\ntext jugar\ntap-object LanguageButton\nwait 1\ntap-object LanguageEntry1\n"
+                                  "scene\ntext jugar\n" + kOpenSettings + "tap-object LanguageButton\nwait 1\ntap-object LanguageEntry1\n"
                                   "wait 1\ntap-object LanguageYes\nwait 1\ntext jugar\nwait 3\npref SelectedLanguage\n"
                                   "pref DefaultLanguage\ntext jugar\ntext BottomLabel1\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
@@ -40,7 +42,7 @@ TEST_F(LanguageProgram, ConfirmingSpanishStoresItAndTheReloadedMapSpeaksIt) {
 
 TEST_F(LanguageProgram, DecliningTheConfirmationStoresNothing) {
     const ProgramRun r = headless(std::string(kToTheMap) +
-                                  "tap-object LanguageButton\nwait 1\ntap-object LanguageEntry1\nwait 1\n"
+                                  kOpenSettings + "tap-object LanguageButton\nwait 1\ntap-object LanguageEntry1\nwait 1\n"
                                   "tap-object LanguageNo\nwait 4\npref SelectedLanguage\npref DefaultLanguage\n"
                                   "text jugar\nfind LanguageConfirm\nfind LoadingOverlay\n");
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;

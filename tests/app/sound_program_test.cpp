@@ -79,6 +79,7 @@ TEST_F(SoundProgram, WithTheMusicSwitchedOffNoMusicStarts) {
 TEST_F(SoundProgram, TheMapsSoundSwitchPausesEverySound) {
     const ProgramRun r = play("--max-level 2",
                               "set-pref ComicPlayed int 1\nset-pref PolicyShown int 1\nwait 15\nscene\naudio\n"
+                              "tap-object MenuButton\nwait 1\ntap-object SettingsButton\nwait 1\naudio\n"
                               "tap-object SoundToggle\npref SoundOff\naudio\nfind nosound\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("scenes: Map (active)"), std::string::npos) << r.out;

@@ -15,7 +15,9 @@
 #include "engine/ui/scrollbar.h"
 #include "services/leaderboads_ui_manager.h"
 #include "services/play_fab_manager.h"
+#include "engine/ui/canvas_group.h"
 #include "shell/menus/close_buttons.h"
+#include "shell/menus/close_settings.h"
 #include "shell/menus/coppa_map.h"
 #include "shell/menus/map_policy_controller.h"
 #include "shell/menus/move_to_position_scroll.h"
@@ -234,6 +236,52 @@ TEST_F(MapMenusTest, WithoutDataCollectionConsentTheSocialAndPrizeButtonsGo) {
         EXPECT_TRUE(shown(first));
         EXPECT_EQ(shown(last), ok);
     }
+}
+
+TEST_F(MapMenusTest, TheSettingsMenuSlidesAt2000UnitsASecondAndItsClosesShrinkIt) {
+    GameObject& menu = part("SlidingMenu");
+    GameObject& marker = part("MenuHide");
+    menu.transform().setLocalPosition(Vec3(-1000, 0, 0));
+    marker.transform().setLocalPosition(Vec3(0, 0, 0));
+    GameObject& buttons = part("MenuButtons");
+    auto& fade = buttons.addComponent<engine::CanvasGroup>();
+    fade.setAlpha(0.2f);
+    GameObject& blocker = part("Blocker");
+    GameObject& backdrop = part("DarkBackdrop");
+    auto& settings = part("Settings").addComponent<menus::CloseSettings>();
+    settings.menu = &menu;
+    settings.menuHide = &marker;
+    settings.btns = &buttons;
+    settings.blockPanel = &blocker;
+    settings.blockPanel1 = &backdrop;
+    settings.click();
+    EXPECT_FALSE(blocker.activeSelf());
+    runFor(0.25);
+    EXPECT_NEAR(menu.transform().localPosition().x, -500.0f, 40.0f);
+    EXPECT_TRUE(settings.moveFlag);
+    EXPECT_FLOAT_EQ(fade.alpha(), 0.2f);
+    runFor(0.3);
+    EXPECT_FALSE(settings.moveFlag);
+    EXPECT_FLOAT_EQ(menu.transform().localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(fade.alpha(), 1.0f);
+
+    // The plain close takes 0.45 s and then hides the backdrop; the second waits 0.4 s first.
+    settings.clickClose();
+    runFor(0.42);
+    EXPECT_GT(menu.transform().localScale().x, 0.0f);
+    runFor(0.06);
+    EXPECT_FLOAT_EQ(menu.transform().localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(backdrop.transform().localScale().x, 0.0f);
+    menu.transform().setLocalScale(Vec3(1.0f));
+    backdrop.transform().setLocalScale(Vec3(1.0f));
+    settings.clickClose2();
+    runFor(0.375);
+    EXPECT_FLOAT_EQ(menu.transform().localScale().x, 1.0f);
+    runFor(0.5);
+    EXPECT_FLOAT_EQ(menu.transform().localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(backdrop.transform().localScale().x, 0.0f);
+    settings.clickClosePolicys();
+    EXPECT_FALSE(menu.activeSelf());
 }
 
 TEST_F(MapMenusTest, TheRequirementsWindowReturnsToItsDesignedSizeAndCloses) {

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "hud/hud_canvas.h"
 #include "hud/hud_widgets.h"
@@ -37,6 +38,8 @@ constexpr int kMenusSortingOrder = 9;  // over the map's bars (5), under its win
 constexpr float kSocialRowHeight = 90.0f;
 const engine::Color kPanelColour{0.08f, 0.12f, 0.26f, 0.97f};
 const engine::Color kEntryColour{0.14f, 0.2f, 0.38f, 1.0f};
+const engine::Color kShadeColour{0.05f, 0.08f, 0.2f, 0.72f};
+const char* const kPanelPicture = "Backgrounds/RX_0";
 const engine::Color kBackdropColour{0.0f, 0.0f, 0.0f, 0.6f};
 const engine::Color kYesColour{0.2f, 0.6f, 0.3f, 1.0f};
 const engine::Color kNoColour{0.7f, 0.25f, 0.2f, 1.0f};
@@ -96,7 +99,8 @@ Question buildQuestion(const std::string& name, GameObject& panel, float y) {
     q.entry = &widgets::element(name, panel, fromTop(0, y, {600, 200}));
     widgets::image(name + "Panel", *q.entry, widgets::fill(), "", kEntryColour);
     q.heading = &widgets::label(name + "Title", *q.entry, fromTop(0, -8, {560, 40}), 28, engine::TextAnchor::MiddleCenter, true);
-    q.text = &widgets::label(name + "Text", *q.entry, fromTop(0, -50, {560, 80}), 20, engine::TextAnchor::MiddleCenter);
+    q.text = &widgets::label(name + "Text", *q.entry, fromTop(0, -48, {580, 84}), 20, engine::TextAnchor::MiddleCenter);
+    q.text->setWrap(true);
     q.yes = &captioned(name + "Yes", *q.entry, {{0.5f, 0}, {0.5f, 0}, {-110, 12}, {180, 52}}, "Yes", kYesColour);
     q.no = &captioned(name + "No", *q.entry, {{0.5f, 0}, {0.5f, 0}, {110, 12}, {180, 52}}, "No", kNoColour);
     return q;
@@ -128,9 +132,12 @@ SettingsParts buildSettingsWindow(GameObject& canvas, GameObject& backdrop) {
     auto& fitting = fit.addComponent<PanelFit>();
     fitting.designedSize = {660, 1160};
     GameObject& panel = widgets::element("SettingsPanel", fit, widgets::fill());
-    engine::Image& background = widgets::image("SettingsBackground", panel, widgets::fill(), "", kPanelColour);
+    // The panel's picture (tinted white, or black by the developer switch) under a shade.
+    const std::string picture = engine::Resources::hasPicture(kPanelPicture) ? kPanelPicture : "";
+    engine::Image& background = widgets::image("SettingsBackground", panel, widgets::fill(), picture);
     background.setRaycastTarget(true);
     background.gameObject().addComponent<RemoveBackground>();
+    widgets::image("SettingsShade", panel, widgets::fill(), "", kShadeColour);
     widgets::label("SettingsTitle", panel, fromTop(0, -30, {400, 70}), 40, engine::TextAnchor::MiddleCenter, true)
         .setText("Settings");
 
@@ -235,6 +242,7 @@ void buildTab(GameObject& canvas, COPPAMap& coppa) {
     coppa.cardsButton = &captioned("CardsButton", tab, fromTop(0, -150, {100, 100}), "Cards", kButtonColour, 18).gameObject();
     coppa.rouletteButton = &captioned("RouletteButton", tab, fromTop(0, -280, {100, 100}), "Spin", kButtonColour, 18).gameObject();
     engine::Button& button = widgets::button("TabButton", canvas, {{0, 0}, {0, 0}, {32, 134}, {88, 88}}, widgets::sprite("slot"));
+    if (auto* picture = button.gameObject().getComponent<engine::Image>()) picture->setColor(kButtonColour);
     auto& slide = tab.addComponent<OpenTab>();
     slide.tabMenu = &tab;
     slide.iconBtn = button.gameObject().getComponent<engine::Image>();
@@ -307,6 +315,10 @@ void buildMapMenus() {
     GameObject& maps = buildMapsMenu(object, backdrop);
     buildTab(object, *settings.window->getComponent<COPPAMap>());
     buildSideMenu(object, backdrop, settings, maps);
+    // The tab and the side menu lie under the backdrop, so an open panel covers them too.
+    for (const char* under : {"TabButton", "TabShown", "TabHidden", "MapTab", "SideMenu"}) {
+        if (engine::Transform* t = object.transform().find(under)) t->setSiblingIndex(0);
+    }
     wireRateUsWindow(*settings.window->getComponent<Rate>());
 }
 
