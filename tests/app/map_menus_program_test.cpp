@@ -22,6 +22,7 @@ TEST_F(GameProgram, TheSettingsPanelsYesStopsPersonalisedAdsAndItsConsentEntryOp
                                  script(std::string(kToTheMap) + "scene\n" + kOpenSettings +
                                         "find AdPrivacy\ntap-object AdPrivacyYes\nwait 0.5\npref allowTargetVideos\n"
                                         "pref allowAnalyticsCollection\ntap-object ConsentButton\nwait 0.5\nscene\n"
+                                        "tap-object AceptPolitc\ntap-object ageSixteen\ntap-object AcceptButton\nwait 0.5\n"
                                         "tap-object PlayNowButton\nwait 2\nscene\n") +
                                  "'",
                              false);
@@ -30,6 +31,7 @@ TEST_F(GameProgram, TheSettingsPanelsYesStopsPersonalisedAdsAndItsConsentEntryOp
                                 "pref allowAnalyticsCollection = 1\nscenes: Policy (active)\n");
     EXPECT_NE(map, std::string::npos) << r.out;
     EXPECT_NE(r.out.find("IntroGame", map == std::string::npos ? 0 : map), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("NO CONSENT DENY TARGET VIDEOS"), std::string::npos) << r.err;
 }
 
 }  // namespace
