@@ -12,7 +12,10 @@
 #include "game/game_controll.h"
 #include "save/pref_keys.h"
 #include "services/ad_mediation.h"
+#include "rewards/achivement_component.h"
+#include "shell/exit_script.h"
 #include "shell/menus/map_policy_controller.h"
+#include "shell/window_animation.h"
 #include "swipe_map_fixture.h"
 
 namespace {
@@ -85,6 +88,25 @@ TEST_F(MapMenusScene, TheOpenPanelKeepsTapsFromTheWheelAndItsCloseLetsThemThroug
     EXPECT_FLOAT_EQ(named("MenusBackdrop")->transform().localScale().x, 0.0f);
     tap(slotPoint);
     EXPECT_EQ(map().levelsAsked, std::vector<int>{39});
+}
+
+// The settings window is presented by its own companion, not listed with the back key, so
+// the back key asks whether to leave the game over it.
+TEST_F(MapMenusScene, TheBackKeyOverTheOpenPanelAsksWhetherToLeave) {
+    consent(1, 1, 1);
+    start();
+    openSettings();
+    EXPECT_EQ(named("SettingsWindow")->getComponent<rewards::AchivementComponent>()->loads, 1);
+    const shell::ExitScript* exit = game::GameControll::instance()->ExitScript();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->openWindowNames().empty());
+    engine::TouchInput::source().pressBackKey();
+    step(2);
+    runFor(1.0);
+    const shell::WindowAnimation* prompt = exit->exitAnimations.get();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->gameObject().activeInHierarchy());
+    EXPECT_NEAR(named("SettingsPanel")->transform().localScale().x, 1.0f, 1e-3f);
 }
 
 TEST_F(MapMenusScene, YesToPersonalisedAdsStopsTargetingFromTheNextRequest) {

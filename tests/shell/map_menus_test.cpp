@@ -23,6 +23,7 @@
 #include "shell/menus/move_to_position_scroll.h"
 #include "shell/menus/open_tab.h"
 #include "shell/menus/panel_helpers.h"
+#include "shell/menus/rate.h"
 #include "shell/menus/remove_background.h"
 #include "shell/menus/slide_menu_right.h"
 #include "shell/menus/social_buttons.h"
@@ -357,6 +358,18 @@ TEST_F(MapMenusTest, TheSmallShowAndCloseButtons) {
     show.showDesc();
     EXPECT_TRUE(desc.activeSelf());
     EXPECT_EQ(show.description->text(), "A long way up");
+    GameObject& pictures = part("Pictures");
+    pictures.setActive(false);
+    auto& change = pictures.addComponent<menus::ChangeImage>();
+    engine::Image& first = hud::widgets::image("First", pictures, hud::widgets::fill(), "old");
+    engine::Image& second = hud::widgets::image("Second", pictures, hud::widgets::fill(), "old");
+    change.imageLocations = {&first, &second};
+    change.newImage = "Sprites/HUD/coin";
+    pictures.setActive(true);
+    step();
+    EXPECT_EQ(first.sprite(), "Sprites/HUD/coin");
+    EXPECT_EQ(second.sprite(), "Sprites/HUD/coin");
+
     auto& closeDesc = part("CloseDesc").addComponent<menus::CloseDescription>();
     closeDesc.desc = &desc;
     closeDesc.closeDesc();
@@ -415,6 +428,42 @@ TEST_F(MapMenusTest, TheOtherGameButtonShowsOnlyForSpanishWithAWebAddress) {
         const std::size_t opened = engine::Platform::openedUrls().size();
         other.ShowGmeInTheStore();
         EXPECT_EQ(engine::Platform::openedUrls().size(), opened + (usable ? 1u : 0u)) << c.setting;
+    }
+}
+
+// Either answer to the rating prompt is stored; the store page opens only when it is set.
+TEST_F(MapMenusTest, RatingAnswersAreStoredAndTheStorePageOpensOnlyWhenSet) {
+    for (const char* setting : {"storeUrl=https://example.org/plumwick", "storeUrl=file:///tmp/x", ""}) {
+        writeAdsConf(std::string(setting) + "\n");
+        const bool usable = std::string(setting).find("https://") != std::string::npos;
+        engine::prefs().deleteKey("calificado");
+        GameObject& form = part(std::string("Form") + setting);
+        form.setActive(false);
+        auto& rate = part(std::string("Rate") + setting).addComponent<menus::Rate>();
+        rate.winEmail = &form;
+        testing_support::LogCapture log;
+        const std::size_t opened = engine::Platform::openedUrls().size();
+        rate.RateUs();
+        EXPECT_EQ(engine::prefs().getInt("calificado", 0), 2) << setting;
+        EXPECT_TRUE(log.contains("Se abre el rate de Android"));
+        EXPECT_EQ(engine::Platform::openedUrls().size(), opened + (usable ? 1u : 0u)) << setting;
+        EXPECT_EQ(log.count("no storeUrl is set; nothing opens"), usable ? 0 : 1) << setting;
+        engine::prefs().deleteKey("calificado");
+        rate.NoRateUs();
+        EXPECT_EQ(engine::prefs().getInt("calificado", 0), 2) << setting;
+        EXPECT_TRUE(form.activeSelf());
+
+        shell::WindowAnimation& window = sceneWindow(std::string("RateWindow") + setting);
+        window.ShowWindow();
+        runFor(1.0);
+        ASSERT_FALSE(window.IsClosed());
+        auto& force = part(std::string("Force") + setting).addComponent<menus::ForcerateUs>();
+        force.rateUsWindow = &window;
+        force.ShowRate();
+        runFor(1.0);
+        EXPECT_TRUE(window.IsClosed()) << setting;
+        EXPECT_FALSE(window.gameObject().activeSelf()) << setting;
+        EXPECT_EQ(engine::Platform::openedUrls().size(), opened + (usable ? 2u : 0u)) << setting;
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 // Heights are compared as whole numbers, the fraction dropped (toward zero); a height that
 // is no finite number compares as 0.
-long wholeHeight(float y) { return std::isfinite(y) ? std::lround(std::trunc(y)) : 0L; }
+double wholeHeight(float y) { return std::isfinite(y) ? std::trunc(static_cast<double>(y)) : 0.0; }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void OpenTab::update() {
         const engine::Vec3 target = (open ? hidden : shown)->transform().position();
         t.setPosition(moveTowards(t.position(), target, kSlideSpeed * engine::Time::deltaTime()));
     }
-    const long tabY = wholeHeight(t.position().y);
+    const double tabY = wholeHeight(t.position().y);
     if (tabY >= wholeHeight(shown->transform().position().y) && !open) {
         open = true;
         move = false;
