@@ -299,6 +299,13 @@ public:
     std::vector<UseReport> powerUpsUsedReported;
     std::vector<UseReport> boostersUsedReported;
     std::vector<UseReport> extraBoostersReported;
+    // A gift granted ("GiftGranted": "Kind" and "Amount"), with analytics consent.
+    struct GiftReport {
+        std::string kind;
+        int amount = 0;
+    };
+    void GA_giftGranted(const std::string& kind, int amount);
+    std::vector<GiftReport> giftsGrantedReported;
 
     float timeForBlockFall() const { return _timeForBlockFall; }
     void setTimeForBlockFall(float value) { _timeForBlockFall = value; }

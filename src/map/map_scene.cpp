@@ -15,6 +15,7 @@
 #include "map/swipe_map_wiring.h"
 #include "map/wheel_geometry.h"
 #include "map/world_models.h"
+#include "rewards/map_rewards_scene.h"
 #include "shell/map_pop_ups.h"
 #include "shell/menus/map_menus.h"
 
@@ -51,6 +52,7 @@ void buildMapScene() {
     buildMapScreen(camera);
     buildMapScroll();
     shell::buildMapPopUps(popUps);
+    rewards::buildMapRewards();
     SwipeMap_v4& swipeMap = buildSwipeMap(camera);
     buildAutoTurnButton(swipeMap);
     buildMapTexts();

@@ -22,6 +22,7 @@ std::string UnlimitedPowerUpController::pictureOf(TypeOfPresent kind) {
         case TypeOfPresent::Escudo: return "Sprites/HUD/shield";
         case TypeOfPresent::Monedas: return "Sprites/HUD/coin";
         case TypeOfPresent::VidasInfinitas: return "Sprites/HUD/heart";
+        default: return {};  // combos show as their two boosters; none shows nothing
     }
     return {};
 }

@@ -81,4 +81,9 @@ void GameControll::GA_Comment(const std::string& sceneFrom) {
     commentsReported.push_back({sceneFrom, level, maxLevel, 0});
 }
 
+void GameControll::GA_giftGranted(const std::string& kind, int amount) {
+    if (!allowAnalyticsCollection()) return;
+    giftsGrantedReported.push_back({kind, amount});
+}
+
 }  // namespace game

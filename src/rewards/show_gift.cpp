@@ -1,0 +1,153 @@
+#include "rewards/show_gift.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "hud/hud_widgets.h"
+#include "rewards/gifts_manager.h"
+#include "rewards/prize_texts.h"
+#include "rewards/unlimited_power_up_animation.h"
+#include "rewards/unlimited_power_up_controller.h"
+#include "shell/window_animation.h"
+#include "shell/window_scene.h"
+
+namespace rewards {
+namespace {
+
+namespace widgets = hud::widgets;
+
+bool isInLevelBooster(TypeOfPresent kind) { return kind >= TypeOfPresent::Varita && kind <= TypeOfPresent::Unicornio; }
+
+// The icons of a prize list: a combo shows as its two boosters.
+std::vector<TypeOfPresent> iconsOf(const std::vector<RewardEntry>& prizes) {
+    std::vector<TypeOfPresent> kinds;
+    for (const RewardEntry& prize : prizes) {
+        if (isCombo(prize.kind)) {
+            for (const RewardEntry& item : reward_tables::comboContent(prize.kind)) kinds.push_back(item.kind);
+        } else if (prize.kind != TypeOfPresent::none) {
+            kinds.push_back(prize.kind);
+        }
+    }
+    return kinds;
+}
+
+}  // namespace
+
+shell::WindowAnimation* ShowGift::window() { return gameObject().getComponent<shell::WindowAnimation>(); }
+
+void ShowGift::clearHolder(const engine::Handle<engine::GameObject>& holder) {
+    engine::GameObject* parent = holder.get();
+    if (parent == nullptr) return;
+    for (engine::Transform* child : parent->transform().children()) engine::GameObject::destroy(&child->gameObject());
+}
+
+void ShowGift::Open(const std::vector<RewardEntry>& prizes, bool timed, std::function<void()> onClaimed) {
+    onClaimed_ = std::move(onClaimed);
+    showing_ = true;
+    if (engine::Text* label = title.get()) label->setText(inGameText("prizeUnlocked"));
+    if (engine::Text* label = claimLabel.get()) label->setText(interfaceText("recalamarReg"));
+
+    // A fresh icon set each time: the circle is laid out when its object first shows.
+    clearHolder(iconsHolder);
+    if (engine::GameObject* holder = iconsHolder.get()) {
+        engine::GameObject& icons = widgets::element("PresentIcons", *holder, widgets::fill());
+        icons.setActive(false);
+        icons.addComponent<UnlimitedPowerUpController>().types = iconsOf(prizes);
+        icons_ = &icons;
+    }
+    clearHolder(textsHolder);
+    texts_.clear();
+    if (engine::GameObject* holder = textsHolder.get()) {
+        const float width = 150.0f;
+        const float left = -0.5f * width * static_cast<float>(prizes.size() > 0 ? prizes.size() - 1 : 0);
+        for (std::size_t k = 0; k < prizes.size(); ++k) {
+            engine::Text& label = widgets::label("PrizeText" + std::to_string(k), *holder,
+                                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {left + width * static_cast<float>(k), 0}, {width, 40}},
+                                                 26);
+            label.setText(prizeText(prizes[k], timed));
+            texts_.emplace_back(&label);
+        }
+    }
+    if (UnlimitedPowerUpAnimation* sub = subtitle.get()) {
+        sub->type = -1;
+        for (const RewardEntry& prize : prizes) {
+            if (isInLevelBooster(prize.kind)) {
+                sub->type = static_cast<int>(prize.kind);
+                break;
+            }
+        }
+        if (engine::Text* label = sub->subtitle.get()) label->gameObject().setActive(sub->type >= 0);
+        if (sub->type >= 0) sub->AddSubtitle();
+    }
+
+    gameObject().setActive(true);
+    if (engine::GameObject* icons = icons_.get()) icons->setActive(true);
+    if (shell::WindowAnimation* animation = window()) {
+        animation->backAction = [self = engine::Handle<ShowGift>(this)] {
+            if (ShowGift* gift = self.get()) gift->Claim();
+        };
+        animation->ShowWindow();
+    }
+}
+
+void ShowGift::Claim() {
+    if (!showing_) return;
+    shell::WindowAnimation* animation = window();
+    if (animation != nullptr && animation->IsClosed()) return;  // still opening
+    showing_ = false;
+    if (engine::GameObject* icons = icons_.get()) {
+        if (auto* controller = icons->getComponent<UnlimitedPowerUpController>()) controller->PutAway();
+    }
+    if (animation != nullptr) animation->HideWindow();
+    if (GiftsManager* manager = GiftsManager::giftsManager()) manager->presentationClosed();
+    // Moved out first: the hand-on may open this window again.
+    std::function<void()> next = std::move(onClaimed_);
+    onClaimed_ = {};
+    if (next) next();
+}
+
+std::vector<std::string> ShowGift::prizeTexts() const {
+    std::vector<std::string> out;
+    for (const auto& label : texts_) {
+        if (const engine::Text* text = label.get()) out.push_back(text->text());
+    }
+    return out;
+}
+
+ShowGift& buildGiftsPresentation(engine::GameObject& canvas) {
+    engine::GameObject& window =
+        widgets::element("GiftsPresentation", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 520}});
+    widgets::image("GiftsPresentationPanel", window, widgets::fill(), "", {0.16f, 0.12f, 0.4f, 1.0f});
+    engine::Text& title = widgets::label("GiftsPresentationTitle", window, {{0.5f, 1}, {0.5f, 1}, {0, -30}, {680, 80}}, 42,
+                                         engine::TextAnchor::MiddleCenter, true);
+    engine::GameObject& icons = widgets::element("GiftsPresentationIcons", window, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {400, 300}});
+    engine::GameObject& texts = widgets::element("GiftsPresentationTexts", window, {{0.5f, 0}, {0.5f, 0}, {0, 170}, {680, 40}});
+    engine::Text& subtitleText = widgets::label("GiftsPresentationSubtitle", window, {{0.5f, 0}, {0.5f, 0}, {0, 125}, {680, 40}}, 24);
+    engine::Button& claim = widgets::button("GiftsPresentationClaim", window, {{0.5f, 0}, {0.5f, 0}, {0, 50}, {240, 76}}, "");
+    if (auto* picture = claim.gameObject().getComponent<engine::Image>()) picture->setColor({0.25f, 0.7f, 0.3f, 1.0f});
+    engine::Text& claimText = widgets::label("GiftsPresentationClaimText", claim.gameObject(), widgets::fill(), 32,
+                                             engine::TextAnchor::MiddleCenter, true);
+    shell::animateWindow(window, canvas);
+
+    auto& animation = window.addComponent<UnlimitedPowerUpAnimation>();
+    animation.subtitle = &subtitleText;
+    auto& gift = window.addComponent<ShowGift>();
+    gift.title = &title;
+    gift.claimLabel = &claimText;
+    gift.claimButton = &claim;
+    gift.iconsHolder = &icons;
+    gift.textsHolder = &texts;
+    gift.subtitle = &animation;
+    claim.onClick().add(claim, [self = engine::Handle<ShowGift>(&gift)] {
+        if (ShowGift* shown = self.get()) shown->Claim();
+    });
+    // Over the canvas's other windows, under its quit prompt.
+    if (engine::Transform* prompt = canvas.transform().find("ExitScript")) {
+        window.transform().setSiblingIndex(prompt->siblingIndex());
+    }
+    return gift;
+}
+
+}  // namespace rewards
