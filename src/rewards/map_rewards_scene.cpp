@@ -30,14 +30,16 @@ void buildStarJarLabels(StarCount& jar, GameObject& window) {
 void buildMapRewards() {
     GiftsManager& gifts = GameObject::create("GiftsManager").addComponent<GiftsManager>();
     const engine::Scene& scene = gifts.gameObject().scene();
-    if (GameObject* canvas = scene.findNamed("MapWindows")) {
+    GameObject* canvas = scene.findNamed("MapWindows");
+    if (canvas != nullptr) {
         gifts.presentation = &buildGiftsPresentation(*canvas);
     } else {
         engine::Log::error("map rewards: no \"MapWindows\" canvas; gifts are granted without being shown");
     }
     StarCount& jar = GameObject::create("StarCount").addComponent<StarCount>();
-    if (GameObject* window = scene.findNamed("StarBottle")) {
-        buildStarJarLabels(jar, *window);
+    engine::Transform* window = canvas != nullptr ? canvas->transform().find("StarBottle") : nullptr;
+    if (window != nullptr) {
+        buildStarJarLabels(jar, window->gameObject());
     } else {
         engine::Log::warning("map rewards: no \"StarBottle\" window; the star jar has no labels");
     }
