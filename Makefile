@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 60
 KILLS ?= 200
 AUTOPLAY_JOBS ?= 4
 
-.PHONY: deps fuzz-deps play build dev test check-release bench fuzz killtest autoplay-all clean
+.PHONY: deps fuzz-deps play build dev test check-release bench fuzz killtest giftkilltest autoplay-all clean
 
 # Installs the given Debian packages, only those missing: apt-get as root, else through sudo.
 # `env` carries the non-interactive setting, so the command word is apt-get whether or not
@@ -90,6 +90,11 @@ autoplay-all: build
 # then checks every save file and that no stored score went down.
 killtest: build
 	python3 tools/killtest/killtest.py --game build/release/plumwick --kills $(KILLS)
+
+# Kills the game right after it grants the first world's present, then checks that the goods
+# are stored once and that no present is due again.
+giftkilltest: build
+	python3 tools/killtest/gift_killtest.py --game build/release/plumwick --kills 20
 
 clean:
 	rm -rf build

@@ -53,7 +53,7 @@ TEST_F(GameProgram, AfterAFirstWinOfLevelTwoThePortraitOpensLevelThreeThreeSecon
     EXPECT_NEAR((clearedStep - mapStep) * kStep, 3.1, 0.1 + kStep);
     EXPECT_NE(r.err.find("level window of level 3"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("level window of level 2"), std::string::npos) << r.err;
-    EXPECT_NE(r.out.find("queue LevelWindow priority=1 sub=1 levels=0 dates=0 available=0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("queue LevelWindow priority=1 sub=2 levels=0 dates=0 available=0\n"), std::string::npos) << r.out;
 }
 
 TEST_F(GameProgram, TheLivesWindowsCloseButtonOpensTheDailyRewardAndTheBackKeyOpensNothing) {
@@ -78,7 +78,7 @@ TEST_F(GameProgram, TheLivesWindowsCloseButtonOpensTheDailyRewardAndTheBackKeyOp
                                  "find Deeplink: inactive\n";
     EXPECT_NE(r.out.find(expected), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("queue Deeplink priority=4 sub=3 levels=0 dates=0 available=1\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("queue LifeWindow priority=1 sub=2 levels=0 dates=0 available=0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("queue LifeWindow priority=1 sub=3 levels=0 dates=0 available=0\n"), std::string::npos) << r.out;
 }
 
 TEST_F(GameProgram, QueueLinesMarkRowsBeforeTheGameStartsAndAnUnknownTagStopsTheScript) {
@@ -96,7 +96,7 @@ TEST_F(GameProgram, QueueLinesMarkRowsBeforeTheGameStartsAndAnUnknownTagStopsThe
     EXPECT_NE(r.out.find("queue SE_win priority=4 sub=1 levels=0 dates=08,30,18-09,03,18 available=1\n"), std::string::npos)
         << r.out;
     // All fourteen rows, in the table's order.
-    EXPECT_EQ(r.out.find("queue LevelWindow "), 0u) << r.out;
+    EXPECT_EQ(r.out.find("queue Get_giftlvl "), 0u) << r.out;
     EXPECT_LT(r.out.find("queue SE_win2 "), r.out.find("queue Deeplink ")) << r.out;
     EXPECT_NE(r.err.find("script line 6"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("NoSuchWindow"), std::string::npos) << r.err;

@@ -21,6 +21,8 @@ class SwipeMapTaps : public SwipeMapScene {
 protected:
     void SetUp() override {
         seed(40);
+        // The jar's stars went into earlier jars: a full first jar would take the first press.
+        save::keys::LastStarsSaved.set(1000);
         save::keys::levelPlayed.set(40);
         load();
     }

@@ -32,8 +32,9 @@ TEST_F(WindowStack, AnOldOrUnmarkedQueueGoesBackToTheTemplateBeforeTheMapStarts)
         EXPECT_EQ(save::keys::VersionDBStack.get(), 10);
         const auto rows = save_test::rows(queueFile(), "SELECT Tag, Available FROM WindowStack ORDER BY rowid");
         ASSERT_EQ(rows.size(), 14u);
-        EXPECT_EQ(rows[0], (std::vector<std::string>{"LevelWindow", "0"}));
-        EXPECT_EQ(rows[1], (std::vector<std::string>{"LifeWindow", "1"}));
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"Get_giftlvl", "0"}));
+        EXPECT_EQ(rows[1], (std::vector<std::string>{"LevelWindow", "0"}));
+        EXPECT_EQ(rows[2], (std::vector<std::string>{"LifeWindow", "1"}));
         restartEngine();
     }
 }

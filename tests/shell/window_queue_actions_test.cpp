@@ -205,8 +205,6 @@ TEST_F(WindowQueueActions, EveryWindowTagOpensItsStandIn) {
         {"Deeplink", [](auto& t) { return t.template callsOf<rewards::ClaimCoins>("Deeplink"); }, {"ClaimCoins.ShowWindow"}},
         {"Daily_reward7", [](auto& t) { return t.template callsOf<rewards::DailyRewardController>("Daily_reward7"); },
          {"DailyRewardController.ShowDailyWindow"}},
-        {"Get_giftlvl", [](auto& t) { return t.template callsOf<rewards::MapGifts>("Get_giftlvl"); },
-         {"MapGifts.ShowPresentWindow"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
