@@ -18,6 +18,11 @@ namespace {
 
 namespace widgets = hud::widgets;
 
+// The window's layout, in canvas units: the circle of icons between the title and the row
+// of prize texts.
+constexpr float kIconCircleRadius = 70.0f;
+constexpr float kIconSize = 76.0f;
+
 bool isInLevelBooster(TypeOfPresent kind) { return kind >= TypeOfPresent::Varita && kind <= TypeOfPresent::Unicornio; }
 
 // The icons of a prize list: a combo shows as its two boosters.
@@ -54,7 +59,10 @@ void ShowGift::Open(const std::vector<RewardEntry>& prizes, bool timed, std::fun
     if (engine::GameObject* holder = iconsHolder.get()) {
         engine::GameObject& icons = widgets::element("PresentIcons", *holder, widgets::fill());
         icons.setActive(false);
-        icons.addComponent<UnlimitedPowerUpController>().types = iconsOf(prizes);
+        auto& controller = icons.addComponent<UnlimitedPowerUpController>();
+        controller.types = iconsOf(prizes);
+        controller.radius = kIconCircleRadius;
+        controller.iconSize = kIconSize;
         icons_ = &icons;
     }
     clearHolder(textsHolder);
@@ -120,12 +128,12 @@ ShowGift& buildGiftsPresentation(engine::GameObject& canvas) {
     engine::GameObject& window =
         widgets::element("GiftsPresentation", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 520}});
     widgets::image("GiftsPresentationPanel", window, widgets::fill(), "", {0.16f, 0.12f, 0.4f, 1.0f});
-    engine::Text& title = widgets::label("GiftsPresentationTitle", window, {{0.5f, 1}, {0.5f, 1}, {0, -30}, {680, 80}}, 42,
+    engine::Text& title = widgets::label("GiftsPresentationTitle", window, {{0.5f, 1}, {0.5f, 1}, {0, -20}, {680, 60}}, 42,
                                          engine::TextAnchor::MiddleCenter, true);
-    engine::GameObject& icons = widgets::element("GiftsPresentationIcons", window, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {400, 300}});
-    engine::GameObject& texts = widgets::element("GiftsPresentationTexts", window, {{0.5f, 0}, {0.5f, 0}, {0, 170}, {680, 40}});
-    engine::Text& subtitleText = widgets::label("GiftsPresentationSubtitle", window, {{0.5f, 0}, {0.5f, 0}, {0, 125}, {680, 40}}, 24);
-    engine::Button& claim = widgets::button("GiftsPresentationClaim", window, {{0.5f, 0}, {0.5f, 0}, {0, 50}, {240, 76}}, "");
+    engine::GameObject& icons = widgets::element("GiftsPresentationIcons", window, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {400, 240}});
+    engine::GameObject& texts = widgets::element("GiftsPresentationTexts", window, {{0.5f, 0}, {0.5f, 0}, {0, 180}, {680, 40}});
+    engine::Text& subtitleText = widgets::label("GiftsPresentationSubtitle", window, {{0.5f, 0}, {0.5f, 0}, {0, 130}, {680, 40}}, 24);
+    engine::Button& claim = widgets::button("GiftsPresentationClaim", window, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {240, 76}}, "");
     if (auto* picture = claim.gameObject().getComponent<engine::Image>()) picture->setColor({0.25f, 0.7f, 0.3f, 1.0f});
     engine::Text& claimText = widgets::label("GiftsPresentationClaimText", claim.gameObject(), widgets::fill(), 32,
                                              engine::TextAnchor::MiddleCenter, true);
