@@ -38,6 +38,14 @@ std::vector<TypeOfPresent> iconsOf(const std::vector<RewardEntry>& prizes) {
     return kinds;
 }
 
+// The shown counter an icon travels to: the coins of the top bar, a lives display; the
+// boosters have none on the map.
+engine::Handle<engine::GameObject> counterOf(TypeOfPresent kind) {
+    if (kind == TypeOfPresent::Monedas) return engine::GameObject::find("CoinsIcon");
+    if (kind == TypeOfPresent::VidasInfinitas) return engine::GameObject::findWithTag("Lifes");
+    return {};
+}
+
 }  // namespace
 
 shell::WindowAnimation* ShowGift::window() { return gameObject().getComponent<shell::WindowAnimation>(); }
@@ -49,6 +57,14 @@ void ShowGift::clearHolder(const engine::Handle<engine::GameObject>& holder) {
 }
 
 void ShowGift::Open(const std::vector<RewardEntry>& prizes, bool timed, std::function<void()> onClaimed) {
+    // Opened again while the last claim's icons still fly: that claim hands on now, and the
+    // window stays up for the new prizes.
+    if (closing_.isRunning()) {
+        stopRoutine(closing_);
+        std::function<void()> previous = std::move(onClaimed_);
+        onClaimed_ = {};
+        if (previous) previous();
+    }
     onClaimed_ = std::move(onClaimed);
     showing_ = true;
     if (engine::Text* label = title.get()) label->setText(inGameText("prizeUnlocked"));
@@ -61,6 +77,7 @@ void ShowGift::Open(const std::vector<RewardEntry>& prizes, bool timed, std::fun
         icons.setActive(false);
         auto& controller = icons.addComponent<UnlimitedPowerUpController>();
         controller.types = iconsOf(prizes);
+        for (const TypeOfPresent kind : controller.types) controller.counters.push_back(counterOf(kind));
         controller.radius = kIconCircleRadius;
         controller.iconSize = kIconSize;
         icons_ = &icons;
@@ -105,11 +122,27 @@ void ShowGift::Claim() {
     shell::WindowAnimation* animation = window();
     if (animation != nullptr && animation->IsClosed()) return;  // still opening
     showing_ = false;
-    if (engine::GameObject* icons = icons_.get()) {
-        if (auto* controller = icons->getComponent<UnlimitedPowerUpController>()) controller->PutAway();
-    }
-    if (animation != nullptr) animation->HideWindow();
     if (GiftsManager* manager = GiftsManager::giftsManager()) manager->presentationClosed();
+    float flight = 0.0f;
+    if (engine::GameObject* icons = icons_.get()) {
+        if (auto* controller = icons->getComponent<UnlimitedPowerUpController>()) {
+            controller->PutAway();
+            flight = controller->putAwayStep * static_cast<float>(controller->icons().size()) + controller->putAwayTime;
+        }
+    }
+    // The window shrinks only once the icons have reached their counters: under a window
+    // scaled to nothing they would have no place on the screen.
+    closing_ = startRoutine(closeAfter(flight));
+    if (!closing_.valid()) closeNow();
+}
+
+engine::Routine ShowGift::closeAfter(float seconds) {
+    if (seconds > 0.0f) co_await engine::waitSeconds(seconds);
+    closeNow();
+}
+
+void ShowGift::closeNow() {
+    if (shell::WindowAnimation* animation = window()) animation->HideWindow();
     // Moved out first: the hand-on may open this window again.
     std::function<void()> next = std::move(onClaimed_);
     onClaimed_ = {};

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/routine/routine.h"
 #include "rewards/reward_tables.h"
 
 namespace engine {
@@ -43,9 +44,12 @@ public:
 
 private:
     void clearHolder(const engine::Handle<engine::GameObject>& holder);
+    engine::Routine closeAfter(float seconds);
+    void closeNow();
     shell::WindowAnimation* window();
     std::function<void()> onClaimed_;
     engine::Handle<engine::GameObject> icons_;
+    engine::RoutineHandle closing_;
     std::vector<engine::Handle<engine::Text>> texts_;
     bool showing_ = false;
 };

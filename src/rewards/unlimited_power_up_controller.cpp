@@ -57,8 +57,14 @@ void UnlimitedPowerUpController::PutAway() { startRoutine(putAwayRoutine()); }
 engine::Routine UnlimitedPowerUpController::putAwayRoutine() {
     // Copied: the list may not change under the routine's waits.
     const std::vector<engine::Handle<engine::GameObject>> icons = icons_;
-    for (auto it = icons.rbegin(); it != icons.rend(); ++it) {
-        if (engine::GameObject* icon = it->get()) {
+    const std::vector<engine::Handle<engine::GameObject>> targets = counters;
+    for (std::size_t k = icons.size(); k-- > 0;) {
+        engine::GameObject* icon = icons[k].get();
+        engine::GameObject* counter = k < targets.size() ? targets[k].get() : nullptr;
+        if (icon != nullptr && counter != nullptr && counter->activeInHierarchy()) {
+            engine::Tween::move(icon->transform(), counter->transform().position(), putAwayTime).setEase(engine::Ease::InBack);
+            engine::Tween::scale(icon->transform(), 0.4f, putAwayTime);
+        } else if (icon != nullptr) {
             engine::RectTransform& rt = engine::rectTransformOf(*icon);
             const engine::Vec2 at = rt.anchoredPosition();
             const float length = std::sqrt(at.x * at.x + at.y * at.y);

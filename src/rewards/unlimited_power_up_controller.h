@@ -13,10 +13,13 @@ namespace rewards {
 
 // A presentation of reward icons (the HUD's free boosters at a level's start): the icons
 // of `types`, in order, on a circle round the object's middle, laid out when the object is
-// first made active; PutAway sends them off, the last first.
+// first made active; PutAway sends them off, the last first, each to its counter if it has one.
 class UnlimitedPowerUpController : public engine::Component {
 public:
     std::vector<TypeOfPresent> types;
+    // Where each icon travels when put away (by index of `types`): a shown counter of the
+    // same canvas space; an icon without one flies off outward.
+    std::vector<engine::Handle<engine::GameObject>> counters;
     float radius = 110.0f;     // canvas units
     float iconSize = 96.0f;
     float putAwayStep = 0.1f;  // seconds between two icons leaving

@@ -212,8 +212,10 @@ TEST_F(GiftsTest, ThePresentationShowsTheGrantedPrizesUntilClaimed) {
     presentation().Claim();  // still opening: nothing
     EXPECT_FALSE(claimed);
     claimAfterOpening();
-    EXPECT_TRUE(claimed);
     EXPECT_FALSE(presentation().isShowing());
+    EXPECT_FALSE(claimed);  // the hand-on waits for the icons to reach their counters
+    runFor(1.0);
+    EXPECT_TRUE(claimed);
     presentation().Claim();  // claimed once only
     runFor(1.0);
     EXPECT_FALSE(presentation().gameObject().activeSelf());

@@ -49,7 +49,7 @@ protected:
     void claim() {
         runFor(1.0);
         presentation().Claim();
-        step(2);
+        runFor(1.0);  // the icons reach their counters, the window closes and hands on
     }
 };
 
@@ -119,6 +119,22 @@ TEST_F(MapGiftsTest, WhileAPresentIsDueADragTurnsNothingAndAfterItsGrantItTurnsT
     claim();
     EXPECT_FALSE(map().isItPresentTime);
     EXPECT_TRUE(dragTurnsTheWheel());
+}
+
+TEST_F(MapGiftsTest, AtTheClaimTheCoinsIconTravelsToTheCoinCounter) {
+    seedStarless(25);
+    load();
+    gifts().ShowPresentWindow();
+    runFor(1.0);
+    engine::GameObject* coin = named("Present8");
+    engine::GameObject* counter = named("CoinsIcon");
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(counter, nullptr);
+    const engine::Vec3 target = counter->transform().position();
+    EXPECT_GT(glm::distance(coin->transform().position(), target), 50.0f);
+    presentation().Claim();
+    runFor(0.45);  // the wand leaves first, then the coins
+    EXPECT_LT(glm::distance(coin->transform().position(), target), 1.0f);
 }
 
 TEST_F(MapGiftsTest, TheBackKeyOnAPresentClaimsItAsItsButtonDoes) {
