@@ -180,3 +180,32 @@ TEST(ColliderOverlapTest, TurnedBoxesOverlapOnlyWhereTheyReallyMeet) {
 }
 
 }  // namespace
+
+// A pair whose boxes meet but whose shapes do not (a ball off the trigger's corner) is
+// apart; it stays apart while other colliders move, and meets as soon as either shape
+// reaches the other, by its transform or by a new centre.
+TEST_F(TriggerTest, APairWithinReachButApartStaysApartUntilEitherShapeReachesTheOther) {
+    GameObject& crate = GameObject::create("Crate");
+    crate.addComponent<engine::BoxCollider>(Vec3(0.2f));
+    pillow_->transform().setPosition({0.9f, 5.9f, 0});  // 0.57 from the corner, radius 0.5
+    step(1);
+    for (int i = 0; i < 4; ++i) {
+        crate.transform().setPosition({0.1f * static_cast<float>(i), 0, 0});
+        step(1);
+    }
+    EXPECT_TRUE(npcLog_->lines.empty());
+
+    const std::string enter = "enter:Block:Pillow", exit = "exit:Block:Pillow";
+    auto* trigger = npcLog_->gameObject().getComponent<engine::BoxCollider>();
+    trigger->setCenter({0.2f, 0.2f, 0});  // the corner comes within 0.28
+    step(1);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{enter}));
+    trigger->setCenter({0, 0, 0});
+    step(1);
+    crate.transform().setPosition({-1.0f, 0, 0});
+    step(1);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{enter, exit}));
+    pillow_->transform().setPosition({0.8f, 5.8f, 0});  // 0.42 from the corner
+    step(1);
+    EXPECT_EQ(npcLog_->lines, (std::vector<std::string>{enter, exit, enter}));
+}

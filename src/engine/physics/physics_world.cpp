@@ -173,6 +173,9 @@ bool PhysicsWorld::prepareSweep() {
         sweep_ = live_;
         std::sort(sweep_.begin(), sweep_.end(),
                   [&leftEdge](const Collider* a, const Collider* b) { return leftEdge(a) < leftEdge(b); });
+    } else if (!reshaped) {
+        // Same colliders, no box changed: the order and the edges are those of the last sweep.
+        return false;
     } else {
         // Insertion sort: a frame's moves leave the order nearly as it was.
         for (std::size_t i = 1; i < sweep_.size(); ++i) {
@@ -338,11 +341,17 @@ void PhysicsWorld::updateTriggers() {
         if (a && b) beforeKeys_.push_back(keyPair(*a, *b));
     }
     std::sort(beforeKeys_.begin(), beforeKeys_.end());
-    auto stillTouching = [&](const Collider& a, const Collider& b) {
-        return a.shapeKeptSince(keptSince) && b.shapeKeptSince(keptSince) &&
-               std::binary_search(beforeKeys_.begin(), beforeKeys_.end(), keyPair(a, b));
+    // A pair whose two shapes are those of the last check is as it was then: touching
+    // when it was in contact. With the same colliders as then it was also weighed then, so
+    // one not in contact is still apart; otherwise it may be new and is tested.
+    enum class Known { Touching, Apart, Unknown };
+    auto known = [&](const Collider& a, const Collider& b) {
+        if (!a.shapeKeptSince(keptSince) || !b.shapeKeptSince(keptSince)) return Known::Unknown;
+        if (std::binary_search(beforeKeys_.begin(), beforeKeys_.end(), keyPair(a, b))) return Known::Touching;
+        return sameColliders ? Known::Apart : Known::Unknown;
     };
-    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> current;
+    ContactList& current = scratchCurrent_;
+    current.clear();
     nowKeys_.clear();
     const std::size_t n = sweep_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -359,15 +368,22 @@ void PhysicsWorld::updateTriggers() {
             if (!ba.intersects(b->shape_.bounds) || b->isDestroying()) continue;
             if (b->isTrigger() && b < a) continue;
             if (&a->gameObject() == &b->gameObject()) continue;
-            if (!stillTouching(*a, *b) && !a->overlaps(*b)) continue;
+            const Known was = known(*a, *b);
+            if (was == Known::Apart || (was == Known::Unknown && !a->overlaps(*b))) continue;
             nowKeys_.push_back(keyPair(*a, *b));
             current.emplace_back(Handle<Collider>(a), Handle<Collider>(b));
         }
     }
     std::sort(nowKeys_.begin(), nowKeys_.end());
 
-    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> entered;
-    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> exited;
+    // Taken out of the members while the callbacks run (one may check the triggers again)
+    // and put back after, so their room is kept from frame to frame.
+    ContactList entered;
+    ContactList exited;
+    entered.swap(scratchEntered_);
+    exited.swap(scratchExited_);
+    entered.clear();
+    exited.clear();
     for (const auto& [a, b] : contacts_) {
         if (!a || !b) continue;  // a side was destroyed: nothing left to tell about the pair
         if (!std::binary_search(nowKeys_.begin(), nowKeys_.end(), keyPair(*a, *b))) exited.emplace_back(a, b);
@@ -375,7 +391,7 @@ void PhysicsWorld::updateTriggers() {
     for (const auto& [a, b] : current) {
         if (!std::binary_search(beforeKeys_.begin(), beforeKeys_.end(), keyPair(*a, *b))) entered.emplace_back(a, b);
     }
-    contacts_ = std::move(current);
+    contacts_.swap(current);
 
     auto tell = [](const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
         Collider* s = self.get();
@@ -400,6 +416,8 @@ void PhysicsWorld::updateTriggers() {
         tell(a, b, true);
         tell(b, a, true);
     }
+    entered.swap(scratchEntered_);
+    exited.swap(scratchExited_);
 }
 
 }  // namespace engine

@@ -86,7 +86,12 @@ private:
     std::uint64_t checkedMoves_ = 0;
     std::uint64_t checkedComputes_ = 0;  // Collider::shapeComputes() after the last check's sweep
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
-    std::vector<std::pair<Handle<Collider>, Handle<Collider>>> contacts_;
+    using ContactList = std::vector<std::pair<Handle<Collider>, Handle<Collider>>>;
+    ContactList contacts_;
+    // Kept between checks so a frame's check allocates nothing once they have grown.
+    ContactList scratchCurrent_;
+    ContactList scratchEntered_;
+    ContactList scratchExited_;
     std::vector<PairKey> nowKeys_;     // scratch of each check
     std::vector<PairKey> beforeKeys_;
 };
