@@ -12,6 +12,11 @@ from later_worlds import EASED_LEVELS, LATER_COUNTS, LATER_OVERRIDES, LATER_WORL
 
 # Move limits measured by tools/thresholds/propose_moves.py: "level,moves" a line.
 MOVES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "move_limits.csv")
+# Colour-goal factors proposed by tools/thresholds/propose_goals.py: "level,factor" a line.
+# Most later levels are won within the fewest moves a level asks for (ten), so only larger
+# goals can make them harder.
+GOAL_FACTORS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "goal_factors.csv")
+MAX_GOAL_FACTOR = 4.0
 
 
 WORLDS = [
@@ -371,6 +376,33 @@ def measured_moves(path=MOVES_FILE):
     return table
 
 
+def measured_goal_factors(path=None):
+    """level -> factor of its colour goals from the proposed file; empty when there is none."""
+    path = path or GOAL_FACTORS_FILE
+    table = {}
+    if not os.path.exists(path):
+        return table
+    with open(path) as f:
+        for n, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split(",")
+            try:
+                level, factor = int(fields[0]), float(fields[1])
+            except (IndexError, ValueError):
+                level, factor = 0, 0.0
+            # 0 < factor also refuses nan; inf fails the upper bound.
+            if len(fields) != 2 or level < 1 or not 0 < factor <= MAX_GOAL_FACTOR:
+                raise ValueError("%s:%d: expected level,factor with a factor above 0 and at most %g"
+                                 % (path, n, MAX_GOAL_FACTOR))
+            table[level] = factor
+    return table
+
+
+GOAL_FACTORS = measured_goal_factors()
+
+
 def main_levels():
     """Levels 1 to 250, each with its plan (recipe, lesson, objects) attached; a level with
     a measured move limit gets it instead of the recipe's ramp."""
@@ -433,6 +465,8 @@ def pick_goals(level, plan, placed):
         each //= 2
     elif plan.number in RAISED_LEVELS:
         each = int(each * RAISED_LEVELS[plan.number])
+    if not eased(plan) and not plan.is_lesson:
+        each = int(each * GOAL_FACTORS.get(plan.number, 1.0))
     for _ in range(wanted):
         colour = colours.pop(rng.below(len(colours)))
         level.goals[colour] = max(10, each - rng.below(8))
