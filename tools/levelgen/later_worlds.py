@@ -160,3 +160,9 @@ LATER_OVERRIDES.update({n: {"min_group": 2, "invaders": None, "kinds": []} for n
 # ice spreading from a generator): groups of two, and on 483 the matchers alone.
 LATER_OVERRIDES.update({n: {"min_group": 2} for n in (924, 934, 962, 1049)})
 LATER_OVERRIDES[483] = {"min_group": 2, "kinds": ["matcher"]}
+# Levels the bot won in fewer than a quarter of twenty runs even eased: 345 ran out of its
+# thirteen measured moves, 334's balloons seldom reached the top in time (its colour legos
+# stay), and 599's invaders took the tower.
+LATER_OVERRIDES[334] = {"kinds": ["colorLego"]}
+LATER_OVERRIDES[345] = {"moves": 30}
+LATER_OVERRIDES[599] = {"min_group": 2, "invaders": None}

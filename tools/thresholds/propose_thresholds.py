@@ -22,7 +22,8 @@ Every run's result is kept in the results file (default tools/thresholds/runs.cs
 committed: "map,level,seed,digest,outcome,score,note" a line) and reused while the level's
 files are unchanged (the digest is of the files the run can play), so the map can be played
 in chunks (--levels) and a rerun plays only what changed. The per-level win rates and
-stuck counts of every level in the results go to tools/levelgen/win_rates.csv.
+stuck counts of every level in the results go to tools/levelgen/win_rates.csv (levels without
+results keep their lines there).
 """
 
 import argparse
@@ -67,16 +68,33 @@ def read_results(path):
     return kept
 
 
-def write_win_rates(kept, files):
-    """Per level: runs, wins and stuck runs of the kept results that match today's files."""
+def committed_win_rates():
+    """(map, level) -> [runs, wins, stuck] of the committed file; empty when there is none."""
     table = {}
+    if not os.path.exists(WIN_RATES_FILE):
+        return table
+    with open(WIN_RATES_FILE) as f:
+        for line in f:
+            fields = line.strip().split(",")
+            if len(fields) == 5 and fields[0] in MAPS and all(v.isdigit() for v in fields[1:]):
+                table[(fields[0], int(fields[1]))] = [int(v) for v in fields[2:]]
+    return table
+
+
+def write_win_rates(kept, files):
+    """Per level: runs, wins and stuck runs of the kept results that match today's files; a
+    level with none of those keeps its committed line, so a chunk played on a fresh checkout
+    (no results file) leaves the other levels' rates as they were."""
+    measured = {}
     for (map_name, level, _), (digest, outcome, _, _) in kept.items():
         if digest != level_digest(files, map_name, level):
             continue
-        row = table.setdefault((map_name, level), [0, 0, 0])
+        row = measured.setdefault((map_name, level), [0, 0, 0])
         row[0] += 1
         row[1] += outcome == "win"
         row[2] += outcome in ("stuck", "error")
+    table = committed_win_rates()
+    table.update(measured)
     order = {"main": 0, "se": 1, "dlc": 2}
     with open(WIN_RATES_FILE, "w", newline="\n") as f:
         f.write("# Autoplay runs of tools/thresholds/propose_thresholds.py: map,level,runs,wins,stuck\n")
