@@ -35,6 +35,8 @@ protected:
     void start(int width = 720, int height = 1280) {
         if (!seeded_) seed(40);
         seeded_ = true;
+        // The jar's stars went into earlier jars: a full first jar would take the first press.
+        save::keys::LastStarsSaved.set(1000);
         save::keys::levelPlayed.set(40);
         load(width, height);
     }
