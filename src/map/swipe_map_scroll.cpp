@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kFirstRelabelAhead = 3;  // forward, slots +3 to +6 of the level in view are renumbered
 constexpr int kLastRelabelAhead = 6;
+constexpr int kFirstRelabelLevel = 3;
+constexpr int kExchangeLead = 3;  // no exchange within three levels of either end of the map
 constexpr const char* kCopySuffix = "(Clone)";
 
 scroll::WheelCounts countsOf(const SwipeMap_v4& map) {
@@ -75,7 +77,7 @@ void SwipeMap_v4::movingY() {
 
 void SwipeMap_v4::scrolledForward(float angle) {
     worldNumber = worldNumberReturn(currentLevel);
-    if (currentLevel >= kFirstRelabelAhead) {
+    if (currentLevel >= kFirstRelabelLevel) {
         const int at = rules::slotInWorld(currentLevel, worldNumber);
         for (int k = kFirstRelabelAhead; k <= kLastRelabelAhead; ++k) {
             const int s = at + k;
@@ -83,7 +85,7 @@ void SwipeMap_v4::scrolledForward(float angle) {
         }
         changeIconStatus(1);
     }
-    if (currentLevel + kFirstRelabelAhead <= maxLevel && worldNumber < maxWorlds) {
+    if (currentLevel + kExchangeLead <= maxLevel && worldNumber < maxWorlds) {
         if (const auto asked = scroll::forwardExchange(angle, countsOf(*this))) {
             wear(asked->first, asked->name);
         }
@@ -97,7 +99,7 @@ void SwipeMap_v4::scrolledBack(int n, float angle) {
         writeSlot(i == 0 ? rules::kSlotCount - 1 : i - 1, n - 1);
     }
     changeIconStatus(1);
-    if (currentLevel - kFirstRelabelAhead >= 1) {
+    if (currentLevel - kExchangeLead >= 1) {
         if (const auto asked = scroll::backwardExchange(angle, countsOf(*this))) {
             wear(asked->first, asked->name);
         }
