@@ -8,6 +8,7 @@
 #include "powerups/items_by_time.h"
 #include "rewards/prize_texts.h"
 #include "rewards/show_gift.h"
+#include "shell/manager_window_v2.h"
 #include "store/get_coins.h"
 #include "store/take_time.h"
 #include "store/wallet.h"
@@ -116,13 +117,21 @@ std::vector<RewardEntry> GiftsManager::GiveContestGifts(int place) {
 }
 
 void GiftsManager::Present(const std::vector<RewardEntry>& prizes, std::function<void()> onClosed, bool timed) {
+    // When the presentation ends, the source's own step, then the map's queue shows its next
+    // window (a map without a queue has none to show).
+    std::function<void()> ended = [onClosed = std::move(onClosed)] {
+        if (onClosed) onClosed();
+        if (engine::GameObject* queue = engine::GameObject::find("ManagerWindow_v2")) {
+            if (auto* manager = queue->getComponent<shell::ManagerWindow_v2>()) manager->closeStack();
+        }
+    };
     if (ShowGift* window = presentation.get()) {
-        window->Open(prizes, timed, std::move(onClosed));
+        window->Open(prizes, timed, std::move(ended));
         return;
     }
     engine::Log::warning("gifts: no reward window; the prizes are granted without being shown");
     presentationClosed();
-    if (onClosed) onClosed();
+    ended();
 }
 
 void GiftsManager::presentationClosed() {

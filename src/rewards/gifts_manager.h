@@ -59,8 +59,9 @@ public:
     // ContestPlayerMinimumPlacement on. Returns the entries granted.
     std::vector<RewardEntry> GiveContestGifts(int place);
 
-    // Shows granted prizes (`timed`: as unlimited boosters); `onClosed` runs when the
-    // player claims them (button or back key). Without a presentation window it runs at once.
+    // Shows granted prizes (`timed`: as unlimited boosters); when the player has claimed them
+    // (button or back key), `onClosed` runs and the map's queue shows its next window.
+    // Without a presentation window that happens at once.
     void Present(const std::vector<RewardEntry>& prizes, std::function<void()> onClosed = {}, bool timed = false);
     // The presentation was closed: the claimed flags follow after kClaimedFlagDelay.
     void presentationClosed();

@@ -9,7 +9,6 @@
 #include "rewards/star_count.h"
 #include "save/pref_keys.h"
 #include "save/sql_query.h"
-#include "shell/manager_window_v2.h"
 
 namespace rewards {
 namespace {
@@ -103,9 +102,6 @@ void MapGifts::present(const std::vector<RewardEntry>& prizes) {
     gifts->Present(prizes, [] {
         if (keys::IsThePrizeFromTheJar.get() == 1) {
             if (StarCount* jar = StarCount::current()) jar->prizeClaimed();
-        }
-        if (engine::GameObject* queue = engine::GameObject::find("ManagerWindow_v2")) {
-            if (auto* manager = queue->getComponent<shell::ManagerWindow_v2>()) manager->closeStack();
         }
     });
 }
