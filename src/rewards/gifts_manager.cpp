@@ -1,5 +1,9 @@
 #include "rewards/gifts_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
@@ -39,7 +43,9 @@ void GiftsManager::GivePresent(TypeOfPresent kind, int amount) {
         // The combo is reported as itself; its boosters go straight to their stocks.
         for (const RewardEntry& item : reward_tables::comboContent(kind)) {
             const std::string stock(stockOf(item.kind));
-            engine::prefs().setInt(stock, game::saturatingAdd(engine::prefs().getInt(stock, 0), item.amount * amount));
+            const std::int64_t count = static_cast<std::int64_t>(item.amount) * amount;
+            const int added = static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+            engine::prefs().setInt(stock, game::saturatingAdd(engine::prefs().getInt(stock, 0), added));
         }
     } else if (const std::string stock(stockOf(kind)); !stock.empty()) {
         engine::prefs().setInt(stock, game::saturatingAdd(engine::prefs().getInt(stock, 0), amount));

@@ -14,8 +14,10 @@ using app_tests::GameProgram;
 using app_tests::ProgramRun;
 
 // Over the start-up road to the map, with wins for levels 1 to 40.
+// The jar's stars went into earlier jars ("LastStarsSaved"): a full first jar would take the
+// first press for its prize.
 constexpr const char* kToTheMapAt40 =
-    "set-pref ComicPlayed int 1\nset-pref PolicyShown int 1\nwins main 40\nwait 12\n";
+    "set-pref ComicPlayed int 1\nset-pref PolicyShown int 1\nset-pref LastStarsSaved int 1000\nwins main 40\nwait 12\n";
 
 int count(const std::string& text, const std::string& fragment) {
     int n = 0;

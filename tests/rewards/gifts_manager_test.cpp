@@ -67,6 +67,10 @@ TEST_F(GiftsTest, StocksStopAtTheIntegerLimitAndAmountsBelowOneGrantNothing) {
     keys::AreaPowerUp.set(kMax - 1);
     gifts().GivePresent(TypeOfPresent::TNT, 5);
     EXPECT_EQ(keys::AreaPowerUp.get(), kMax);
+    keys::BlockPowerUp.set(3);
+    gifts().GivePresent(TypeOfPresent::RuComboOne, kMax);  // a combo of huge count
+    EXPECT_EQ(keys::BlockPowerUp.get(), kMax);
+    EXPECT_EQ(keys::RowPowerUp.get(), kMax);
     keys::coins.set(kMax - 3);
     gifts().GivePresent(TypeOfPresent::Monedas, 100);
     EXPECT_EQ(store::Wallet::balance(), kMax);
