@@ -190,13 +190,16 @@ bool PhysicsWorld::prepareSweep() {
     sweepMaxX_.resize(sweep_.size());
     sweepReach_.resize(sweep_.size());
     float reach = -std::numeric_limits<float>::infinity();
+    sweepHasNaN_ = false;
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
         const float minX = sweep_[i]->shape_.bounds.min.x;
         const float maxX = sweep_[i]->shape_.bounds.max.x;
         sweepMinX_[i] = minX;
         sweepMaxX_[i] = maxX;
         // A box that is not a number reaches everywhere, so the sweep never starts past it.
-        reach = std::isnan(minX) || std::isnan(maxX) ? std::numeric_limits<float>::infinity() : std::max(reach, maxX);
+        const bool nan = std::isnan(minX) || std::isnan(maxX);
+        sweepHasNaN_ = sweepHasNaN_ || nan;
+        reach = nan ? std::numeric_limits<float>::infinity() : std::max(reach, maxX);
         sweepReach_[i] = reach;
     }
     return reshaped;
@@ -322,6 +325,7 @@ void PhysicsWorld::updateTriggers() {
     // Contacts depend on the colliders and their shapes alone: when transforms moved but
     // none under a collider, they are the ones found last time.
     const std::uint64_t keptSince = checkedComputes_;
+    const bool nanBefore = sweepHasNaN_;  // a box that is not a number cuts a trigger's scan short
     const bool reshaped = prepareSweep();
     checkedComputes_ = Collider::shapeComputes();
     if (!reshaped && sameColliders) return;
@@ -342,13 +346,15 @@ void PhysicsWorld::updateTriggers() {
     }
     std::sort(beforeKeys_.begin(), beforeKeys_.end());
     // A pair whose two shapes are those of the last check is as it was then: touching
-    // when it was in contact. With the same colliders as then it was also weighed then, so
-    // one not in contact is still apart; otherwise it may be new and is tested.
+    // when it was in contact. With the same colliders as then (and no scan cut short) it was
+    // also weighed then, so one not in contact is still apart; otherwise it may be new and
+    // is tested.
+    const bool weighedAll = sameColliders && !nanBefore && !sweepHasNaN_;
     enum class Known { Touching, Apart, Unknown };
     auto known = [&](const Collider& a, const Collider& b) {
         if (!a.shapeKeptSince(keptSince) || !b.shapeKeptSince(keptSince)) return Known::Unknown;
         if (std::binary_search(beforeKeys_.begin(), beforeKeys_.end(), keyPair(a, b))) return Known::Touching;
-        return sameColliders ? Known::Apart : Known::Unknown;
+        return weighedAll ? Known::Apart : Known::Unknown;
     };
     ContactList& current = scratchCurrent_;
     current.clear();

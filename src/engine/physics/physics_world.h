@@ -80,6 +80,7 @@ private:
     std::vector<float> sweepMaxX_;
     std::vector<float> sweepReach_;  // the largest right edge up to each place in the sweep
     std::uint64_t sweepVersion_ = 0;
+    bool sweepHasNaN_ = false;  // a box of the sweep is not a number
 
     // The state the trigger contacts were last checked against.
     std::uint64_t checkedVersion_ = 0;
