@@ -34,7 +34,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import main_worlds  # noqa: E402
 import side_maps  # noqa: E402
-from level_model import COLUMNS, Level, layout_rows, level_text  # noqa: E402,F401
+from level_model import COLUMNS, Level, csv_fields, layout_rows, level_text  # noqa: E402,F401
 
 # What a move left at the win is worth in the win show: the power-up placed on it (200),
 # firing it (500) and the pillows it blasts, roughly.
@@ -175,20 +175,13 @@ THRESHOLD_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "star_
 def measured_thresholds(path=THRESHOLD_FILE):
     """(map, level) -> (one, two, three) from the measured file; empty when there is none."""
     table = {}
-    if not os.path.exists(path):
-        return table
-    with open(path) as f:
-        for n, line in enumerate(f, 1):
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split(",")
-            if len(fields) != 5:
-                raise ValueError("%s:%d: expected map,level,one,two,three" % (path, n))
-            one, two, three = (int(v) for v in fields[2:])
-            if not (0 < one < two < three):
-                raise ValueError("%s:%d: thresholds must rise and be above 0" % (path, n))
-            table[(fields[0], int(fields[1]))] = (one, two, three)
+    for n, fields in csv_fields(path):
+        if len(fields) != 5:
+            raise ValueError("%s:%d: expected map,level,one,two,three" % (path, n))
+        one, two, three = (int(v) for v in fields[2:])
+        if not (0 < one < two < three):
+            raise ValueError("%s:%d: thresholds must rise and be above 0" % (path, n))
+        table[(fields[0], int(fields[1]))] = (one, two, three)
     return table
 
 

@@ -16,6 +16,8 @@ Level files are 30 comma-separated integers a line, line feeds only:
               obstacles (condition x 10 + digit).
 """
 
+import os
+
 COLUMNS = 30
 # Larger than any tower's cell count, so no static ornament is placed.
 NO_ORNAMENTS = 9999
@@ -31,6 +33,18 @@ ROW2_KEYS = {"clams": 1, "targets": 2, "jellys": 3, "ufos": 4, "curtains": 5, "h
 # "flyingVuvuzaDpawnCondition1" to "3": the codes a flying enemy drops.
 DROP_CELLS = ((2, 29), (1, 29), (1, 28))
 MAX_GOALS = 4  # goal slots of the level's panel
+
+
+def csv_fields(path):
+    """(line number, fields) of each data line of a small comma-separated table, comments
+    and blank lines passed over; nothing when the file is not there."""
+    if not os.path.exists(path):
+        return
+    with open(path) as f:
+        for n, line in enumerate(f, 1):
+            line = line.strip()
+            if line and not line.startswith("#"):
+                yield n, line.split(",")
 
 
 def key_cell(key):

@@ -6,7 +6,7 @@ import os
 
 from kinds import INVADERS_LESSON, IRONCLAD_LESSON, KINDS, POWER_UP_GOALS
 from lessons import neighbours, read_lessons, split_content
-from level_model import Level, Rng
+from level_model import Level, Rng, csv_fields
 from recipes import LAYOUTS_EARLY, LAYOUTS_LATE, WORLD_SIZE, World, ramp
 from later_worlds import EASED_LEVELS, LATER_COUNTS, LATER_OVERRIDES, LATER_WORLDS
 
@@ -362,17 +362,10 @@ def cells_of(grid, height):
 def measured_moves(path=MOVES_FILE):
     """level -> move limit from the measured file; empty when there is none."""
     table = {}
-    if not os.path.exists(path):
-        return table
-    with open(path) as f:
-        for n, line in enumerate(f, 1):
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split(",")
-            if len(fields) != 2 or not all(v.strip().isdigit() for v in fields) or int(fields[1]) < 1:
-                raise ValueError("%s:%d: expected level,moves with moves above 0" % (path, n))
-            table[int(fields[0])] = int(fields[1])
+    for n, fields in csv_fields(path):
+        if len(fields) != 2 or not all(v.strip().isdigit() for v in fields) or int(fields[1]) < 1:
+            raise ValueError("%s:%d: expected level,moves with moves above 0" % (path, n))
+        table[int(fields[0])] = int(fields[1])
     return table
 
 
@@ -380,23 +373,16 @@ def measured_goal_factors(path=None):
     """level -> factor of its colour goals from the proposed file; empty when there is none."""
     path = path or GOAL_FACTORS_FILE
     table = {}
-    if not os.path.exists(path):
-        return table
-    with open(path) as f:
-        for n, line in enumerate(f, 1):
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split(",")
-            try:
-                level, factor = int(fields[0]), float(fields[1])
-            except (IndexError, ValueError):
-                level, factor = 0, 0.0
-            # 0 < factor also refuses nan; inf fails the upper bound.
-            if len(fields) != 2 or level < 1 or not 0 < factor <= MAX_GOAL_FACTOR:
-                raise ValueError("%s:%d: expected level,factor with a factor above 0 and at most %g"
-                                 % (path, n, MAX_GOAL_FACTOR))
-            table[level] = factor
+    for n, fields in csv_fields(path):
+        try:
+            level, factor = int(fields[0]), float(fields[1])
+        except (IndexError, ValueError):
+            level, factor = 0, 0.0
+        # 0 < factor also refuses nan; inf fails the upper bound.
+        if len(fields) != 2 or level < 1 or not 0 < factor <= MAX_GOAL_FACTOR:
+            raise ValueError("%s:%d: expected level,factor with a factor above 0 and at most %g"
+                             % (path, n, MAX_GOAL_FACTOR))
+        table[level] = factor
     return table
 
 
