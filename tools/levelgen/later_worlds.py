@@ -151,6 +151,13 @@ EASED_LEVELS = {
     555, 763, 835, 852, 903, 944, 1119,
 }
 
+# Hard levels the bot came to win every time while eased, once six colours took groups of
+# two: they ask for their full goals again, with colour goals scaled by their goal factor
+# (below one on 835, whose obstacles alone are most of its task). 525, 670 and 1025 lost
+# nearly every run with full goals, so they stay eased.
+UNEASED_HARD_LEVELS = {360, 535, 820, 835, 975, 1075}
+EASED_LEVELS -= UNEASED_HARD_LEVELS
+
 # Levels the bot still could not win once eased: groups of two and no invaders, and on four
 # of them colours only (a voodoo balloon reaching the top ended every run of 502 and 535; the
 # balloons, magnets and honeycombs of 329 and 349 were never cleared in time).
