@@ -157,6 +157,11 @@ EASED_LEVELS = {
 # nearly every run with full goals, so they stay eased.
 UNEASED_HARD_LEVELS = {360, 535, 820, 835, 975, 1075}
 EASED_LEVELS -= UNEASED_HARD_LEVELS
+# Levels of worlds the bot found easier than their neighbours that it also won every time
+# while eased: 668, 1007, 1011 and 1137 keep about half to two thirds of their runs with full goals
+# (656, 665, 819, 822 and 1126 lost nearly every run, so they stay eased).
+UNEASED_SURE_LEVELS = {668, 1007, 1011, 1137}
+EASED_LEVELS -= UNEASED_SURE_LEVELS
 
 # Levels the bot still could not win once eased: groups of two and no invaders, and on four
 # of them colours only (a voodoo balloon reaching the top ended every run of 502 and 535; the
